@@ -1,0 +1,64 @@
+// How long a keystroke's sound costs the caller, and how soon it leaves the mixer.
+//   SDL_AUDIODRIVER=dummy build/tecluma_bench --benchmark_filter=Sonido
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <cstdlib>
+#include <thread>
+
+#include "common/Sonido.h"
+#include "platform/SonidoSDL.h"
+
+namespace {
+std::vector<std::uint8_t> Wav(const char* nombre) {
+    QFile f(QStringLiteral(TECLUMA_FUENTES_BENCH "/resources/sounds/") + QString::fromLatin1(nombre));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray b = f.readAll();
+    return {b.begin(), b.end()};
+}
+
+std::unique_ptr<ReproductorSDL> Abrir(const char* controlador) {
+    setenv("SDL_AUDIODRIVER", controlador, 1);
+    auto r = std::make_unique<ReproductorSDL>(
+        std::vector<std::vector<std::uint8_t>>{Wav("ACIERTO.wav"), Wav("FALLO.wav")});
+    r->EsperarDispositivo(std::chrono::seconds(3));
+    return r;
+}
+
+void Llamadas(benchmark::State& st, const char* controlador) {
+    auto r = Abrir(controlador);
+    PonerReproductorSonido(r.get());
+    st.SetLabel(r->HayDispositivo() ? "device open" : "no device");
+    bool acierto = true;
+    for (auto _ : st) {
+        ReproducirSonido(acierto ? "ACIERTO" : "FALLO");
+        acierto = !acierto;
+    }
+    PonerReproductorSonido(nullptr);
+}
+
+// Time from the call to the mixer's first sample of that sound.
+void LatenciaMezclador(benchmark::State& st) {
+    auto r = Abrir("dummy");
+    if (!r->HayDispositivo()) {
+        st.SkipWithError("no dummy audio device");
+        return;
+    }
+    PonerReproductorSonido(r.get());
+    for (auto _ : st) {
+        const auto antes = r->UltimaLatenciaNs();
+        ReproducirSonido("ACIERTO");
+        while (r->UltimaLatenciaNs() == antes) std::this_thread::yield();
+        st.SetIterationTime(static_cast<double>(r->UltimaLatenciaNs()) / 1e9);
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    }
+    PonerReproductorSonido(nullptr);
+}
+}  // namespace
+
+BENCHMARK_CAPTURE(Llamadas, DummyDriver, "dummy");
+BENCHMARK_CAPTURE(Llamadas, NoDevice, "sin-dispositivo");
+BENCHMARK(LatenciaMezclador)->UseManualTime()->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
+
+BENCHMARK_MAIN();

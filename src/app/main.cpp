@@ -1,0 +1,17 @@
+#include <QApplication>
+
+#include "app/Arranque.h"
+#include "app/TForm1.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tecluma"));
+    IniciarRecursos();
+    IniciarSonido();
+    CrearVentanas();
+    Form1->show();
+    const int r = app.exec();
+    DestruirVentanas();
+    TerminarSonido();
+    return r;
+}

@@ -1,0 +1,49 @@
+// Every message, question, input box and file or font dialog of the program goes through
+// these wrappers. Tests queue the next answers so that no modal window blocks them.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "common/TipoMensaje.h"
+#include "platform/Texto.h"
+
+class QWidget;
+
+// Part of the message window: shows `texto` with the caption and picture of `tipo` and
+// waits until it is dismissed.
+void MostrarMensaje(const Texto& texto, TTipoMensaje tipo);
+// Asks a question: 1 yes, 2 no, 0 cancel (also when closed any other way).
+int Confirmar(const Texto& texto);
+
+// An input box; empty optional when cancelled. `oculto` masks what is typed.
+std::optional<Texto> PedirTexto(const Texto& titulo, const Texto& pregunta, const Texto& inicial, bool oculto = false);
+// Open and save dialogs; `filtro` as Qt writes it ("Página web (*.htm)"). Empty when cancelled.
+QString PedirArchivoAbrir(QWidget* padre, const QString& titulo, const QString& filtro, const QString& carpeta = {});
+QString PedirArchivoGuardar(QWidget* padre, const QString& titulo, const QString& filtro, const QString& inicial = {});
+std::optional<QFont> PedirFuente(QWidget* padre, const QFont& inicial);
+
+// Test hooks. While `activo` is set nothing is shown: messages are recorded, and each
+// question or dialog takes the front of its queue (an empty queue answers "cancel").
+struct GanchosDialogos {
+    bool activo = false;
+    struct Mensaje {
+        Texto texto;
+        TTipoMensaje tipo;
+    };
+    std::vector<Mensaje> mensajes;
+    std::vector<Texto> preguntas;
+    std::deque<int> confirmar;
+    std::deque<std::optional<Texto>> textos;
+    std::deque<QString> archivos;
+    std::deque<std::optional<QFont>> fuentes;
+    void Limpiar() {
+        const bool a = activo;
+        *this = GanchosDialogos();
+        activo = a;
+    }
+};
+GanchosDialogos& Ganchos();

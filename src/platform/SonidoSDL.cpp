@@ -1,0 +1,109 @@
+#include "platform/SonidoSDL.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+namespace {
+constexpr int FrecuenciaSalida = 22050;
+
+std::int64_t AhoraNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Decodes a WAVE file held in memory and converts it to mono 16-bit at the output rate.
+std::vector<std::int16_t> Convertir(const std::vector<std::uint8_t>& wav) {
+    std::vector<std::int16_t> r;
+    if (wav.empty()) return r;
+    SDL_AudioSpec spec;
+    Uint8* datos = nullptr;
+    Uint32 largo = 0;
+    SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &datos, &largo)) return r;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, FrecuenciaSalida) < 0) {
+        SDL_FreeWAV(datos);
+        return r;
+    }
+    std::vector<std::uint8_t> buf(static_cast<std::size_t>(largo) * static_cast<std::size_t>(cvt.len_mult));
+    std::memcpy(buf.data(), datos, largo);
+    SDL_FreeWAV(datos);
+    cvt.buf = buf.data();
+    cvt.len = static_cast<int>(largo);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) return r;
+    const int bytes = cvt.needed ? cvt.len_cvt : cvt.len;
+    r.resize(static_cast<std::size_t>(bytes) / 2);
+    std::memcpy(r.data(), buf.data(), r.size() * 2);
+    return r;
+}
+}  // namespace
+
+ReproductorSDL::ReproductorSDL(std::vector<std::vector<std::uint8_t>> wavs) : wavs_(std::move(wavs)) {
+    apertura_ = std::thread([this] { Abrir(); });
+}
+
+ReproductorSDL::~ReproductorSDL() {
+    if (apertura_.joinable()) apertura_.join();
+    if (auto d = dispositivo_.load()) SDL_CloseAudioDevice(d);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void ReproductorSDL::Abrir() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        for (const auto& w : wavs_) pcm_.push_back(Convertir(w));
+        SDL_AudioSpec quiero{};
+        quiero.freq = FrecuenciaSalida;
+        quiero.format = AUDIO_S16SYS;
+        quiero.channels = 1;
+        quiero.samples = 256;  // about 12 ms a period: a click starts at once
+        quiero.callback = &ReproductorSDL::Rellenar;
+        quiero.userdata = this;
+        SDL_AudioDeviceID d = SDL_OpenAudioDevice(nullptr, 0, &quiero, nullptr, 0);
+        if (d != 0) {
+            dispositivo_.store(d, std::memory_order_release);
+            SDL_PauseAudioDevice(d, 0);
+        }
+    }
+    listo_.store(true, std::memory_order_release);
+}
+
+bool ReproductorSDL::EsperarDispositivo(std::chrono::milliseconds limite) {
+    auto fin = std::chrono::steady_clock::now() + limite;
+    while (!listo_.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < fin)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return HayDispositivo();
+}
+
+void ReproductorSDL::Reproducir(Sonido s) {
+    if (!HayDispositivo()) return;
+    instantePeticion_.store(AhoraNs(), std::memory_order_relaxed);
+    const std::uint32_t anterior = peticion_.load(std::memory_order_relaxed);
+    peticion_.store((((anterior >> 8) + 1) << 8) | static_cast<std::uint32_t>(s), std::memory_order_release);
+}
+
+void ReproductorSDL::Rellenar(void* yo, std::uint8_t* flujo, int bytes) {
+    auto* r = static_cast<ReproductorSDL*>(yo);
+    auto* salida = reinterpret_cast<std::int16_t*>(flujo);
+    const std::size_t n = static_cast<std::size_t>(bytes) / 2;
+    const std::uint32_t p = r->peticion_.load(std::memory_order_acquire);
+    bool nuevo = false;
+    if (p != r->vista_) {
+        r->vista_ = p;
+        r->actual_ = static_cast<int>(p & 0xFF);
+        r->posicion_ = 0;
+        nuevo = true;
+    }
+    std::size_t escritos = 0;
+    if (r->actual_ >= 0 && static_cast<std::size_t>(r->actual_) < r->pcm_.size()) {
+        const auto& pcm = r->pcm_[static_cast<std::size_t>(r->actual_)];
+        if (r->posicion_ < pcm.size()) {
+            escritos = std::min(n, pcm.size() - r->posicion_);
+            std::memcpy(salida, pcm.data() + r->posicion_, escritos * 2);
+            r->posicion_ += escritos;
+        }
+    }
+    std::memset(salida + escritos, 0, (n - escritos) * 2);
+    if (nuevo && escritos > 0)
+        r->latencia_.store(AhoraNs() - r->instantePeticion_.load(std::memory_order_relaxed), std::memory_order_release);
+}

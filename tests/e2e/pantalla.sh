@@ -1,0 +1,65 @@
+# Shared pieces of the real-display tests: a private Xvfb with the Spanish layout.
+export LC_ALL=C.UTF-8
+export SDL_AUDIODRIVER=dummy
+unset QT_QPA_PLATFORM
+
+IniciarPantalla() {
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    chmod 700 "$XDG_RUNTIME_DIR"
+    export XDG_RUNTIME_DIR
+    local n
+    for n in $(seq 90 140); do
+        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+        Xvfb ":$n" -screen 0 1280x1024x24 -noreset -nolisten tcp >/dev/null 2>&1 &
+        XVFB_PID=$!
+        export DISPLAY=":$n"
+        for _ in $(seq 1 50); do
+            xdpyinfo >/dev/null 2>&1 && break
+
+            sleep 0.1
+        done
+        if kill -0 $XVFB_PID 2>/dev/null; then
+            setxkbmap es
+            return 0
+        fi
+    done
+    echo "no free X display" >&2
+    return 1
+}
+
+TerminarPantalla() {
+    [ -n "${XVFB_PID:-}" ] && kill $XVFB_PID 2>/dev/null || true
+    [ -n "${XDG_RUNTIME_DIR:-}" ] && rm -rf "$XDG_RUNTIME_DIR" || true
+}
+
+# Waits for a mapped window of the given class name; prints its id.
+EsperarVentana() {
+    local clase="$1" limite="${2:-20}" id
+    for _ in $(seq 1 $((limite * 10))); do
+        id=$(xdotool search --classname "$clase" 2>/dev/null | while read -r w; do
+            xwininfo -id "$w" 2>/dev/null | grep -q "IsViewable" && echo "$w"; done | head -n1) || true
+        if [ -n "$id" ]; then echo "$id"; return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
+TituloVentana() {
+    xprop -id "$1" _NET_WM_NAME | sed -e 's/^[^"]*"//' -e 's/"$//'
+}
+
+Captura() {
+    import -window root "$1"
+}
+
+# Ends a program: politely first, then for good (a test runner may start us with SIGTERM blocked).
+Terminar() {
+    local pid="$1"
+    kill -TERM "$pid" 2>/dev/null || return 0
+    for _ in $(seq 1 30); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}

@@ -1,0 +1,21 @@
+// The window tests' main: one QApplication, offscreen unless a platform was chosen, the
+// dialog hooks on so that no modal window waits for a person.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "app/Arranque.h"
+#include "common/Dialogos.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    IniciarRecursos();
+    Ganchos().activo = true;
+    const int r = RUN_ALL_TESTS();
+    DestruirVentanas();
+    TerminarSonido();
+    return r;
+}

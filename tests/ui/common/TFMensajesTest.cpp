@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "Teclear.h"
+#include "common/TFMensajes.h"
+#include "ui_TFMensajes.h"
+
+namespace {
+void Tecla(QWidget* w, int tecla, const QString& texto = {}) {
+    QKeyEvent e(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
+    QApplication::sendEvent(w->focusWidget() ? w->focusWidget() : w, &e);
+}
+}  // namespace
+
+TEST(TFMensajes, AShortTextGivesTheNarrowestWindowOfEachMode) {
+    TFMensajes m;
+    m.PrepararMensaje("Hola"_w, tmAviso);
+    EXPECT_EQ(m.width(), 129 + 146);
+    EXPECT_EQ(m.windowTitle(), QStringLiteral("Aviso"));
+    EXPECT_EQ(m.ui->lblCaption->text(), QStringLiteral("Aviso"));
+    EXPECT_EQ(m.ui->ImgOK->x(), (275 - 129) / 2);
+    EXPECT_EQ(m.ui->BordeOK->x(), m.ui->ImgOK->x() - 4);
+
+    TFMensajes q;
+    q.PrepararPregunta("¿Seguro?"_w);
+    EXPECT_EQ(q.width(), 313 + 146);
+    EXPECT_EQ(q.windowTitle(), QStringLiteral("Confirmación"));
+    EXPECT_EQ(q.ui->PanelRespuesta->x(), (459 - 313) / 2);
+}
+
+TEST(TFMensajes, TheTextBeginsWithAnEmptyLineAndKeepsItsLineBreaks) {
+    TFMensajes m;
+    m.PrepararMensaje(
+        "La resolución de la pantalla es demasiado baja.\r\nSe recomienda un resolución de 1024x768"_w, tmError);
+    EXPECT_EQ(m.ui->lblTexto->text(),
+              QStringLiteral("\nLa resolución de la pantalla es demasiado baja.\nSe recomienda un resolución de 1024x768"));
+    EXPECT_EQ(m.ui->lblCaption->text(), QStringLiteral("Error"));
+    // The answer area sits one answer-area height below the text.
+    EXPECT_EQ(m.ui->ImgOK->y(), m.ui->lblTexto->y() + m.ui->lblTexto->height() + 49);
+    EXPECT_EQ(m.height(), m.ui->ImgOK->y() + 49 + 10 + 36);
+}
+
+TEST(TFMensajes, ALongTextWrapsAndGrowsDownwards) {
+    Texto largo;
+    for (int i = 0; i < 60; ++i) largo += "palabra ";
+    TFMensajes corto, m;
+    corto.PrepararMensaje("palabra"_w, tmInformacion);
+    m.PrepararMensaje(largo, tmInformacion);
+    EXPECT_LE(m.width(), TFMensajes::AnchoAjuste + 146);
+    EXPECT_GT(m.width(), 275);
+    EXPECT_GT(m.height(), corto.height() + 3 * QFontMetrics(m.ui->lblTexto->font()).lineSpacing());
+}
+
+TEST(TFMensajes, AKindOutsideTheTableChangesNothing) {
+    TFMensajes m;
+    m.PrepararMensaje("x"_w, static_cast<TTipoMensaje>(7));
+    EXPECT_EQ(m.ui->lblCaption->text(), QStringLiteral("Error"));
+    EXPECT_TRUE(m.ui->Imagen->pixmap().isNull());
+}
+
+TEST(TFMensajes, AnyCharacterKeyDismissesAMessage) {
+    const std::pair<int, QString> teclas[] = {
+        {Qt::Key_A, QStringLiteral("a")}, {Qt::Key_Return, QStringLiteral("\r")}, {Qt::Key_Escape, QStringLiteral("\x1b")}};
+    for (const auto& [tecla, texto] : teclas) {
+        TFMensajes m;
+        m.PrepararMensaje("Hola"_w, tmAviso);
+        m.show();
+        Tecla(&m, tecla, texto);
+        EXPECT_FALSE(m.isVisible()) << texto.toStdString();
+    }
+    TFMensajes m;
+    m.PrepararMensaje("Hola"_w, tmAviso);
+    m.show();
+    Tecla(&m, Qt::Key_Shift);  // types nothing
+    EXPECT_TRUE(m.isVisible());
+}
+
+TEST(TFMensajes, AQuestionAnswersYesOnEnterAndCancelsOnEscape) {
+    {
+        TFMensajes q;
+        q.PrepararPregunta("¿Guardar?"_w);
+        q.show();
+        QApplication::setActiveWindow(&q);
+        EXPECT_EQ(q.focusWidget(), q.ui->btnYes);
+        Tecla(&q, Qt::Key_S, QStringLiteral("x"));
+        EXPECT_TRUE(q.isVisible());
+        Tecla(&q, Qt::Key_Return, QStringLiteral("\r"));
+        EXPECT_FALSE(q.isVisible());
+        EXPECT_EQ(q.Tag, 1);
+    }
+    {
+        TFMensajes q;
+        q.PrepararPregunta("¿Guardar?"_w);
+        q.show();
+        Tecla(&q, Qt::Key_Escape, QStringLiteral("\x1b"));
+        EXPECT_FALSE(q.isVisible());
+        EXPECT_EQ(q.Tag, 0);
+    }
+    {
+        TFMensajes q;
+        q.PrepararPregunta("¿Guardar?"_w);
+        q.show();
+        q.ui->btnNo->click();
+        EXPECT_EQ(q.Tag, 2);
+    }
+}
+
+TEST(TFMensajes, AQuestionClosedWithoutItsButtonsAnswersCancel) {
+    TFMensajes q;
+    q.PrepararPregunta("¿Guardar?"_w);
+    q.show();
+    q.close();
+    EXPECT_EQ(q.Tag, 0);
+}
+
+TEST(TFMensajes, TheOkFrameFollowsThePointer) {
+    TFMensajes m;
+    m.PrepararMensaje("Hola"_w, tmAviso);
+    m.show();
+    EXPECT_TRUE(m.ui->BordeOK->isHidden());
+    QTest::mouseMove(m.ui->ImgOK, QPoint(10, 10));
+    QMouseEvent dentro(QEvent::MouseMove, QPointF(10, 10), QPointF(10, 10), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(m.ui->ImgOK, &dentro);
+    EXPECT_TRUE(m.ui->BordeOK->isVisible());
+    QMouseEvent fuera(QEvent::MouseMove, QPointF(-3, 10), QPointF(-3, 10), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(m.ui->ImgOK, &fuera);
+    EXPECT_FALSE(m.ui->BordeOK->isVisible());
+}

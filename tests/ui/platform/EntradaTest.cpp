@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include "Teclear.h"
+#include "platform/EntradaTeclas.h"
+#include "platform/TextoQt.h"
+
+namespace {
+// A window that types: both paths end in one handler.
+struct Escritor : QWidget {
+    Texto recibido;
+    Escritor() { PrepararEntradaTexto(this); }
+    bool event(QEvent* e) override {
+        if (EntregarCaracteres(e, [this](unsigned char c) { recibido.push_back(static_cast<char>(c)); })) return true;
+        return QWidget::event(e);
+    }
+};
+}  // namespace
+
+TEST(EntradaTeclas, KeyPressesAndInputMethodCommitsReachTheSameHandler) {
+    Escritor w;
+    Teclear(&w, "añ\rÓ"_w);
+    ComponerTexto(&w, QStringLiteral("á"));
+    EXPECT_EQ(w.recibido, "añ\rÓá"_w);
+}
+
+TEST(TextoQt, EveryByteRoundTripsThroughQString) {
+    Texto todos;
+    for (int c = 0; c < 256; ++c) todos.push_back(static_cast<char>(c));
+    EXPECT_EQ(deQString(aQString(todos)), todos);
+    EXPECT_EQ(aQString("€"_w), QString(QChar(0x20AC)));
+    EXPECT_EQ(deQString(QStringLiteral("a\u03A9b")), "a?b");
+    EXPECT_EQ(deQString(QString::fromUtf8("\U0001F600")), "?");
+}
