@@ -28,9 +28,3 @@ std::optional<int> AlfaTransparencia(int porcentaje) {
     if (porcentaje > maximo) porcentaje = maximo;
     return (maximo - porcentaje) * 255 / maximo;
 }
-
-std::vector<int> PasosDesvanecer() {
-    std::vector<int> r;
-    for (int n = 20; n >= 1; --n) r.push_back(n * 255 / 20);
-    return r;
-}

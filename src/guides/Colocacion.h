@@ -2,7 +2,6 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 struct TRectangulo {
     int Left = 0, Top = 0, Width = 0, Height = 0;
@@ -22,5 +21,3 @@ TPunto ColocarManos(const TRectangulo& principal, int anchoPantalla, int altoPan
 // The alpha (0..255) for a transparency of 0..100 %; none below 1 %: the window is plainly
 // opaque again.
 std::optional<int> AlfaTransparencia(int porcentaje);
-// The opacities of the closing fade, one a step: 20 * 255 / 20 down to 1 * 255 / 20.
-std::vector<int> PasosDesvanecer();
