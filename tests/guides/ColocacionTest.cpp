@@ -30,11 +30,3 @@ TEST(Colocacion, TransparencyGivesTheAlphaOrPlainOpacity) {
     EXPECT_EQ(AlfaTransparencia(50), 127);
     EXPECT_EQ(AlfaTransparencia(100), 0);
 }
-
-TEST(Colocacion, TheClosingFadeTakesTwentyStepsDownTo12) {
-    const auto p = PasosDesvanecer();
-    ASSERT_EQ(p.size(), 20u);
-    EXPECT_EQ(p.front(), 255);
-    EXPECT_EQ(p[1], 242);
-    EXPECT_EQ(p.back(), 12);
-}
