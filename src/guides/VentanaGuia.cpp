@@ -61,15 +61,23 @@ TVentanaGuia::TVentanaGuia(const QString& titulo, int anchoCliente, QWidget* pad
     PanelCerrar->setToolTip(QStringLiteral("Cerrar"));
     PanelCerrar->installEventFilter(this);
     marco_ = new Marco(this);
-    setFixedSize(anchoCliente, AltoCliente);
+    PonerAnchoCliente(anchoCliente);
 }
 
 void TVentanaGuia::Arrastrable(QWidget* superficie) { arrastre_->Vigilar(superficie); }
 
-void TVentanaGuia::PonerAnchoCliente(int ancho) { setFixedSize(ancho, AltoCliente); }
+void TVentanaGuia::PonerAnchoCliente(int ancho) {
+    setFixedSize(ancho, AltoCliente);
+    // A hidden window gets no resize event until it is shown.
+    Ajustar();
+}
 
 void TVentanaGuia::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    Ajustar();
+}
+
+void TVentanaGuia::Ajustar() {
     Panel1->setGeometry(0, 0, width(), 17);
     PanelCerrar->setGeometry(width() - 17, 0, 17, 17);
     marco_->setGeometry(rect());
@@ -82,7 +90,6 @@ void TVentanaGuia::Mostrar(const QRect& principal, int anchoCompanera) {
     colocar_ = true;
     if (isVisible()) FormShow();
     show();
-    raise();
 }
 
 void TVentanaGuia::showEvent(QShowEvent* e) {

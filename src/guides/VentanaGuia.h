@@ -56,6 +56,7 @@ protected:
 
 private:
     void FormShow();
+    void Ajustar();
     void PanelCerrarMouseMove(int x, int y);
     void PanelCerrarClick();
 
