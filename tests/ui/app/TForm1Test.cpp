@@ -49,7 +49,7 @@ protected:
 QStringList Arbol(const QMenu* m) {
     QStringList r;
     for (const QAction* a : m->actions()) {
-        QString l = a->objectName() + QStringLiteral(" ") + (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QString l = a->objectName() + QStringLiteral(" ") + (a->isSeparator() ? QStringLiteral("-") + a->text() : a->text());
         if (a->isCheckable()) l += a->isChecked() ? QStringLiteral(" [x]") : QStringLiteral(" [ ]");
         if (!a->isVisible()) l += QStringLiteral(" (h)");
         r << l;
