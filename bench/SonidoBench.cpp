@@ -38,8 +38,10 @@ void Llamadas(benchmark::State& st, const char* controlador) {
     PonerReproductorSonido(nullptr);
 }
 
-// Time from the call to the mixer's first sample of that sound.
+// Time from the call to the mixer's first sample of that sound; `pausaMs` between sounds
+// (after three seconds the idle device is closed, so the sound also pays for opening it).
 void LatenciaMezclador(benchmark::State& st) {
+    const auto pausa = std::chrono::milliseconds(st.range(0));
     auto r = Abrir("dummy");
     if (!r->HayDispositivo()) {
         st.SkipWithError("no dummy audio device");
@@ -51,7 +53,7 @@ void LatenciaMezclador(benchmark::State& st) {
         ReproducirSonido("ACIERTO");
         while (r->UltimaLatenciaNs() == antes) std::this_thread::yield();
         st.SetIterationTime(static_cast<double>(r->UltimaLatenciaNs()) / 1e9);
-        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        std::this_thread::sleep_for(pausa);
     }
     PonerReproductorSonido(nullptr);
 }
@@ -59,6 +61,7 @@ void LatenciaMezclador(benchmark::State& st) {
 
 BENCHMARK_CAPTURE(Llamadas, DummyDriver, "dummy");
 BENCHMARK_CAPTURE(Llamadas, NoDevice, "sin-dispositivo");
-BENCHMARK(LatenciaMezclador)->UseManualTime()->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(LatenciaMezclador)->Arg(3)->UseManualTime()->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(LatenciaMezclador)->Arg(3500)->UseManualTime()->Iterations(4)->Repetitions(3)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

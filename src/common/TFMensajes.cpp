@@ -30,7 +30,8 @@ TFMensajes::TFMensajes(QWidget* padre) : QDialog(padre), ui(std::make_unique<Ui:
     ui->PanelBorde->setStyleSheet(QStringLiteral("#PanelBorde { background: #0000ff; }"));
     ui->PanelInterior->setStyleSheet(QStringLiteral(
         "#PanelInterior { background: white; border: 1px solid #000080; }"
-        "#BordeOK { border: 2px solid #4c93d9; border-radius: 6px; }"));
+        "#BordeOK { border: 2px solid #4c93d9; border-radius: 6px; }"
+        "#lblTexto, #lblCaption { color: #000080; }"));
     QFont contenido(QStringLiteral("MS Sans Serif"));
     contenido.setPixelSize(11);
     ui->PanelInterior->setFont(contenido);

@@ -40,32 +40,67 @@ std::vector<std::int16_t> Convertir(const std::vector<std::uint8_t>& wav) {
 }  // namespace
 
 ReproductorSDL::ReproductorSDL(std::vector<std::vector<std::uint8_t>> wavs) : wavs_(std::move(wavs)) {
-    apertura_ = std::thread([this] { Abrir(); });
+    guardian_ = std::thread([this] { Guardian(); });
 }
 
 ReproductorSDL::~ReproductorSDL() {
-    if (apertura_.joinable()) apertura_.join();
-    if (auto d = dispositivo_.load()) SDL_CloseAudioDevice(d);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    {
+        std::lock_guard<std::mutex> l(mutex_);
+        fin_ = true;
+    }
+    aviso_.notify_all();
+    if (guardian_.joinable()) guardian_.join();
 }
 
-void ReproductorSDL::Abrir() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+bool ReproductorSDL::AbrirDispositivo() {
+    SDL_AudioSpec quiero{};
+    quiero.freq = FrecuenciaSalida;
+    quiero.format = AUDIO_S16SYS;
+    quiero.channels = 1;
+    quiero.samples = 256;  // about 12 ms a period: a click starts at once
+    quiero.callback = &ReproductorSDL::Rellenar;
+    quiero.userdata = this;
+    dispositivo_ = SDL_OpenAudioDevice(nullptr, 0, &quiero, nullptr, 0);
+    if (dispositivo_ == 0) return false;
+    periodosSilencio_.store(0, std::memory_order_relaxed);
+    SDL_PauseAudioDevice(dispositivo_, 0);
+    return true;
+}
+
+void ReproductorSDL::Guardian() {
+    const bool iniciado = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (iniciado) {
         for (const auto& w : wavs_) pcm_.push_back(Convertir(w));
-        SDL_AudioSpec quiero{};
-        quiero.freq = FrecuenciaSalida;
-        quiero.format = AUDIO_S16SYS;
-        quiero.channels = 1;
-        quiero.samples = 256;  // about 12 ms a period: a click starts at once
-        quiero.callback = &ReproductorSDL::Rellenar;
-        quiero.userdata = this;
-        SDL_AudioDeviceID d = SDL_OpenAudioDevice(nullptr, 0, &quiero, nullptr, 0);
-        if (d != 0) {
-            dispositivo_.store(d, std::memory_order_release);
-            SDL_PauseAudioDevice(d, 0);
-        }
+        if (AbrirDispositivo()) disponible_.store(true, std::memory_order_release);
     }
     listo_.store(true, std::memory_order_release);
+    // About three seconds of silence (256-sample periods at 22050 Hz) before closing.
+    constexpr int PeriodosAntesDeCerrar = 260;
+    std::unique_lock<std::mutex> l(mutex_);
+    while (!fin_ && disponible_.load(std::memory_order_relaxed)) {
+        if (despertar_) {
+            despertar_ = false;
+            if (dispositivo_ == 0) {
+                l.unlock();
+                AbrirDispositivo();
+                l.lock();
+            } else {
+                periodosSilencio_.store(0, std::memory_order_relaxed);
+            }
+        } else if (dispositivo_ != 0 && periodosSilencio_.load(std::memory_order_relaxed) > PeriodosAntesDeCerrar) {
+            l.unlock();
+            SDL_CloseAudioDevice(dispositivo_);
+            l.lock();
+            dispositivo_ = 0;
+        }
+        if (dispositivo_ == 0)
+            aviso_.wait(l, [this] { return fin_ || despertar_; });
+        else
+            aviso_.wait_for(l, std::chrono::milliseconds(500), [this] { return fin_ || despertar_; });
+    }
+    l.unlock();
+    if (dispositivo_ != 0) SDL_CloseAudioDevice(dispositivo_);
+    if (iniciado) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool ReproductorSDL::EsperarDispositivo(std::chrono::milliseconds limite) {
@@ -80,6 +115,12 @@ void ReproductorSDL::Reproducir(Sonido s) {
     instantePeticion_.store(AhoraNs(), std::memory_order_relaxed);
     const std::uint32_t anterior = peticion_.load(std::memory_order_relaxed);
     peticion_.store((((anterior >> 8) + 1) << 8) | static_cast<std::uint32_t>(s), std::memory_order_release);
+    {
+        // The keeper holds this only for a few instructions, never across a device call.
+        std::lock_guard<std::mutex> l(mutex_);
+        despertar_ = true;
+    }
+    aviso_.notify_one();
 }
 
 void ReproductorSDL::Rellenar(void* yo, std::uint8_t* flujo, int bytes) {
@@ -104,6 +145,8 @@ void ReproductorSDL::Rellenar(void* yo, std::uint8_t* flujo, int bytes) {
         }
     }
     std::memset(salida + escritos, 0, (n - escritos) * 2);
+    if (escritos == 0)
+        r->periodosSilencio_.fetch_add(1, std::memory_order_relaxed);
     if (nuevo && escritos > 0)
         r->latencia_.store(AhoraNs() - r->instantePeticion_.load(std::memory_order_relaxed), std::memory_order_release);
 }

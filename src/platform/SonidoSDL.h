@@ -1,10 +1,12 @@
-// The sound device: one SDL2 output stream opened at start-up and a one-voice mixer of
-// pre-loaded PCM. A new sound cuts the one playing; no device means silence.
+// The sound device: one SDL2 output stream and a one-voice mixer of pre-loaded PCM. A new
+// sound cuts the one playing; no device means silence.
 #pragma once
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -12,30 +14,42 @@
 
 class ReproductorSDL : public ReproductorSonido {
 public:
-    // `wavs[s]` holds the whole RIFF WAVE file of sound s. The device is opened on a
-    // background thread so that start-up never waits for the audio system.
+    // `wavs[s]` holds the whole RIFF WAVE file of sound s. The device is opened by a keeper
+    // thread so that start-up never waits for the audio system.
     explicit ReproductorSDL(std::vector<std::vector<std::uint8_t>> wavs);
     ~ReproductorSDL() override;
     ReproductorSDL(const ReproductorSDL&) = delete;
     ReproductorSDL& operator=(const ReproductorSDL&) = delete;
 
+    // Returns at once: it only publishes the request and wakes the keeper.
     void Reproducir(Sonido s) override;
 
-    // Waits up to `limite` for the device to be opened (or to fail); for tests and benchmarks.
+    // Waits up to `limite` for the first opening to end; true when a device exists.
     bool EsperarDispositivo(std::chrono::milliseconds limite);
-    bool HayDispositivo() const { return dispositivo_.load(std::memory_order_acquire) != 0; }
+    bool HayDispositivo() const { return disponible_.load(std::memory_order_acquire); }
     // Nanoseconds from the last Reproducir to the mixer's first sample of it (0: none yet).
     std::int64_t UltimaLatenciaNs() const { return latencia_.load(std::memory_order_acquire); }
 
 private:
     static void Rellenar(void* yo, std::uint8_t* flujo, int bytes);
-    void Abrir();
+    bool AbrirDispositivo();
+    void Guardian();
 
     std::vector<std::vector<std::uint8_t>> wavs_;
     std::vector<std::vector<std::int16_t>> pcm_;  // converted to the device's rate
-    std::thread apertura_;
+    std::thread guardian_;
     std::atomic<bool> listo_{false};
-    std::atomic<std::uint32_t> dispositivo_{0};
+    std::atomic<bool> disponible_{false};
+
+    // An SDL2 stream keeps its thread running even when paused, so after a few seconds of
+    // silence the keeper closes it (an idle program uses no CPU) and opens it again on demand.
+    std::mutex mutex_;
+    std::condition_variable aviso_;
+    bool fin_ = false;
+    bool despertar_ = false;
+    std::uint32_t dispositivo_ = 0;  // keeper thread only
+    std::atomic<int> periodosSilencio_{0};
+
     // Written by Reproducir, read by the mixer: (generation << 8) | sound.
     std::atomic<std::uint32_t> peticion_{0};
     std::atomic<std::int64_t> instantePeticion_{0};

@@ -1,0 +1,36 @@
+// Dates and times in Spanish, whatever the system's language: the one source of day and
+// month names of the program.
+#pragma once
+
+#include <ctime>
+#include <string_view>
+
+#include "platform/Texto.h"
+
+// A local calendar moment; the day of the week follows from the date.
+struct Momento {
+    int Anio = 2000;
+    int Mes = 1;   // 1..12
+    int Dia = 1;   // 1..31
+    int Hora = 0;  // 0..23
+    int Minuto = 0;
+    int Segundo = 0;
+};
+
+Momento MomentoActual();
+Momento MomentoLocal(std::time_t t);
+
+// 0 Sunday .. 6 Saturday.
+int DiaSemana(const Momento& m);
+
+// Formats `m` with a date pattern: d dd ddd dddd, m mm mmm mmmm (minutes right after an
+// hour), yy yyyy, h hh, n nn, s ss, AM/PM am/pm A/P (a 12-hour clock when present), text in
+// double or single quotes kept as it is; any other character is copied. The pattern is
+// Windows-1252, and so is the result.
+Texto FormatearFecha(std::string_view patron, const Momento& m);
+
+// The long form of the lesson reports, as in "miércoles, 30 de diciembre de 2026 a las 06:05 PM".
+inline constexpr std::string_view PatronFechaLarga = "dddd, d \"de\" mmmm \"de\" yyyy \"a las\" hh:mm AM/PM";
+Texto FechaLarga(const Momento& m);
+// Short date and long time, as in "30/12/2026 18:05:09".
+Texto FechaCorta(const Momento& m);

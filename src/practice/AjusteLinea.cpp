@@ -1,0 +1,66 @@
+#include "practice/AjusteLinea.h"
+
+#include <algorithm>
+
+LineaAjustada AjustarLinea(std::string_view texto, int anchoZona, bool noRomperPalabras, const MedidorTexto& medir,
+                           std::string_view lineaSiguiente) {
+    LineaAjustada r;
+    if (texto.empty()) {
+        r.Resto = lineaSiguiente;
+        return r;
+    }
+    // Prefix widths are measured whole: with fractional advances they are not the sum of the
+    // characters' widths.
+    std::size_t cabe = texto.size();
+    for (std::size_t i = 1; i <= texto.size(); ++i) {
+        if (medir(texto.substr(0, i)) >= anchoZona) {
+            cabe = i - 1;
+            break;
+        }
+    }
+    if (noRomperPalabras && cabe < texto.size() && texto[cabe] != ' ') {
+        const std::size_t blanco = texto.substr(0, cabe).rfind(' ');
+        if (blanco != std::string_view::npos && blanco > 0) cabe = blanco;
+    }
+    r.Ajustado.assign(texto.substr(0, cabe));
+    r.Resto = texto.substr(cabe);
+    if (r.Resto.empty()) r.Resto = lineaSiguiente;
+    return r;
+}
+
+std::string_view Recortar(std::string_view t) {
+    std::size_t a = 0, b = t.size();
+    while (a < b && static_cast<unsigned char>(t[a]) <= ' ') ++a;
+    while (b > a && static_cast<unsigned char>(t[b - 1]) <= ' ') --b;
+    return t.substr(a, b - a);
+}
+
+std::vector<Texto> PartirEnLineas(std::string_view texto) {
+    std::vector<Texto> lineas;
+    std::size_t inicio = 0;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        if (texto[i] != '\r' && texto[i] != '\n') continue;
+        lineas.emplace_back(texto.substr(inicio, i - inicio));
+        if (texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
+        inicio = i + 1;
+    }
+    if (inicio < texto.size()) lineas.emplace_back(texto.substr(inicio));
+    return lineas;
+}
+
+void LimpiarLineas(std::vector<Texto>& lineas) {
+    // One compacting pass, in place: deleting lines one by one would be quadratic.
+    std::size_t destino = 0;
+    for (std::size_t i = 0; i < lineas.size(); ++i) {
+        Texto& l = lineas[i];
+        const std::string_view limpia = Recortar(l);
+        if (limpia.empty()) continue;
+        const std::size_t inicio = static_cast<std::size_t>(limpia.data() - l.data());
+        l.resize(inicio + limpia.size());
+        l.erase(0, inicio);
+        std::replace(l.begin(), l.end(), '\t', ' ');
+        if (destino != i) lineas[destino] = std::move(l);
+        ++destino;
+    }
+    lineas.resize(destino);
+}

@@ -1,0 +1,60 @@
+// What the practice engine needs from a window. The main window implements it over the
+// writing zone and the results panel; tests implement a fake with fixed-width characters.
+#pragma once
+
+#include <chrono>
+#include <string_view>
+
+#include "platform/Texto.h"
+
+struct Practica;
+
+// The record of a finished course lesson, handed to the users' reports.
+struct FinDeLeccion {
+    int NLeccion = 0, NAciertos = 0, NErrores = 0, NSegundos = 0, NCurso = 0;
+    Texto Errores;                                  // ErroresATexto of the final tallies
+    int Nota = 0;                                   // CalcularNota of the final counters
+    std::chrono::system_clock::time_point Momento;  // the end of the practice
+};
+
+class VistaPractica {
+public:
+    virtual ~VistaPractica() = default;
+
+    // Measuring, in the zone's font (LabelACopiar and PBEscrito share it).
+    virtual int AnchoTexto(std::string_view t) = 0;
+    // Width of the frame ShapeLineas: the room for one chunk.
+    virtual int AnchoZona() = 0;
+
+    // The zone's captions and arrow changed (Practica::Zona).
+    virtual void MostrarZona(const Practica& p) = 0;
+    // PBEscrito must show Practica::Pulsaciones again.
+    virtual void RepintarEscrito(const Practica& p) = 0;
+    // The results panel's figures changed (Practica::Panel).
+    virtual void MostrarFiguras(const Practica& p) = 0;
+    // LabelExplica and LabelArchivo: the explanation and the name of the practice.
+    virtual void PonerRotulos(const Texto& explica, const Texto& archivo) = 0;
+
+    virtual void ReproducirSonido(std::string_view nombre) = 0;
+    // The guide windows: the next character to press (0 for none) and the finger colours.
+    virtual void MarcarTecla(unsigned char siguiente, bool colorines) = 0;
+    virtual void MarcarDedo(unsigned char siguiente, bool colorines) = 0;
+
+    // TimerPPM. Starting it while it runs must keep its phase.
+    virtual void IniciarReloj() = 0;
+    virtual void PararReloj() = 0;
+    // Escape during a practice.
+    virtual void Pausa() = 0;
+    // Control and the hidden chord's function key held down now.
+    virtual bool AtajoPulsado() = 0;
+
+    // Modal; returns when the lesson or exam results window has been closed.
+    virtual void MostrarResultados(bool examen) = 0;
+    // The end of a course lesson for a logged-in learner. Items of the lessons menu, whether a
+    // user is logged in, storing the lesson report, and starting lesson `n` (then saving the
+    // learner's progress).
+    virtual int LeccionesEnMenu() = 0;
+    virtual bool HayUsuario() = 0;
+    virtual void GuardarInformeLeccion(const FinDeLeccion& fin) = 0;
+    virtual void EmpezarLeccion(int n) = 0;
+};

@@ -1,0 +1,23 @@
+// Writing report files and naming them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/Texto.h"
+
+// Writes `texto` as the whole content of `archivo` (a local path in the system's encoding).
+// A read-only file is overwritten and stays read-only. False when the file could not be
+// created or written; `error` then receives the system's error number.
+bool GuardarTexto(std::string_view texto, const std::string& archivo, int* error = nullptr);
+
+// The reason of a failed write, in Spanish, for the learner.
+Texto MotivoErrorArchivo(int error);
+
+// The name with its extension replaced by ".htm", or ".htm" added when it has none. The
+// extension starts at the last full stop of the name after the last "/"; a stop that opens
+// the name (".informe") starts no extension.
+std::string ConExtensionHtm(std::string_view archivo);
+
+// The text after the last "/".
+std::string_view NombreSinCarpeta(std::string_view archivo);

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "practice/AjusteLinea.h"
+
+namespace {
+int Fijo(std::string_view t) { return 10 * static_cast<int>(t.size()); }
+
+struct CasoAjuste {
+    const char* texto;
+    int zona;
+    bool noRomper;
+    const char* ajustado;
+    const char* resto;
+};
+
+TEST(AjustarLinea, CutsWhereTheZoneEndsOrBeforeTheLastWord) {
+    const CasoAjuste casos[] = {
+        {"hola que tal", 200, true, "hola que tal", "SIGUIENTE"},  // fits: the rest is the next line
+        {"uno dos tres", 75, true, "uno dos", " tres"},            // the character that does not fit is a blank
+        {"uno dos tres", 65, true, "uno", " dos tres"},
+        {"uno dos tres", 65, false, "uno do", "s tres"},
+        {"uno dos tres", 45, true, "uno", " dos tres"},
+        {"unodostres", 65, true, "unodos", "tres"},    // no blank: hard cut
+        {" unodostres", 65, true, " unodo", "stres"},  // only the first character is a blank
+        {"abc", 30, true, "ab", "c"},                  // width equal to the zone does not fit
+        {"abc", 5, true, "", "abc"},                   // one character wider than the zone
+        {"", 100, true, "", "SIGUIENTE"},
+    };
+    for (const CasoAjuste& c : casos) {
+        const LineaAjustada a = AjustarLinea(c.texto, c.zona, c.noRomper, Fijo, "SIGUIENTE");
+        EXPECT_EQ(a.Ajustado, c.ajustado) << c.texto << " / " << c.zona;
+        EXPECT_EQ(a.Resto, c.resto) << c.texto << " / " << c.zona;
+    }
+}
+
+TEST(AjustarLinea, MeasuresWholePrefixesNotSumsOfCharacters) {
+    // A font with kerning: two characters together are narrower than apart.
+    const auto medir = [](std::string_view t) { return t.empty() ? 0 : 10 + 7 * (static_cast<int>(t.size()) - 1); };
+    EXPECT_EQ(AjustarLinea("abcdef", 40, false, medir).Ajustado, "abcde");
+}
+
+TEST(Recortar, RemovesBlanksAndControlsAtBothEndsOnly) {
+    EXPECT_EQ(Recortar("\t \r a\tb \x01\n"), "a\tb");
+    EXPECT_EQ(Recortar(" \t "), "");
+    EXPECT_EQ(Recortar("\xA0x\xA0"), "\xA0x\xA0");  // no-break spaces are characters
+}
+
+TEST(PartirEnLineas, EveryKindOfLineBreakEndsALine) {
+    EXPECT_EQ(PartirEnLineas("a\r\nb\rc\nd"), (std::vector<Texto>{"a", "b", "c", "d"}));
+    EXPECT_EQ(PartirEnLineas("a\n\nb\r\n"), (std::vector<Texto>{"a", "", "b"}));
+    EXPECT_TRUE(PartirEnLineas("").empty());
+}
+
+TEST(LimpiarLineas, DropsBlankLinesTrimsAndTurnsTabsIntoBlanks) {
+    std::vector<Texto> l{"", "  uno\tdos ", "\t\t", "\x02", "tres", " \t"};
+    LimpiarLineas(l);
+    EXPECT_EQ(l, (std::vector<Texto>{"uno dos", "tres"}));
+}
+}  // namespace
