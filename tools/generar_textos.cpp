@@ -144,7 +144,9 @@ int main(int argc, char** argv) {
     }
     const std::string raiz = argv[1];
     std::vector<Error> errores;
-    auto leer = [&](const std::string& relativo) { return Convertir(raiz + "/" + relativo, raiz + "/" + relativo, errores); };
+    auto leer = [&](const std::string& relativo) {
+        return Convertir(raiz + "/" + relativo, raiz + "/" + relativo, errores);
+    };
 
     std::ostringstream out;
     out << "// Generated from resources/textos at build time. Do not edit.\n"
@@ -154,8 +156,7 @@ int main(int argc, char** argv) {
 
     for (const char* tabla : {"Practicas", "Explicaciones"}) {
         std::string base = tabla == std::string("Practicas") ? "practica" : "explicacion";
-        out << "const std::array<std::array<std::string_view, NLeccionesCurso>, NCursos> " << tabla
-            << "Curso = {{\n";
+        out << "const std::array<std::array<std::string_view, NLeccionesCurso>, NCursos> " << tabla << "Curso = {{\n";
         for (int c = 0; c < Cursos; ++c) {
             out << "  {{ // curso " << c << "\n";
             for (int l = 1; l <= Lecciones; ++l)
@@ -172,8 +173,8 @@ int main(int argc, char** argv) {
 
     if (!errores.empty()) {
         for (const auto& e : errores)
-            std::cerr << e.archivo << (e.linea > 0 ? ":" + std::to_string(e.linea) : std::string()) << ": error: "
-                      << e.motivo << "\n";
+            std::cerr << e.archivo << (e.linea > 0 ? ":" + std::to_string(e.linea) : std::string())
+                      << ": error: " << e.motivo << "\n";
         return 1;
     }
     const std::string destino = argv[2];
