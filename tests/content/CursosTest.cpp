@@ -183,7 +183,7 @@ TEST_P(PracticaCurso, EveryExplanationStartsWithABreakAndATitle) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cursos, PracticaCurso, ::testing::Range(0, 3));
+INSTANTIATE_TEST_SUITE_P(Cursos, PracticaCurso, ::testing::Range(0, NCursos));
 
 TEST(TextosFijos, DISABLED_ExamTextsAreProseWithinTheirSizes) {
     for (int e = 0; e < NTextosExamen; ++e) {

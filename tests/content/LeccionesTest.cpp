@@ -67,7 +67,7 @@ TEST_F(LeccionesTest, AnUnknownCourseChangesNothing) {
     EXPECT_EQ(CursoSeleccionado(), 2);
 }
 
-TEST_F(LeccionesTest, DISABLED_TheLastLessonOfTheThirdMethodIsItsLongProse) {
+TEST_F(LeccionesTest, TheLastLessonOfTheThirdMethodIsItsLongProse) {
     CambiarCurso(p, CursoTercerMetodo);
     CargarLeccion(p, 19);
     EXPECT_EQ(p.LineasTexto.size(), 150u);
