@@ -9,6 +9,7 @@ int main(int argc, char* argv[]) {
     IniciarRecursos();
     IniciarSonido();
     CrearVentanas();
+    Form1->AlTerminar = [] { QApplication::quit(); };
     Form1->show();
     const int r = app.exec();
     DestruirVentanas();

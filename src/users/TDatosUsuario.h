@@ -4,9 +4,9 @@
 #include "platform/Texto.h"
 
 struct TDatosUsuario {
-    Texto Nombre;              // user name, the name of the user's section
-    Texto Clave;               // "pwd": the stored password hash, never the password itself
-    int NLeccion = 0;          // course lesson, 1-based
+    Texto Nombre;      // user name, the name of the user's section
+    Texto Clave;       // "pwd": the stored password hash, never the password itself
+    int NLeccion = 0;  // course lesson, 1-based
     int NAciertos = 0;
     int NErrores = 0;
     int NSegundos = 0;

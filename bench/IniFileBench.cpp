@@ -1,0 +1,69 @@
+// The data file at its largest expected size: 2,000 users with 20 lesson reports each.
+//   build/bench/tecluma_bench --benchmark_filter=IniFile
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "users/Cifrado.h"
+#include "users/TIniFile.h"
+
+namespace {
+
+std::string Tallas() {
+    std::string t = "0";
+    for (int i = 1; i < 104; ++i) t += "|" + std::to_string(i % 7);
+    return t;
+}
+
+// Builds the file directly: the plain text of every section, enciphered once.
+std::string ArchivoGrande() {
+    const std::string ruta = "/tmp/tecluma-bench-" + std::to_string(::getpid()) + ".dat";
+    const std::string s = "\x81", fin = "\r\n", tallas = Tallas();
+    std::string claro;
+    for (int u = 0; u < 2000; ++u) {
+        const std::string nombre = "Usuario" + std::to_string(u);
+        claro += "~" + nombre + "|" + fin + "NErrores_Caracteres" + s + tallas + fin + "NCurso" + s + "0" + fin +
+                 "PosEnLinea" + s + "12" + fin + "NLinea" + s + "3" + fin + "NSegundos" + s + "420" + fin + "NErrores" +
+                 s + "17" + fin + "NAciertos" + s + "1234" + fin + "NLeccion" + s + "7" + fin + "pwd" + s +
+                 "$argon2id$v=19$m=65536,t=2,p=1$c2FsdHNhbHRzYWx0c2FsdA$aGFzaGhhc2hoYXNoaGFzaGhhc2hoYXNoaGFzaGg" + fin;
+        for (int r = 1; r <= 20; ++r)
+            claro += "~" + nombre + "_Estos_son_los_resultados_de_la_leccion_" + std::to_string(r) + "|" + fin +
+                     "NErrores_Caracteres" + s + tallas + fin + "NCurso" + s + "0" + fin + "NSegundos" + s + "300" +
+                     fin + "NErrores" + s + "9" + fin + "NAciertos" + s + "800" + fin + "Nota" + s + "87" + fin +
+                     "Fecha" + s + "30/12/2026 7:10:20" + fin + "Fecha_Hora" + s +
+                     "Realizado el miércoles, 30 de diciembre de 2026 a las 07:10 AM" + fin + "NLeccion" + s +
+                     std::to_string(r) + fin;
+    }
+    std::ofstream(ruta, std::ios::binary | std::ios::trunc) << Cifrar(claro);
+    return ruta;
+}
+
+void IniFileCambiarUnaClave(benchmark::State& st) {
+    const std::string ruta = ArchivoGrande();
+    int n = 0;
+    for (auto _ : st) {
+        TIniFile ini(ruta);
+        ini.WriteInteger("Usuario1000", "NAciertos", ++n);
+        if (!ini.Cerrar()) st.SkipWithError("no se pudo guardar");
+    }
+    st.counters["bytes"] = static_cast<double>(std::ifstream(ruta, std::ios::binary | std::ios::ate).tellg());
+    std::remove(ruta.c_str());
+}
+BENCHMARK(IniFileCambiarUnaClave)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void IniFileLeerSecciones(benchmark::State& st) {
+    const std::string ruta = ArchivoGrande();
+    for (auto _ : st) {
+        TIniFile ini(ruta, false);
+        std::vector<Texto> secciones;
+        ini.ReadSections(secciones);
+        benchmark::DoNotOptimize(secciones.data());
+    }
+    std::remove(ruta.c_str());
+}
+BENCHMARK(IniFileLeerSecciones)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace

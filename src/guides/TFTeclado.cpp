@@ -1,0 +1,149 @@
+#include "guides/TFTeclado.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPaintEvent>
+#include <QTimer>
+
+#include "common/ColoresQt.h"
+#include "common/Temporizador.h"
+#include "platform/TextoQt.h"
+
+TFTeclado* FTeclado = nullptr;
+
+namespace {
+const int Intro1 = IndiceTecla("Shapeintro1");
+const int Intro2 = IndiceTecla("Shapeintro2");
+const int IntroTapa = IndiceTecla("LabelIntrotapar");
+
+QRect Caja(const TTecla& t) { return {t.X, t.Y, t.Ancho, t.Alto}; }
+
+QPainterPath Forma(const TTecla& t) {
+    QPainterPath p;
+    p.addRoundedRect(QRectF(Caja(t)).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    return p;
+}
+}  // namespace
+
+// The keys of one block drawn on one surface; only the keys inside the repainted area are drawn.
+class SuperficieTeclas : public QWidget {
+public:
+    SuperficieTeclas(QWidget* padre, const EstadoTeclado& estado, TPanelTeclas panel)
+        : QWidget(padre), estado_(estado), panel_(panel) {
+        // Enter is one L-shaped key: the union of its two parts, without the seam.
+        const auto& t = TablaTeclas();
+        formaIntro_ = Forma(t[Intro1]).united(Forma(t[Intro2])).simplified();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRect zona = e->rect();
+        const auto& tabla = TablaTeclas();
+        for (int i = 0; i < NTeclas; ++i) {
+            const TTecla& t = tabla[i];
+            if (t.Panel != panel_ || t.Tapa || i == Intro2) continue;
+            const bool intro = i == Intro1;
+            const QRect caja = intro ? formaIntro_.boundingRect().toAlignedRect() : Caja(t);
+            if (!zona.intersects(caja.adjusted(-1, -1, 1, 1))) continue;
+            p.setPen(QPen(QColor(64, 64, 72), 1));
+            p.setBrush(ColorQt(estado_.Color[i]));
+            p.drawPath(intro ? formaIntro_ : Forma(t));
+            DibujarRotulo(p, t);
+        }
+    }
+
+private:
+    void DibujarRotulo(QPainter& p, const TTecla& t) {
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(t.TamLetra);
+        f.setBold(t.Negrita);
+        p.setFont(f);
+        p.setPen(Qt::black);
+        QString texto = aQString(t.Rotulo);
+        texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        // Labels start 4 pixels in, at the top; a caption with no line break wraps at spaces.
+        const QRect r(t.X + 4, t.Y + t.BajarRotulo, t.Ancho - 5, t.Alto - t.BajarRotulo);
+        p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip, texto);
+    }
+
+    const EstadoTeclado& estado_;
+    TPanelTeclas panel_;
+    QPainterPath formaIntro_;
+};
+
+TFTeclado::TFTeclado(QWidget* padre) : TVentanaGuia(QStringLiteral("Teclado"), AnchoTeclado, padre) {
+    PanelTeclado = CrearPanel(this, {0, 17, AnchoTeclado, 191}, ColorFondoGuia);
+    PanelTecladoN = CrearPanel(this, {0, 16, AnchoNumerico, 193}, ColorFondoGuia);
+    PanelTecladoN->hide();
+    teclas_ = new SuperficieTeclas(PanelTeclado, Estado, ptTeclado);
+    teclas_->setGeometry(PanelTeclado->rect());
+    teclasN_ = new SuperficieTeclas(PanelTecladoN, Estado, ptNumerico);
+    teclasN_->setGeometry(PanelTecladoN->rect());
+    for (QWidget* w : {PanelTeclado, PanelTecladoN, static_cast<QWidget*>(teclas_), static_cast<QWidget*>(teclasN_)})
+        Arrastrable(w);
+    Panel1->raise();
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(300);
+    connect(Timer1, &QTimer::timeout, this, &TFTeclado::Timer1Timer);
+}
+
+void TFTeclado::VerTecladoNumerico(bool numerico) {
+    PanelTecladoN->setVisible(numerico);
+    PonerAnchoCliente(numerico ? PanelTecladoN->width() : PanelTeclado->width());
+    Panel1->raise();
+}
+
+QRect TFTeclado::RectTecla(int indice) const {
+    const TTecla& t = TablaTeclas()[indice];
+    const QWidget* panel = t.Panel == ptTeclado ? PanelTeclado : PanelTecladoN;
+    return Caja(t).translated(panel->pos());
+}
+
+void TFTeclado::ColorearTeclas(bool Colores) {
+    const auto antes = Estado.Color;
+    Estado.ColorearTeclas(Colores);
+    Repintar(antes);
+}
+
+void TFTeclado::MarcarTecla(unsigned char Caracter, bool Colores) {
+    const auto antes = Estado.Color;
+    Estado.MarcarTecla(Caracter, Colores);
+    if (Estado.Parpadeando)
+        ArrancarSiParado(*Timer1);
+    else
+        Timer1->stop();
+    Repintar(antes);
+}
+
+void TFTeclado::Timer1Timer() {
+    const auto antes = Estado.Color;
+    Estado.Parpadear(Colores());
+    if (!Estado.Parpadeando) Timer1->stop();
+    Repintar(antes);
+}
+
+void TFTeclado::Repintar(const std::array<ColorBGR, NTeclas>& antes) {
+    const auto& tabla = TablaTeclas();
+    for (int i = 0; i < NTeclas; ++i) {
+        if (antes[i] == Estado.Color[i]) continue;
+        const TTecla& t = tabla[i];
+        SuperficieTeclas* s = t.Panel == ptTeclado ? teclas_ : teclasN_;
+        // The three parts of Enter are painted as one shape.
+        const bool intro = i == Intro1 || i == Intro2 || i == IntroTapa;
+        const QRect caja = intro ? Caja(tabla[Intro1]).united(Caja(tabla[Intro2])) : Caja(t);
+        s->update(caja.adjusted(-1, -1, 1, 1));
+    }
+}
+
+void TFTeclado::PrepararMostrar() {
+    const auto antes = Estado.Color;
+    Estado.Platear();
+    Repintar(antes);
+}
+
+TPunto TFTeclado::Colocar(const TRectangulo& principal, int anchoPantalla, int altoPantalla,
+                          int anchoCompanera) const {
+    return ColocarTeclado(principal, anchoPantalla, altoPantalla, width(), height(), anchoCompanera);
+}

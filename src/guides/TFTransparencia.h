@@ -1,0 +1,51 @@
+// How see-through the main window and the two guide windows are, one slider each.
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class TFTransparencia;
+}
+class ArrastreVentana;
+class QLabel;
+class QSlider;
+
+class TFTransparencia : public QDialog {
+public:
+    TFTransparencia(QWidget* principal, QWidget* teclado, QWidget* manos, QWidget* padre = nullptr);
+    ~TFTransparencia() override;
+
+    // The main window's balloon hints: on (true) or off. They are off exactly while the main
+    // window is see-through, once the dialog has closed.
+    std::function<void(bool)> PonerGlobos;
+
+    std::unique_ptr<Ui::TFTransparencia> ui;
+    QPointer<QWidget> VentanaPrincipal, VentanaTeclado, VentanaManos;
+
+    void TBMainChange();
+    void TBTecladoChange();
+    void TBManosChange();
+    void LabelCerrarClick();
+    // Every way of closing passes here: the rule of the balloon hints runs once.
+    void done(int r) override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void LabelCerrarMouseMove(int x, int y);
+
+    ArrastreVentana* arrastre_ = nullptr;
+};
+
+// Applies a transparency of 0..100 % to a window: below 1 % it is plainly opaque.
+void PonerTransparencia(QWidget* ventana, int porcentaje);
+
+extern TFTransparencia* FTransparencia;

@@ -1,0 +1,122 @@
+#include "guides/TfManos.h"
+
+#include <QPainter>
+#include <QPaintEvent>
+#include <QSvgRenderer>
+
+#include "common/ColoresQt.h"
+#include "platform/TextoQt.h"
+
+TfManos* fManos = nullptr;
+
+// One view: the picture of the hands and, over it, the circles of its panel.
+class SuperficieManos : public QWidget {
+public:
+    SuperficieManos(QWidget* padre, const EstadoManos& estado, TPanelManos panel, const QString& dibujo,
+                    const QRect& cajaDibujo)
+        : QWidget(padre), estado_(estado), panel_(panel), cajaDibujo_(cajaDibujo) {
+        // Drawn once: a repaint only copies it.
+        const qreal escala = devicePixelRatioF();
+        dibujo_ = QPixmap(cajaDibujo.size() * escala);
+        dibujo_.setDevicePixelRatio(escala);
+        dibujo_.fill(Qt::transparent);
+        QSvgRenderer r(dibujo);
+        QPainter p(&dibujo_);
+        r.render(&p, QRectF(QPointF(0, 0), cajaDibujo.size()));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.drawPixmap(cajaDibujo_.topLeft(), dibujo_);
+        p.setRenderHint(QPainter::Antialiasing);
+        QFont f(QStringLiteral("Courier New"));
+        f.setPixelSize(13);
+        p.setFont(f);
+        const auto& tabla = TablaCirculos();
+        for (int i = 0; i < NCirculos; ++i) {
+            const TCirculo& c = tabla[i];
+            if (c.Panel != panel_ || !estado_.Visible[i]) continue;
+            p.setPen(QPen(Qt::black, 1));
+            p.setBrush(ColorQt(estado_.Color[i]));
+            p.drawEllipse(QRectF(c.X + 0.5, c.Y + 0.5, LadoCirculo - 1, LadoCirculo - 1));
+            // Control characters (Enter) show no text.
+            QString texto = aQString(estado_.Rotulo[i]);
+            texto.remove(QLatin1Char('\r'));
+            const int ancho = c.RotuloCentrado ? 17 : p.fontMetrics().horizontalAdvance(texto);
+            p.drawText(QRect(c.XRotulo, c.YRotulo, ancho, LadoCirculo - 2),
+                       (c.RotuloCentrado ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop | Qt::TextDontClip, texto);
+        }
+    }
+
+private:
+    const EstadoManos& estado_;
+    TPanelManos panel_;
+    QRect cajaDibujo_;
+    QPixmap dibujo_;
+};
+
+TfManos::TfManos(QWidget* padre) : TVentanaGuia(QStringLiteral("Manos"), AnchoManos, padre) {
+    PanelManos = CrearPanel(this, {0, 17, AnchoManos, 191}, ColorFondoGuia);
+    PanelManoDerecha = CrearPanel(this, {0, 16, AnchoManoDerecha, 209}, ColorFondoGuia);
+    PanelManoDerecha->hide();
+    manos_ = new SuperficieManos(PanelManos, Estado, pmDosManos, QStringLiteral(":/pictures/guias/manos.svg"),
+                                 {14, 21, 389, 177});
+    manos_->setGeometry(PanelManos->rect());
+    manoDerecha_ = new SuperficieManos(PanelManoDerecha, Estado, pmManoDerecha,
+                                       QStringLiteral(":/pictures/guias/mano-derecha.svg"), {3, 24, 198, 177});
+    manoDerecha_->setGeometry(PanelManoDerecha->rect());
+    for (QWidget* w : {PanelManos, PanelManoDerecha, static_cast<QWidget*>(manos_),
+                       static_cast<QWidget*>(manoDerecha_)})
+        Arrastrable(w);
+    Estado.ColorearDedos(true);
+    Panel1->raise();
+}
+
+void TfManos::VerManoDerecha(bool derecha) {
+    PanelManoDerecha->setVisible(derecha);
+    PonerAnchoCliente(derecha ? PanelManoDerecha->width() : PanelManos->width());
+    Panel1->raise();
+}
+
+QRect TfManos::RectCirculo(int indice) const {
+    const TCirculo& c = TablaCirculos()[indice];
+    const QWidget* panel = c.Panel == pmDosManos ? PanelManos : PanelManoDerecha;
+    return QRect(c.X, c.Y, LadoCirculo, LadoCirculo).translated(panel->pos());
+}
+
+void TfManos::ColorearDedos(bool Colores) {
+    const EstadoManos antes = Estado;
+    Estado.ColorearDedos(Colores);
+    Repintar(antes);
+}
+
+void TfManos::MarcarDedo(unsigned char Caracter, bool Colores) {
+    const EstadoManos antes = Estado;
+    Estado.MarcarDedo(Caracter, Colores);
+    Repintar(antes);
+}
+
+void TfManos::PrepararMostrar() {
+    const EstadoManos antes = Estado;
+    Estado.Ocultar();
+    Repintar(antes);
+}
+
+void TfManos::Repintar(const EstadoManos& antes) {
+    const auto& tabla = TablaCirculos();
+    for (int i = 0; i < NCirculos; ++i) {
+        if (antes.Visible[i] == Estado.Visible[i] && antes.Rotulo[i] == Estado.Rotulo[i] &&
+            (!Estado.Visible[i] || antes.Color[i] == Estado.Color[i]))
+            continue;
+        const TCirculo& c = tabla[i];
+        // A label wider than its circle ("My") spills a few pixels to the right.
+        const QRect caja = QRect(c.X, c.Y, LadoCirculo, LadoCirculo).adjusted(-1, -1, 12, 1);
+        (c.Panel == pmDosManos ? manos_ : manoDerecha_)->update(caja);
+    }
+}
+
+TPunto TfManos::Colocar(const TRectangulo& principal, int anchoPantalla, int altoPantalla,
+                        int anchoCompanera) const {
+    return ColocarManos(principal, anchoPantalla, altoPantalla, width(), height(), anchoCompanera);
+}

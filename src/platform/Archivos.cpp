@@ -1,0 +1,178 @@
+#include "platform/Archivos.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <thread>
+
+namespace {
+
+bool ErrorPasajero(int e) {
+    return e == EWOULDBLOCK || e == EAGAIN || e == EINTR || e == EBUSY || e == ETXTBSY || e == ENFILE || e == EMFILE;
+}
+
+int EscribirTodo(int fd, std::string_view datos) {
+    while (!datos.empty()) {
+        ssize_t n = ::write(fd, datos.data(), datos.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        datos.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return 0;
+}
+
+std::string CarpetaDe(const std::string& ruta) {
+    auto barra = ruta.rfind('/');
+    if (barra == std::string::npos) return ".";
+    return barra == 0 ? std::string("/") : ruta.substr(0, barra);
+}
+
+}  // namespace
+
+EsperaArchivos& Espera() {
+    static EsperaArchivos e;
+    return e;
+}
+
+int Reintentar(const std::function<int()>& intento) {
+    using namespace std::chrono;
+    const auto limite = steady_clock::now() + Espera().total;
+    milliseconds pausa{1};
+    for (;;) {
+        int e = intento();
+        if (e == 0 || !ErrorPasajero(e) || steady_clock::now() >= limite) return e;
+        if (Espera().esperar)
+            Espera().esperar(pausa);
+        else
+            std::this_thread::sleep_for(pausa);
+        pausa = std::min(pausa * 2, Espera().pausaMaxima);
+    }
+}
+
+ArchivoBloqueado::~ArchivoBloqueado() { Cerrar(); }
+
+void ArchivoBloqueado::Cerrar() {
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+    fd_ = -1;
+}
+
+int ArchivoBloqueado::Abrir(const std::string& ruta, bool escritura, bool crear) {
+    Cerrar();
+    const int modo = (escritura ? O_RDWR : O_RDONLY) | O_CLOEXEC;
+    return Reintentar([&]() -> int {
+        int fd = ::open(ruta.c_str(), modo);
+        if (fd < 0 && errno == ENOENT && crear) fd = ::open(ruta.c_str(), modo | O_CREAT, 0666);
+        if (fd < 0) return errno;
+        if (::flock(fd, (escritura ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
+            int e = errno;
+            ::close(fd);
+            return e;
+        }
+        // A copy that held the lock may have renamed a new file over the one we opened.
+        struct stat abierto {
+        }, actual{};
+        if (::fstat(fd, &abierto) != 0 || ::stat(ruta.c_str(), &actual) != 0 || abierto.st_ino != actual.st_ino ||
+            abierto.st_dev != actual.st_dev) {
+            ::close(fd);
+            return EAGAIN;
+        }
+        fd_ = fd;
+        return 0;
+    });
+}
+
+int ArchivoBloqueado::LeerTodo(std::string& datos) const {
+    datos.clear();
+    if (fd_ < 0) return EBADF;
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) return errno;
+    // One spare byte: the read that finds the end needs room, and a file that grew meanwhile gets more.
+    datos.resize(static_cast<std::size_t>(st.st_size) + 1);
+    std::size_t leidos = 0;
+    for (;;) {
+        if (leidos == datos.size()) datos.resize(datos.size() * 2);
+        ssize_t n = ::pread(fd_, datos.data() + leidos, datos.size() - leidos, static_cast<off_t>(leidos));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int e = errno;
+            datos.clear();
+            return e;
+        }
+        if (n == 0) break;
+        leidos += static_cast<std::size_t>(n);
+    }
+    datos.resize(leidos);
+    return 0;
+}
+
+int ReemplazarArchivo(const std::string& ruta, std::string_view datos) {
+    bool dado = false;
+    return ReemplazarArchivo(ruta, [&](std::string& trozo) {
+        if (dado) return false;
+        trozo.assign(datos);
+        return dado = true;
+    });
+}
+
+int ReemplazarArchivo(const std::string& ruta, const std::function<bool(std::string& trozo)>& siguiente) {
+    // Only the holder of the exclusive lock writes, so one fixed name beside the file serves;
+    // a crash leaves at most this file behind, and the next write reuses it.
+    const std::string nuevo = ruta + ".nuevo";
+    struct stat viejo {};
+    const bool habia = ::stat(ruta.c_str(), &viejo) == 0;
+    int fd = ::open(nuevo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return errno;
+    int e = 0;
+    if (habia) {
+        if (::fchown(fd, viejo.st_uid, viejo.st_gid) != 0) {
+            // Not allowed to give the file away: it stays ours, which is what a new file gets anyway.
+        }
+        if (::fchmod(fd, viejo.st_mode & 07777) != 0) e = errno;
+    }
+    std::string trozo;
+    while (e == 0) {
+        trozo.clear();
+        const bool hay = siguiente(trozo);
+        e = EscribirTodo(fd, trozo);
+        if (!hay) break;
+    }
+    if (e == 0 && ::fsync(fd) != 0) e = errno;
+    if (::close(fd) != 0 && e == 0) e = errno;
+    if (e == 0 && ::rename(nuevo.c_str(), ruta.c_str()) != 0) e = errno;
+    if (e != 0) {
+        ::unlink(nuevo.c_str());
+        return e;
+    }
+    // The rename itself reaches the disk with the folder.
+    int dir = ::open(CarpetaDe(ruta).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return 0;
+}
+
+bool ExisteArchivo(const std::string& ruta) {
+    struct stat st {};
+    return ::stat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool CarpetaEscribible(const std::string& carpeta) { return ::access(carpeta.c_str(), W_OK | X_OK) == 0; }
+
+int CrearCarpetas(const std::string& carpeta) {
+    std::string parcial;
+    std::size_t pos = 0;
+    while (pos != std::string::npos) {
+        pos = carpeta.find('/', pos + 1);
+        parcial = carpeta.substr(0, pos);
+        if (parcial.empty() || parcial == "/") continue;
+        if (::mkdir(parcial.c_str(), 0700) != 0 && errno != EEXIST) return errno;
+    }
+    struct stat st {};
+    return ::stat(carpeta.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+}

@@ -1,0 +1,54 @@
+// File primitives of the data file: advisory locks, whole-file reads and a replace that a
+// crash cannot leave half done. POSIX only; errors are errno values, never exceptions.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// How long a busy file is waited for. Between attempts `esperar` runs (the windows keep
+// painting); without it the thread sleeps for the pause.
+struct EsperaArchivos {
+    std::chrono::milliseconds total{3000};
+    std::chrono::milliseconds pausaMaxima{50};
+    std::function<void(std::chrono::milliseconds)> esperar;
+};
+EsperaArchivos& Espera();
+
+// Repeats `intento` while it fails with a passing error (the file is locked or busy), within
+// the time of Espera(). Returns 0 or the last errno.
+int Reintentar(const std::function<int()>& intento);
+
+// An open file with an advisory lock on it, released when the object goes.
+class ArchivoBloqueado {
+public:
+    ArchivoBloqueado() = default;
+    ~ArchivoBloqueado();
+    ArchivoBloqueado(const ArchivoBloqueado&) = delete;
+    ArchivoBloqueado& operator=(const ArchivoBloqueado&) = delete;
+
+    // Opens `ruta` (creating it empty when `crear`) and locks it: exclusive for `escritura`,
+    // shared otherwise. Waits for a lock held elsewhere as Reintentar does, and makes sure
+    // the lock is on the file that the path names now (another copy may have replaced it).
+    // Returns 0 or an errno.
+    int Abrir(const std::string& ruta, bool escritura, bool crear);
+    int LeerTodo(std::string& datos) const;
+    void Cerrar();
+    bool Abierto() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+// Replaces the file at `ruta` with `datos`: written beside it, flushed to disk and renamed
+// over it, so the path always names either the old or the new content. The new file keeps
+// the old one's permissions and owner. The caller holds the exclusive lock. Returns 0 or an errno.
+int ReemplazarArchivo(const std::string& ruta, std::string_view datos);
+// The same with the content in pieces: `siguiente` fills the next one and returns false after the last.
+int ReemplazarArchivo(const std::string& ruta, const std::function<bool(std::string& trozo)>& siguiente);
+
+bool ExisteArchivo(const std::string& ruta);
+bool CarpetaEscribible(const std::string& carpeta);
+// Creates the folder and its parents (0700 for the new ones). Returns 0 or an errno.
+int CrearCarpetas(const std::string& carpeta);

@@ -1,0 +1,347 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include "app/Arranque.h"
+#include "app/Globos.h"
+#include "app/TForm1.h"
+#include "common/Dialogos.h"
+#include "common/Sonido.h"
+#include "ui_TForm1.h"
+
+namespace {
+class VentanaPrincipal : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CrearVentanas();
+        Ganchos().Limpiar();
+        f = Form1;
+        f->DuracionCierre = 0;
+    }
+    void TearDown() override {
+        for (QMenu* m : {f->mnuUsuario, f->mnuOpciones, f->mnuJuegos, f->mnuAyuda, f->mnuExamenes})
+            if (m->isVisible()) m->hide();
+        Ganchos().Limpiar();
+    }
+    // Shown as at start; on the small test screen that warns once about the resolution.
+    void Mostrar() {
+        f->show();
+        Ganchos().Limpiar();
+    }
+    // A fresh main window, as at a new start of the program.
+    void NuevoArranque() {
+        DestruirVentanas();
+        CrearVentanas();
+        f = Form1;
+        f->DuracionCierre = 0;
+    }
+    TForm1* f = nullptr;
+};
+
+// The items of a menu as "name caption" lines, with [x] checked, [ ] unchecked, (h) hidden
+// and "-" for separators.
+QStringList Arbol(const QMenu* m) {
+    QStringList r;
+    for (const QAction* a : m->actions()) {
+        QString l = a->objectName() + QStringLiteral(" ") + (a->isSeparator() ? QStringLiteral("-") : a->text());
+        if (a->isCheckable()) l += a->isChecked() ? QStringLiteral(" [x]") : QStringLiteral(" [ ]");
+        if (!a->isVisible()) l += QStringLiteral(" (h)");
+        r << l;
+    }
+    return r;
+}
+
+QStringList Visibles(const QMenu* m) {
+    QStringList r;
+    for (const QAction* a : m->actions())
+        if (a->isVisible()) r << a->objectName();
+    return r;
+}
+
+QStringList L(std::initializer_list<const char*> l) {
+    QStringList r;
+    for (const char* s : l) r << QString::fromUtf8(s);
+    return r;
+}
+}  // namespace
+
+TEST_F(VentanaPrincipal, MenuTreeHasEveryCaptionCheckMarkAndSeparatorInOrder) {
+    EXPECT_EQ(Arbol(f->MainMenu1), L({"mnuUsuario &Sesión", "mnuLecciones &Lecciones", "mnuCargar &Cargar (h)",
+                                      "mnuExamenes Exámenes", "mnuJuegos &Juegos", "mnuOpciones &Opciones",
+                                      "mnuAyuda &Ayuda", "mnuPausa &PAUSA"}));
+    EXPECT_EQ(Arbol(f->mnuUsuario),
+              L({"mnuAbrirUsuario &Iniciar sesión de usuario...", "mnuNuevoUsuario &Registrar nuevo usuario...",
+                 "Sep_usuarios - (h)", "mnuVerInformes2 &Ver \"Informes de las lecciones realizadas\" (h)",
+                 "mnuDarDeBaja Dar de baja este usuario... (h)", "mnuGuardarUsuario &Guardar avance de este usuario (h)",
+                 "mnuGuardarComoUsuario Guardar avance como usuario... (h)", "N3 -", "mnuSalir &Salir"}));
+    EXPECT_EQ(Arbol(f->mnuCargar), L({"mnuCargarLeccion Cargar Lección..."}));
+    const QStringList examenes = Arbol(f->mnuExamenes);
+    ASSERT_GE(examenes.size(), 3);
+    EXPECT_EQ(examenes.mid(0, 3), L({"mnuSuExamen &Abrir archivo txt con su propio examen...",
+                                     "mnuGenerar Generar un examen con las letras...", "N2 -"}));
+    EXPECT_EQ(Arbol(f->mnuJuegos),
+              L({"mnuJuegoAgua &Lluvia de letras...", "mnuJuegoNavegante Juego de la letra na&vegante...",
+                 "mnuJuegoEscurridiza Juego de la letra escurridi&za..."}));
+    const QString transparencia = f->mnuTransparencia->isVisible() ? QString() : QStringLiteral(" (h)");
+    QStringList opciones = L({"mnuDescargarLeccionesExtra Descargar Lecciones E&xtras...",
+                              "mnuSuTema &Abrir archivo txt con su propia Lección...",
+                              "mnuCurso &Cambiar el conjunto de las lecciones del curso",
+                              "N7 -",
+                              "mnuTipoLetra Tipo de &letra...",
+                              "N1 -",
+                              "mnuConSonidoTeclas Con s&onidos de teclas [x]",
+                              "mnuConSonidoErrores Con sonidos de &errores [x]",
+                              "N11 -",
+                              "mnuDiferenciar &Diferenciar Mayúsculas de minúsculas [x]",
+                              "mnuNoLetrasEspeciales No c&hequear la letra \" ñ \" ni las vocales acentuadas [ ]",
+                              "N4 -",
+                              "mnuManos Ver &manos [ ]",
+                              "mnuTeclado Ver &teclado [ ]",
+                              "mnuBannerVisible Banner visible [x] (h)",
+                              "N5 -",
+                              "mnuTecladoColorines Di&ferenciar teclas de cada dedo con colores [x]",
+                              "N6 -",
+                              "mnuVerLineaSiguiente Ver línea &siguiente [ ]",
+                              "mnuNoRomperPalabras No &romper palabras [x]",
+                              "N9 -",
+                              "mnuVerResultados &Ver resultados [x]",
+                              "mnuVerInformes Ver \"&Informes de las lecciones realizadas\" (h)",
+                              "N12 -",
+                              "mnuPermitirRetroceso Permitir &uso de la tecla \"RETROCESO\" en los Exámenes [ ]"});
+    opciones << QStringLiteral("Sep_Transparencia -") + transparencia
+             << QStringLiteral("mnuTransparencia Trans&parencia de las ventanas...") + transparencia;
+    EXPECT_EQ(Arbol(f->mnuOpciones), opciones);
+    EXPECT_EQ(Arbol(f->mnuCurso), L({"mnuTecladoNormal Lecciones del curso para el teclado normal [x]",
+                                     "mnuTecladoNumerico Lecciones del curso para el teclado numérico [ ]",
+                                     "mnuCursoBruto Lecciones del curso para el teclado normal (2º método) [ ]",
+                                     "mnuCursoCompleto2 Lecciones del curso para el teclado normal (3º método) [ ]"}));
+    EXPECT_EQ(Arbol(f->mnuAyuda),
+              L({"mnuConsejos Consejos posturales...",
+                 "mnuConsejosGenerales Consejos generales / Explicaciones de cada lección", "N8 -",
+                 "mnuComprobarActualizaciones Comprobar actualizaci&ones...", "N10 -",
+                 "mnuVisitarWeb Visitar Web oficial  de Tecluma...", "mnuAcerca Acerca de Tecluma..."}));
+}
+
+TEST_F(VentanaPrincipal, TagsAndShortcutsOfTheItems) {
+    EXPECT_EQ(f->mnuGuardarComoUsuario->property("Tag").toInt(), 1);
+    EXPECT_EQ(f->mnuCargarLeccion->property("Tag").toInt(), 1);
+    EXPECT_EQ(f->mnuSuExamen->property("Tag").toInt(), 2);
+    EXPECT_EQ(f->mnuSuTema->property("Tag").toInt(), 2);
+    EXPECT_EQ(f->mnuSalir->property("Tag").toInt(), 0);
+    for (const QAction* a : f->findChildren<QAction*>()) EXPECT_TRUE(a->shortcut().isEmpty()) << a->objectName().toStdString();
+}
+
+TEST_F(VentanaPrincipal, CourseItemsBehaveAsOneRadioGroup) {
+    QAction* const cursos[] = {f->mnuTecladoNormal, f->mnuTecladoNumerico, f->mnuCursoBruto, f->mnuCursoCompleto2};
+    for (QAction* elegido : {f->mnuCursoBruto, f->mnuCursoBruto, f->mnuTecladoNumerico, f->mnuTecladoNormal}) {
+        elegido->trigger();
+        for (QAction* a : cursos) EXPECT_EQ(a->isChecked(), a == elegido) << a->objectName().toStdString();
+    }
+}
+
+TEST_F(VentanaPrincipal, EveryOptionIsBackAtItsDesignStateAtTheNextStart) {
+    for (QAction* a : {f->mnuConSonidoTeclas, f->mnuConSonidoErrores, f->mnuDiferenciar, f->mnuNoLetrasEspeciales,
+                       f->mnuTecladoColorines, f->mnuBannerVisible, f->mnuCursoCompleto2})
+        a->trigger();
+    EXPECT_FALSE(SonidoTeclas);
+    NuevoArranque();
+    EXPECT_TRUE(f->mnuConSonidoTeclas->isChecked());
+    EXPECT_TRUE(f->mnuConSonidoErrores->isChecked());
+    EXPECT_TRUE(f->mnuDiferenciar->isChecked());
+    EXPECT_FALSE(f->mnuNoLetrasEspeciales->isChecked());
+    EXPECT_TRUE(f->mnuTecladoColorines->isChecked());
+    EXPECT_TRUE(f->mnuBannerVisible->isChecked());
+    EXPECT_TRUE(f->mnuTecladoNormal->isChecked());
+    EXPECT_FALSE(f->mnuManos->isChecked());
+    EXPECT_FALSE(f->mnuTeclado->isChecked());
+    EXPECT_TRUE(SonidoTeclas);
+    EXPECT_TRUE(SonidoErrores);
+}
+
+TEST_F(VentanaPrincipal, SoundOptionsSetTheSoundFlagsAndBannerOptionTheBanner) {
+    struct Caso {
+        QAction* item;
+        bool* bandera;
+    } casos[] = {{f->mnuConSonidoTeclas, &SonidoTeclas}, {f->mnuConSonidoErrores, &SonidoErrores}};
+    for (const Caso& c : casos) {
+        c.item->trigger();
+        EXPECT_FALSE(*c.bandera);
+        EXPECT_FALSE(c.item->isChecked());
+        c.item->trigger();
+        EXPECT_TRUE(*c.bandera);
+    }
+    Mostrar();
+    f->mnuBannerVisible->trigger();
+    EXPECT_FALSE(f->ui->banner->isVisible());
+    f->mnuBannerVisible->trigger();
+    EXPECT_TRUE(f->ui->banner->isVisible());
+}
+
+TEST_F(VentanaPrincipal, MenuWordPopsUpOnlyTheVisibleItemsAtTheLabelsCorner) {
+    Mostrar();
+    QLabel* sesion = f->ui->LabelMnuUsuarios;
+    QTest::mouseClick(sesion, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(f->mnuUsuario->isVisible());
+    // Without a session only the log-in, registration and exit items show.
+    EXPECT_EQ(Visibles(f->mnuUsuario), L({"mnuAbrirUsuario", "mnuNuevoUsuario", "N3", "mnuSalir"}));
+    EXPECT_EQ(f->mnuUsuario->pos(), sesion->mapToGlobal(QPoint(0, sesion->height())));
+    EXPECT_FALSE(f->ui->imgBotoncito->isVisible());
+    f->mnuUsuario->hide();
+
+    // The options handler runs first: the reports item stays hidden without a session.
+    f->mnuVerInformes->setVisible(true);
+    f->mnuVerLineaSiguiente->trigger();
+    QTest::mouseClick(f->ui->LabelmnuOpciones, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(f->mnuOpciones->isVisible());
+    EXPECT_FALSE(Visibles(f->mnuOpciones).contains(QStringLiteral("mnuVerInformes")));
+    EXPECT_FALSE(Visibles(f->mnuOpciones).contains(QStringLiteral("mnuBannerVisible")));
+    EXPECT_TRUE(f->mnuVerLineaSiguiente->isChecked());
+    f->mnuOpciones->hide();
+    f->mnuVerLineaSiguiente->trigger();
+}
+
+TEST_F(VentanaPrincipal, EveryMenuWordOpensItsOwnMenu) {
+    Mostrar();
+    const std::pair<QLabel*, QMenu*> palabras[] = {{f->ui->LabelmnuLecciones, f->mnuLecciones},
+                                                   {f->ui->LabelmnuExamenes, f->mnuExamenes},
+                                                   {f->ui->LabelmnuJuegos, f->mnuJuegos},
+                                                   {f->ui->LabelmnuAyuda, f->mnuAyuda}};
+    for (const auto& [etiqueta, menu] : palabras) {
+        QTest::mouseClick(etiqueta, Qt::LeftButton, {}, QPoint(3, 3));
+        EXPECT_TRUE(menu->isVisible()) << etiqueta->objectName().toStdString();
+        menu->hide();
+    }
+}
+
+TEST_F(VentanaPrincipal, PauseDoesNothingWithoutAPractice) {
+    Mostrar();
+    QTest::keyClick(f, Qt::Key_Escape);
+    QTest::mouseClick(f->ui->LabelmnuPausa, Qt::LeftButton, {}, QPoint(3, 3));
+    f->mnuPausa->trigger();
+    EXPECT_TRUE(Ganchos().mensajes.empty());
+}
+
+TEST_F(VentanaPrincipal, HoverPutsTheButtonBehindMenuWordsAndBoldsTheWindowMarks) {
+    Mostrar();
+    QLabel* l = f->ui->LabelmnuOpciones;
+    QHoverEvent entra(QEvent::HoverEnter, QPointF(3, 3), QPointF(3, 3), QPointF(-1, -1));
+    QApplication::sendEvent(l, &entra);
+    TImagen* b = f->ui->imgBotoncito;
+    EXPECT_TRUE(b->isVisible());
+    EXPECT_EQ(b->geometry(), QRect(l->x() - 7, l->y() - 5, l->width() + 14, 24));
+    QHoverEvent sale(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1), QPointF(3, 3));
+    QApplication::sendEvent(l, &sale);
+    EXPECT_FALSE(b->isVisible());
+
+    QApplication::sendEvent(f->ui->LabelCerrar, &entra);
+    EXPECT_TRUE(f->ui->LabelCerrar->font().bold());
+    EXPECT_FALSE(b->isVisible());
+    QApplication::sendEvent(f->ui->LabelCerrar, &sale);
+    EXPECT_FALSE(f->ui->LabelCerrar->font().bold());
+}
+
+TEST_F(VentanaPrincipal, ResizingKeepsTheWindowWithinTheScreenAndAtLeast550High) {
+    Mostrar();
+    f->pantallaFija = QRect(0, 0, 1280, 1024);
+    f->resize(700, 300);
+    EXPECT_EQ(f->height(), 550);
+    const Ui::TForm1& u = *f->ui;
+    EXPECT_EQ(f->width(), u.LabelIniciarSesion->geometry().right() + 1 + u.banner->width() + u.LabelFecha->width() + 100);
+    f->pantallaFija = QRect(0, 0, 1024, 768);
+    f->resize(1500, 700);
+    EXPECT_EQ(f->size(), QSize(1024, 700));
+    f->pantallaFija = QRect(0, 0, 800, 600);
+    f->resize(700, 300);
+    EXPECT_EQ(f->size(), QSize(800, 600));
+    f->pantallaFija = QRect();
+}
+
+TEST_F(VentanaPrincipal, AfterAResizeTheMenuWordsStayCentredTwentyPixelsApart) {
+    Mostrar();
+    f->pantallaFija = QRect(0, 0, 1280, 1024);
+    for (int ancho : {1000, 1200}) {
+        f->resize(ancho, 700);
+        const Ui::TForm1& u = *f->ui;
+        const QLabel* palabras[] = {u.LabelMnuUsuarios, u.LabelmnuLecciones, u.LabelmnuExamenes,
+                                    u.LabelmnuJuegos,   u.LabelmnuOpciones,  u.LabelmnuAyuda};
+        for (std::size_t i = 1; i < std::size(palabras); ++i) {
+            EXPECT_EQ(palabras[i]->x(), palabras[i - 1]->geometry().right() + 1 + 20);
+            EXPECT_EQ(palabras[i]->y(), palabras[0]->y());
+        }
+        const int izquierda = palabras[0]->x() - (u.LabelVer2->geometry().right() + 1);
+        const int derecha = u.LabelmnuPausa->x() - (palabras[5]->geometry().right() + 1);
+        EXPECT_NEAR(izquierda, derecha, 1);
+        EXPECT_EQ(u.ShapeTitulo->geometry(), QRect(10, 10, u.PanelTitulo->width() - 20, 120));
+        EXPECT_EQ(u.LabelCerrar->x(), u.ShapeTitulo->geometry().right() + 1 - 2 * u.LabelCerrar->width());
+        EXPECT_EQ(u.ImgFranja->geometry().bottom() + 1, u.ShapeTitulo->geometry().bottom() + 1 - 1);
+    }
+    f->pantallaFija = QRect();
+}
+
+TEST_F(VentanaPrincipal, ClockShowsHoursAndMinutesAndTicksEverySecond) {
+    EXPECT_TRUE(f->Timer1->isActive());
+    EXPECT_EQ(f->Timer1->interval(), 1000);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$")).match(f->ui->LabelReloj->text()).hasMatch());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{1,2} [a-z]+$")).match(f->ui->LabelFecha->text()).hasMatch());
+}
+
+TEST_F(VentanaPrincipal, FirstShowingOnASmallScreenWarnsOnceAndLeavesTheGuidesHidden) {
+    NuevoArranque();
+    f->show();
+    ASSERT_EQ(Ganchos().mensajes.size(), 1u);
+    EXPECT_EQ(Ganchos().mensajes[0].texto,
+              "La resolución de la pantalla es demasiado baja.\r\nSe recomienda un resolución de 1024x768"_w);
+    EXPECT_EQ(Ganchos().mensajes[0].tipo, tmAviso);
+    EXPECT_FALSE(f->mnuManos->isChecked());
+    EXPECT_FALSE(f->mnuTeclado->isChecked());
+    f->hide();
+    f->show();
+    EXPECT_EQ(Ganchos().mensajes.size(), 1u);
+}
+
+TEST_F(VentanaPrincipal, CaptionVersionAndHints) {
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Curso de mecanografía Tecluma v6.6.5.1"));
+    EXPECT_EQ(f->ui->LabelVer2->text(), QStringLiteral("v6.6.5.1"));
+    EXPECT_EQ(f->ui->LabelCerrar->toolTip(), QStringLiteral("Cerrar"));
+    EXPECT_EQ(f->ui->LabelMinimizar->toolTip(), QStringLiteral("Minimizar"));
+    EXPECT_EQ(f->ui->ImgFranja->toolTip(), QStringLiteral("Barra de menús"));
+    EXPECT_EQ(f->ui->LabelExplica->toolTip(), QStringLiteral("Explicaciones de las lecciones"));
+    EXPECT_TRUE(f->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(GlobosActivos());
+    EXPECT_FALSE(f->ui->PanelPropagandistaNuevo->isVisibleTo(f));
+}
+
+TEST_F(VentanaPrincipal, ClosingRunsTheEffectAndEndsTheWindow) {
+    for (int efecto = 0; efecto < 4; ++efecto) {
+        SCOPED_TRACE(efecto);
+        Mostrar();
+        f->EfectoForzado = efecto;
+        EXPECT_TRUE(f->close());
+        EXPECT_TRUE(f->Cerrando);
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_FALSE(f->isEnabled());
+        NuevoArranque();
+    }
+}
+
+TEST_F(VentanaPrincipal, PacedClosingEffectMovesTheWindowBeforeItCloses) {
+    Mostrar();
+    f->EfectoForzado = ecEncoger;
+    f->DuracionCierre = 60;
+    bool terminado = false;
+    f->AlTerminar = [&] { terminado = true; };
+    const int alto = f->height();
+    EXPECT_FALSE(f->close());  // the effect plays on
+    EXPECT_TRUE(f->isVisible());
+    QTRY_VERIFY(f->height() < alto);
+    QTRY_VERIFY(!f->isVisible());
+    QTRY_VERIFY(terminado);
+    EXPECT_LE(f->height(), 50);
+    NuevoArranque();
+}

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <set>
+
+#include "Teclear.h"
+#include "guides/TFTeclado.h"
+#include "guides/TFTransparencia.h"
+#include "guides/TfManos.h"
+#include "ui_TFTransparencia.h"
+
+namespace {
+unsigned char Byte(const char* utf8) { return static_cast<unsigned char>(cp1252::DeUtf8(utf8)[0]); }
+
+std::set<std::string> Resaltadas(const TFTeclado& t) {
+    std::set<std::string> r;
+    for (int i = 0; i < NTeclas; ++i)
+        if (t.Estado.Color[i] == ColorResaltado) r.emplace(TablaTeclas()[i].Nombre);
+    return r;
+}
+
+// The region that a surface was asked to repaint.
+struct Repintado : QObject {
+    QRegion region;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
+
+// The painted surface of a panel: its only child widget.
+QWidget* Superficie(QWidget* panel) { return panel->findChildren<QWidget*>().value(0); }
+
+void Clic(QWidget* w, QPoint p) {
+    QMouseEvent mueve(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &mueve);
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, p);
+}
+}  // namespace
+
+TEST(TFTeclado, MarkingLightsTheKeysAndBlinksWithoutRestartingTheTimer) {
+    TFTeclado t;
+    EXPECT_FALSE(t.Timer1->isActive());
+    EXPECT_EQ(t.Timer1->interval(), 300);
+    t.MarcarTecla(Byte("É"), true);
+    EXPECT_EQ(Resaltadas(t), (std::set<std::string>{"Shapee", "Shapemayder", "Shapedieresis"}));
+    ASSERT_TRUE(t.Timer1->isActive());
+    const int id = t.Timer1->timerId();
+    t.MarcarTecla('f', true);
+    EXPECT_EQ(t.Timer1->timerId(), id) << "a running blink keeps its phase";
+    t.MarcarTecla(0, true);
+    EXPECT_FALSE(t.Timer1->isActive());
+    EXPECT_TRUE(Resaltadas(t).empty());
+}
+
+TEST(TFTeclado, EachTickReadsTheFingerColourOption) {
+    TFTeclado t;
+    bool colores = true;
+    t.LeerColores = [&] { return colores; };
+    t.MarcarTecla('a', true);
+    t.Timer1Timer();
+    EXPECT_EQ(Resaltadas(t), std::set<std::string>{"Shapea"});
+    EXPECT_EQ(t.Estado.Color[IndiceTecla("Shapes")], ColorAnular);
+    colores = false;
+    t.Timer1Timer();
+    EXPECT_TRUE(Resaltadas(t).empty());
+    EXPECT_EQ(t.Estado.Color[IndiceTecla("Shapes")], ColorTeclaLisa);
+    EXPECT_TRUE(t.Timer1->isActive());
+}
+
+TEST(TFTeclado, ABlinkRepaintsOnlyTheKeysThatChange) {
+    TFTeclado t;
+    t.show();
+    t.MarcarTecla('g', true);
+    QApplication::processEvents();
+    Repintado r;
+    QWidget* teclas = Superficie(t.PanelTeclado);
+    teclas->installEventFilter(&r);
+    t.Timer1Timer();  // the highlight is already shown: nothing changes
+    QApplication::processEvents();
+    EXPECT_TRUE(r.region.isEmpty());
+    t.Timer1Timer();  // dark phase: the key G alone
+    QApplication::processEvents();
+    const QRect g = t.RectTecla(IndiceTecla("Shapeg")).translated(-t.PanelTeclado->pos());
+    EXPECT_TRUE(r.region.boundingRect().contains(g));
+    EXPECT_LE(r.region.boundingRect().width(), g.width() + 2);
+    EXPECT_LE(r.region.boundingRect().height(), g.height() + 2);
+}
+
+TEST(TFTeclado, ViewsFollowTheCourse) {
+    TFTeclado t;
+    EXPECT_EQ(t.width(), 552);
+    EXPECT_EQ(t.height(), 208);
+    t.VerTecladoNumerico(true);
+    EXPECT_EQ(t.width(), 161);
+    EXPECT_FALSE(t.PanelTecladoN->isHidden());
+    EXPECT_EQ(t.PanelCerrar->geometry().right(), 160);
+    t.VerTecladoNumerico(false);
+    EXPECT_EQ(t.width(), 552);
+    EXPECT_TRUE(t.PanelTecladoN->isHidden());
+}
+
+TEST(TFTeclado, ShowingPlacesItUnderTheMainWindowAndMarksTheNextCharacter) {
+    TFTeclado t;
+    t.MarcarTecla('a', true);
+    t.MarcarTecla(0, true);
+    unsigned char siguiente = 0;
+    t.CaracterSiguiente = [&] { return siguiente; };
+    const QRect pantalla = QApplication::primaryScreen()->geometry();
+    const QRect principal(100, 5, 964, 400);
+    t.Mostrar(principal, 410);
+    for (ColorBGR c : t.Estado.Color) EXPECT_EQ(c, ColorInactivo);
+    EXPECT_EQ(t.y(), pantalla.y() + 406);
+    EXPECT_EQ(t.x(), pantalla.x() + std::max(0, (pantalla.width() - 552 - 410) / 2 - 1));
+    EXPECT_FALSE(t.Timer1->isActive());
+
+    t.hide();
+    siguiente = 'k';
+    t.Mostrar(principal, 410);
+    EXPECT_EQ(Resaltadas(t), std::set<std::string>{"Shapek"});
+    EXPECT_TRUE(t.Timer1->isActive());
+}
+
+TEST(TVentanaGuia, KeysGoToTheMainWindowAndTheCloseBoxHides) {
+    TfManos m;
+    Texto pulsadas;
+    std::vector<int> soltadas;
+    int cierres = 0;
+    m.AlPulsarTecla = [&](unsigned char c) { pulsadas.push_back(static_cast<char>(c)); };
+    m.AlSoltarTecla = [&](int k) { soltadas.push_back(k); };
+    m.AlCerrar = [&] { ++cierres; };
+    m.show();
+    Teclear(&m, "añ\t"_w);
+    ComponerTexto(&m, QStringLiteral("ó"));
+    EXPECT_EQ(pulsadas, "añó"_w) << "Tab comes only as a released key";
+    EXPECT_EQ(soltadas, (std::vector<int>{Qt::Key_A, Qt::Key_Ntilde, Qt::Key_Tab}));
+
+    Clic(m.PanelCerrar, {8, 8});
+    EXPECT_TRUE(m.isHidden());
+    EXPECT_EQ(cierres, 1);
+}
+
+TEST(TVentanaGuia, TheCloseBoxIsBoldOnlyWhileThePointerIsInside) {
+    TFTeclado t;
+    t.show();
+    auto mover = [&](QPoint p) {
+        QMouseEvent e(QEvent::MouseMove, p, t.PanelCerrar->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(t.PanelCerrar, &e);
+    };
+    mover({8, 8});
+    EXPECT_TRUE(t.PanelCerrar->font().bold());
+    mover({0, 8});
+    EXPECT_FALSE(t.PanelCerrar->font().bold());
+}
+
+TEST(TfManos, MarksTheFingersOfTheNextCharacter) {
+    TfManos m;
+    m.MarcarDedo(Byte("Ó"), true);
+    EXPECT_TRUE(m.Estado.Visible[IndiceCirculo("Shape8")]);
+    EXPECT_EQ(m.Estado.Rotulo[IndiceCirculo("Shape9")], "´"_w);
+    EXPECT_EQ(m.Estado.Rotulo[IndiceCirculo("Shape1")], "My");
+    m.MarcarDedo('5', false);
+    EXPECT_TRUE(m.Estado.Visible[IndiceCirculo("Shape7N")]);
+    EXPECT_EQ(m.Estado.Color[IndiceCirculo("Shape7N")], ColorTeclaLisa);
+    m.MarcarDedo(0, true);
+    for (bool v : m.Estado.Visible) EXPECT_FALSE(v);
+}
+
+TEST(TfManos, ViewsAndPlacementBesideTheKeyboard) {
+    TfManos m;
+    EXPECT_EQ(m.width(), 410);
+    m.VerManoDerecha(true);
+    EXPECT_EQ(m.width(), 209);
+    EXPECT_FALSE(m.PanelManoDerecha->isHidden());
+    m.VerManoDerecha(false);
+    EXPECT_EQ(m.width(), 410);
+
+    m.MarcarDedo('a', true);
+    m.CaracterSiguiente = [] { return static_cast<unsigned char>(0); };
+    const QRect pantalla = QApplication::primaryScreen()->geometry();
+    m.Mostrar({100, 5, 964, 400}, 552);
+    for (bool v : m.Estado.Visible) EXPECT_FALSE(v) << "showing with no practice hides every circle";
+    const int izquierda = (pantalla.width() - 410 - 552) / 2 + 552 + 1;
+    EXPECT_EQ(m.x(), pantalla.x() + std::min(izquierda, pantalla.width() - 410));
+    EXPECT_EQ(m.y(), pantalla.y() + 406);
+}
+
+TEST(TFTransparencia, SlidersSetEachWindowsOpacity) {
+    QWidget principal;
+    TFTeclado t;
+    TfManos m;
+    TFTransparencia d(&principal, &t, &m);
+    d.ui->TBTeclado->setValue(50);
+    EXPECT_NEAR(t.windowOpacity(), 127 / 255.0, 0.002);
+    EXPECT_EQ(d.ui->LabelTeclado->text(), QStringLiteral("50 %"));
+    d.ui->TBManos->setValue(100);
+    EXPECT_EQ(m.windowOpacity(), 0.0);
+    d.ui->TBMain->setValue(10);
+    EXPECT_NEAR(principal.windowOpacity(), 229 / 255.0, 0.002);
+    d.ui->TBTeclado->setValue(0);
+    EXPECT_EQ(t.windowOpacity(), 1.0);
+    EXPECT_EQ(d.ui->LabelTeclado->text(), QStringLiteral("0 %"));
+}
+
+TEST(TFTransparencia, RowsOfHiddenWindowsAreLeftOutAndBalloonsFollowTheMainSlider) {
+    QWidget principal;
+    TFTeclado t;
+    TfManos m;
+    m.show();
+    TFTransparencia d(&principal, &t, &m);
+    std::vector<bool> globos;
+    d.PonerGlobos = [&](bool si) { globos.push_back(si); };
+    d.show();
+    EXPECT_FALSE(d.ui->PanelMain->isHidden());
+    EXPECT_TRUE(d.ui->PanelTeclado->isHidden());
+    EXPECT_FALSE(d.ui->PanelManos->isHidden());
+    EXPECT_EQ(d.ui->PanelManos->y(), d.ui->PanelMain->y() + 54);
+    d.ui->TBMain->setValue(30);
+    d.done(2);
+    d.show();  // reopened: the slider kept its place
+    EXPECT_EQ(d.ui->TBMain->value(), 30);
+    d.ui->TBMain->setValue(0);
+    d.done(2);
+    EXPECT_EQ(globos, (std::vector<bool>{false, true}));
+}

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "platform/Ventanas.h"
+
+namespace {
+void Raton(QWidget* w, QEvent::Type t, QPoint global, Qt::MouseButton b, Qt::MouseButtons bs) {
+    QMouseEvent e(t, QPointF(w->mapFromGlobal(global)), QPointF(global), b, bs, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+}  // namespace
+
+TEST(ArrastreVentana, DraggingAPlainSurfaceMovesTheWholeWindowWithoutAWindowManager) {
+    QWidget ventana(nullptr, Qt::FramelessWindowHint);
+    ventana.setGeometry(100, 100, 300, 200);
+    auto* superficie = new QLabel(&ventana);
+    superficie->setGeometry(10, 10, 100, 30);
+    ArrastreVentana arrastre(&ventana);
+    arrastre.Vigilar(superficie);
+    ventana.show();
+    const QPoint antes = ventana.pos();
+    const QPoint inicio = superficie->mapToGlobal(QPoint(5, 5));
+    Raton(superficie, QEvent::MouseButtonPress, inicio, Qt::LeftButton, Qt::LeftButton);
+    Raton(superficie, QEvent::MouseMove, inicio + QPoint(40, 25), Qt::NoButton, Qt::LeftButton);
+    Raton(superficie, QEvent::MouseButtonRelease, inicio + QPoint(40, 25), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(ventana.pos(), antes + QPoint(40, 25));
+    // A move without the button held does nothing.
+    Raton(superficie, QEvent::MouseMove, inicio + QPoint(90, 90), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(ventana.pos(), antes + QPoint(40, 25));
+}
+
+TEST(Opacidad, AlphaMapsOntoWindowOpacity) {
+    QWidget w;
+    PonerOpacidad(&w, 128);
+    EXPECT_NEAR(w.windowOpacity(), 128 / 255.0, 0.01);
+    PonerOpacidad(&w, 255);
+    EXPECT_DOUBLE_EQ(w.windowOpacity(), 1.0);
+    PonerOpacidad(nullptr, 10);
+}

@@ -1,0 +1,151 @@
+// The data file under crashes, missing rights and a second copy of the program.
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "CarpetaTemporal.h"
+#include "users/TIniFile.h"
+
+namespace {
+
+// A content that is complete only when every line of it is there: a counter, and a long
+// value made of that counter.
+std::string Relleno(int n) { return std::string(3000, static_cast<char>('a' + n % 26)); }
+
+TEST(TIniFileFallos, MatarAlQueEscribeDejaSiempreUnContenidoCompleto) {
+    CarpetaTemporal dir;
+    const std::string ruta = dir / "Tecluma.dat";
+    std::mt19937 azar(12345);
+    int ultimo = -1;
+    for (int vuelta = 0; vuelta < 40; ++vuelta) {
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            for (int i = ultimo + 1;; ++i) {
+                TIniFile ini(ruta);
+                for (int s = 0; s < 20; ++s) ini.WriteString("S" + std::to_string(s), "r", Relleno(i));
+                ini.WriteInteger("Contador", "n", i);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500 + azar() % 20000));
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+
+        TIniFile ini(ruta, false);
+        ASSERT_TRUE(ini.Correcto());
+        const int n = ini.ReadInteger("Contador", "n", -1);
+        ASSERT_GE(n, ultimo) << "vuelta " << vuelta;
+        if (n >= 0) {
+            ASSERT_EQ(ini.Lineas().size(), 42u);
+            for (int s = 0; s < 20; ++s) ASSERT_EQ(ini.ReadString("S" + std::to_string(s), "r", ""), Relleno(n));
+        }
+        ultimo = n;
+    }
+    EXPECT_GT(ultimo, 0);
+}
+
+TEST(TIniFileFallos, DosCopiasQueCambianClavesDistintasNoPierdenNada) {
+    CarpetaTemporal dir;
+    const std::string ruta = dir / "Tecluma.dat";
+    constexpr int Veces = 150;
+    pid_t hijos[2];
+    for (int h = 0; h < 2; ++h) {
+        hijos[h] = ::fork();
+        if (hijos[h] == 0) {
+            const Texto clave = h == 0 ? "A" : "B";
+            for (int i = 0; i < Veces; ++i) {
+                TIniFile ini(ruta);
+                if (!ini.Correcto()) ::_exit(2);
+                ini.WriteInteger("Ana", clave, ini.ReadInteger("Ana", clave, 0) + 1);
+                if (!ini.Cerrar()) ::_exit(3);
+            }
+            ::_exit(0);
+        }
+    }
+    for (pid_t p : hijos) {
+        int estado = 0;
+        ::waitpid(p, &estado, 0);
+        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+    }
+    TIniFile ini(ruta, false);
+    EXPECT_EQ(ini.ReadInteger("Ana", "A", 0), Veces);
+    EXPECT_EQ(ini.ReadInteger("Ana", "B", 0), Veces);
+}
+
+TEST(TIniFileFallos, UnArchivoBloqueadoPorOtraCopiaFallaTrasEsperarPocoYNoCambia) {
+    CarpetaTemporal dir;
+    const std::string ruta = dir / "Tecluma.dat";
+    { TIniFile(ruta).WriteString("Ana", "k", "1"); }
+    const std::string antes = LeerBytes(ruta);
+    const auto guardada = Espera().total;
+    Espera().total = std::chrono::milliseconds(200);
+    int esperas = 0;
+    Espera().esperar = [&](std::chrono::milliseconds) { ++esperas; };
+    {
+        TIniFile duenio(ruta);
+        TIniFile otro(ruta);
+        EXPECT_FALSE(otro.Correcto());
+        EXPECT_NE(otro.Error().find("otra copia del programa"_w), Texto::npos) << otro.Error();
+        EXPECT_FALSE(otro.WriteString("Ana", "k", "2"));
+        EXPECT_TRUE(TIniFile(ruta, false).Correcto() == false);  // readers wait for the writer too
+        duenio.EraseSection("Nadie");
+    }
+    Espera().total = guardada;
+    Espera().esperar = nullptr;
+    EXPECT_GT(esperas, 0);
+    EXPECT_EQ(Descifrar(LeerBytes(ruta)), Descifrar(antes));
+}
+
+TEST(TIniFileFallos, SinPermisoDeEscrituraFallaConClaridadYNoCambiaNada) {
+    CarpetaTemporal dir;
+    const std::string ruta = dir / "Tecluma.dat";
+    { TIniFile(ruta).WriteString("Ana", "k", "1"); }
+    const std::string antes = LeerBytes(ruta);
+
+    // A folder without write rights: the file itself may be written, but nothing can be
+    // placed beside it, so the replace must fail and leave the old file.
+    ::chmod(ruta.c_str(), 0666);
+    ::chmod(dir.Ruta().c_str(), 0755);
+    EXPECT_EQ(ComoUsuarioNormal([&] {
+                  TIniFile ini(ruta);
+                  if (!ini.Correcto() || ini.ReadString("Ana", "k", "") != "1") return 1;
+                  ini.WriteString("Ana", "k", "2");
+                  if (ini.Cerrar()) return 2;
+                  return ini.Error().find("no tiene permiso"_w) != Texto::npos ? 0 : 3;
+              }),
+              0);
+    EXPECT_EQ(LeerBytes(ruta), antes);
+    EXPECT_FALSE(ExisteArchivo(ruta + ".nuevo"));
+
+    // A read-only file in a writable folder: refused at once, readable all the same.
+    ::chmod(dir.Ruta().c_str(), 0777);
+    ::chmod(ruta.c_str(), 0444);
+    EXPECT_EQ(ComoUsuarioNormal([&] {
+                  TIniFile ini(ruta);
+                  if (ini.Correcto() || ini.WriteString("Ana", "k", "2")) return 1;
+                  if (ini.Error().find(NombreVisible(ruta)) == Texto::npos) return 2;
+                  return TIniFile(ruta, false).ReadString("Ana", "k", "") == "1" ? 0 : 3;
+              }),
+              0);
+    EXPECT_EQ(LeerBytes(ruta), antes);
+}
+
+TEST(TIniFileFallos, ReescribirConservaLosPermisosDelArchivo) {
+    CarpetaTemporal dir;
+    const std::string ruta = dir / "Tecluma.dat";
+    { TIniFile ini(ruta); }
+    ::chmod(ruta.c_str(), 0640);
+    { TIniFile(ruta).WriteString("Ana", "k", "1"); }
+    struct stat st {};
+    ASSERT_EQ(::stat(ruta.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+}  // namespace
