@@ -232,13 +232,22 @@ TEST_F(VentanaResultados, MostrarEsModalYVuelveAlCerrar) {
     v.MostrarResultados(ResultadosDePrueba("Usuario: <b>Ana"));
     EXPECT_FALSE(v.isVisible());
     EXPECT_EQ(v.result(), 2);
-    if (const QByteArray capturas = qgetenv("TECLUMA_CAPTURAS"); !capturas.isEmpty()) {
-        v.Tag = 78;
-        v.PrepararResultados(ResultadosDePrueba("Usuario: <b>Ana"), MomentoActual());
-        v.grab().save(QString::fromLocal8Bit(capturas) + QStringLiteral("/resultados.png"));
-        TFGenerandoHTML g;
-        g.grab().save(QString::fromLocal8Bit(capturas) + QStringLiteral("/generando.png"));
-    }
+}
+
+// Pictures of the windows and a saved report, for a person or a browser to look at.
+TEST_F(VentanaResultados, CapturasParaRevisar) {
+    const QString destino = qEnvironmentVariable("TECLUMA_CAPTURAS");
+    if (destino.isEmpty()) GTEST_SKIP() << "TECLUMA_CAPTURAS names no folder";
+    TResultadosVivos r = ResultadosDePrueba("Usuario: <b>Ana</b>");
+    r.Archivo = "Precios 10 € al 100%.txt"_w;
+    v.Tag = 78;
+    v.PrepararResultados(r, MomentoActual());
+    EXPECT_TRUE(v.grab().save(destino + QStringLiteral("/resultados.png")));
+    TFGenerandoHTML g;
+    EXPECT_TRUE(g.grab().save(destino + QStringLiteral("/generando.png")));
+    QFile::remove(destino + QStringLiteral("/informe.htm"));
+    Guardar(destino + QStringLiteral("/informe"));
+    EXPECT_TRUE(QFile::exists(destino + QStringLiteral("/informe.htm")));
 }
 
 TEST(TFGenerandoHTML, VentanaDeEsperaSinMarcoEncima) {
