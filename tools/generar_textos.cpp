@@ -150,13 +150,14 @@ int main(int argc, char** argv) {
 
     std::ostringstream out;
     out << "// Generated from resources/textos at build time. Do not edit.\n"
+           "// constexpr: the tables are ready before any other initialisation of the program.\n"
            "#include \"content/Cursos.h\"\n\n"
            "// clang-format off\n";
-    out << "const std::string_view NormasGenerales = " << Literal(leer("normas.txt")) << ";\n\n";
+    out << "constexpr std::string_view NormasGenerales = " << Literal(leer("normas.txt")) << ";\n\n";
 
     for (const char* tabla : {"Practicas", "Explicaciones"}) {
         std::string base = tabla == std::string("Practicas") ? "practica" : "explicacion";
-        out << "const std::array<std::array<std::string_view, NLeccionesCurso>, NCursos> " << tabla << "Curso = {{\n";
+        out << "constexpr std::array<std::array<std::string_view, NLeccionesCurso>, NCursos> " << tabla << "Curso = {{\n";
         for (int c = 0; c < Cursos; ++c) {
             out << "  {{ // curso " << c << "\n";
             for (int l = 1; l <= Lecciones; ++l)
@@ -167,7 +168,7 @@ int main(int argc, char** argv) {
         out << "}};\n\n";
     }
 
-    out << "const std::array<std::string_view, NTextosExamen> TextosExamen = {{\n";
+    out << "constexpr std::array<std::string_view, NTextosExamen> TextosExamen = {{\n";
     for (int e = 1; e <= Examenes; ++e) out << "  " << Literal(leer("examen" + std::to_string(e) + ".txt")) << ",\n";
     out << "}};\n";
 

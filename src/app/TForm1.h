@@ -24,6 +24,8 @@ class TForm1 : public QWidget {
 public:
     explicit TForm1(QWidget* padre = nullptr);
     ~TForm1() override;
+    // Once the secondary windows exist: their keys, close boxes and options come here.
+    void ConectarVentanas();
 
     std::unique_ptr<Ui::TForm1> ui;
 
@@ -84,6 +86,7 @@ public:
     void mnuBannerVisibleClick();
     void mnuOpcionesClick();
     void mnuUsuarioClick();
+    void mnuTransparenciaClick();
 
     // The title band.
     void PanelTituloResize();
@@ -105,6 +108,9 @@ public:
     bool PracticaEnCurso() const;
     void PararRelojPractica();
     void IniciarRelojPractica();
+    bool RelojPracticaEnMarcha() const;
+    // The character the guide windows show: the next one of a running practice, else 0.
+    unsigned char CaracterSiguiente() const;
 
     // The guide windows and the session, as far as the menus need them.
     enum class Guia { manos, teclado };

@@ -13,6 +13,8 @@
 #include "app/TForm1.h"
 #include "common/Dialogos.h"
 #include "common/Sonido.h"
+#include "guides/TFTeclado.h"
+#include "guides/TfManos.h"
 #include "ui_TForm1.h"
 
 namespace {
@@ -49,7 +51,7 @@ protected:
 QStringList Arbol(const QMenu* m) {
     QStringList r;
     for (const QAction* a : m->actions()) {
-        QString l = a->objectName() + QStringLiteral(" ") + (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QString l = a->objectName() + QStringLiteral(" ") + (a->isSeparator() ? QStringLiteral("-") + a->text() : a->text());
         if (a->isCheckable()) l += a->isChecked() ? QStringLiteral(" [x]") : QStringLiteral(" [ ]");
         if (!a->isVisible()) l += QStringLiteral(" (h)");
         r << l;
@@ -303,6 +305,46 @@ TEST_F(VentanaPrincipal, FirstShowingOnASmallScreenWarnsOnceAndLeavesTheGuidesHi
     f->hide();
     f->show();
     EXPECT_EQ(Ganchos().mensajes.size(), 1u);
+}
+
+TEST_F(VentanaPrincipal, FirstShowingOnAWideScreenCentresTheWindowOverBothGuides) {
+    NuevoArranque();
+    f->pantallaFija = QRect(0, 0, 1280, 1024);
+    f->show();
+    EXPECT_TRUE(Ganchos().mensajes.empty());
+    EXPECT_EQ(f->width(), FTeclado->width() + fManos->width() + 2);
+    EXPECT_EQ(f->pos(), QPoint((1280 - f->width()) / 2, 5));
+    EXPECT_TRUE(f->mnuTeclado->isChecked());
+    EXPECT_TRUE(f->mnuManos->isChecked());
+    EXPECT_TRUE(FTeclado->isVisible());
+    EXPECT_TRUE(fManos->isVisible());
+    f->pantallaFija = QRect();
+}
+
+TEST_F(VentanaPrincipal, GuideItemsShowAndCloseTheirWindows) {
+    NuevoArranque();
+    Mostrar();
+    struct Caso {
+        QAction* item;
+        QWidget* ventana;
+    } casos[] = {{f->mnuManos, fManos}, {f->mnuTeclado, FTeclado}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.item->objectName().toStdString());
+        c.item->trigger();
+        EXPECT_TRUE(c.item->isChecked());
+        EXPECT_TRUE(c.ventana->isVisible());
+        c.item->trigger();
+        EXPECT_FALSE(c.item->isChecked());
+        EXPECT_FALSE(c.ventana->isVisible());
+        c.item->trigger();
+        EXPECT_TRUE(c.ventana->isVisible());
+        // Its own close box clears the check mark, so the next click shows it again.
+        c.ventana->close();
+        EXPECT_FALSE(c.item->isChecked());
+        c.item->trigger();
+        EXPECT_TRUE(c.ventana->isVisible());
+        c.item->trigger();
+    }
 }
 
 TEST_F(VentanaPrincipal, CaptionVersionAndHints) {
