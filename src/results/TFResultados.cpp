@@ -1,6 +1,7 @@
 #include "results/TFResultados.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMouseEvent>
 
 #include "common/ColoresQt.h"
@@ -153,11 +154,8 @@ void TFResultados::btnGuardarClick() {
         return;
     }
     TMostrarResultados::Lanzar(ruta);
-    MostrarMensaje(
-        "Resultados de la lección guardado en el archivo: \r\n"_w +
-            deQString(QFile::decodeName(QByteArray(NombreSinCarpeta(archivo).data(),
-                                                   static_cast<qsizetype>(NombreSinCarpeta(archivo).size())))),
-        tmInformacion);
+    MostrarMensaje("Resultados de la lección guardado en el archivo: \r\n"_w + deQString(QFileInfo(ruta).fileName()),
+                   tmInformacion);
     done(2);
 }
 
