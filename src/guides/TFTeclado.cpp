@@ -33,13 +33,23 @@ public:
         // Enter is one L-shaped key: the union of its two parts, without the seam.
         const auto& t = TablaTeclas();
         formaIntro_ = Forma(t[Intro1]).united(Forma(t[Intro2])).simplified();
+        // Captions are laid out once; a blink only fills shapes and copies the text.
+        for (int i = 0; i < NTeclas; ++i) {
+            QFont f(QStringLiteral("Arial"));
+            f.setPixelSize(t[i].TamLetra);
+            f.setBold(t[i].Negrita);
+            fuentes_[i] = f;
+            QString texto = aQString(t[i].Rotulo);
+            texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            rotulos_[i] = texto;
+        }
     }
 
 protected:
     void paintEvent(QPaintEvent* e) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        const QRect zona = e->rect();
+        const QRegion zona = e->region();
         const auto& tabla = TablaTeclas();
         for (int i = 0; i < NTeclas; ++i) {
             const TTecla& t = tabla[i];
@@ -50,27 +60,20 @@ protected:
             p.setPen(QPen(QColor(64, 64, 72), 1));
             p.setBrush(ColorQt(estado_.Color[i]));
             p.drawPath(intro ? formaIntro_ : Forma(t));
-            DibujarRotulo(p, t);
+            // Labels start 4 pixels in, at the top; a caption with no line break wraps at spaces.
+            p.setFont(fuentes_[i]);
+            p.setPen(Qt::black);
+            const QRect r(t.X + 4, t.Y + t.BajarRotulo, t.Ancho - 5, t.Alto - t.BajarRotulo);
+            p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip, rotulos_[i]);
         }
     }
 
 private:
-    void DibujarRotulo(QPainter& p, const TTecla& t) {
-        QFont f(QStringLiteral("Arial"));
-        f.setPixelSize(t.TamLetra);
-        f.setBold(t.Negrita);
-        p.setFont(f);
-        p.setPen(Qt::black);
-        QString texto = aQString(t.Rotulo);
-        texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        // Labels start 4 pixels in, at the top; a caption with no line break wraps at spaces.
-        const QRect r(t.X + 4, t.Y + t.BajarRotulo, t.Ancho - 5, t.Alto - t.BajarRotulo);
-        p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip, texto);
-    }
-
     const EstadoTeclado& estado_;
     TPanelTeclas panel_;
     QPainterPath formaIntro_;
+    std::array<QFont, NTeclas> fuentes_;
+    std::array<QString, NTeclas> rotulos_;
 };
 
 TFTeclado::TFTeclado(QWidget* padre) : TVentanaGuia(QStringLiteral("Teclado"), AnchoTeclado, padre) {
