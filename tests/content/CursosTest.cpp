@@ -185,7 +185,7 @@ TEST_P(PracticaCurso, EveryExplanationStartsWithABreakAndATitle) {
 
 INSTANTIATE_TEST_SUITE_P(Cursos, PracticaCurso, ::testing::Range(0, NCursos));
 
-TEST(TextosFijos, DISABLED_ExamTextsAreProseWithinTheirSizes) {
+TEST(TextosFijos, ExamTextsAreProseWithinTheirSizes) {
     for (int e = 0; e < NTextosExamen; ++e) {
         std::string_view t = TextosExamen[e];
         ComprobarMedidas(t, {77, 82, 79, 4730, 5464}, "exam " + std::to_string(e + 1));
