@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/EfectoCierre.h"
+#include "practice/Practica.h"
 
 class QAction;
 class QActionGroup;
@@ -15,6 +16,9 @@ class QLabel;
 class QMenu;
 class QTimer;
 class ArrastreVentana;
+class PanelLineas;
+class PanelResultados;
+class VistaPracticaQt;
 
 namespace Ui {
 class TForm1;
@@ -28,6 +32,12 @@ public:
     void ConectarVentanas();
 
     std::unique_ptr<Ui::TForm1> ui;
+
+    // The running practice, the writing zone, the results panel and the engine's window side.
+    Practica practica;
+    PanelLineas* panelLineas = nullptr;
+    PanelResultados* panelResultados = nullptr;
+    std::unique_ptr<VistaPracticaQt> vista;
 
     // The store of the menu tree (never shown as a bar) and its items, named as in the menus.
     QMenu* MainMenu1 = nullptr;
@@ -87,6 +97,7 @@ public:
     void mnuOpcionesClick();
     void mnuUsuarioClick();
     void mnuTransparenciaClick();
+    void mnuCursoClick(QAction* item);
 
     // The title band.
     void PanelTituloResize();
@@ -126,7 +137,6 @@ public:
 
 protected:
     bool event(QEvent* e) override;
-    void keyReleaseEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

@@ -3,17 +3,80 @@
 #include <QAction>
 #include <QMenu>
 
+#include <QActionGroup>
+#include <QLayout>
+
 #include "app/Globos.h"
 #include "app/TForm1.h"
+#include "common/Version.h"
+#include "content/Lecciones.h"
 #include "guides/TFTeclado.h"
 #include "guides/TFTransparencia.h"
 #include "guides/TfManos.h"
-#include "common/Version.h"
 #include "platform/Escritorio.h"
 #include "platform/TextoQt.h"
+#include "practice/PanelLineas.h"
+#include "practice/PanelResultados.h"
+#include "practice/VistaPracticaQt.h"
+#include "results/ResultadosLeccion.h"
+#include "results/TFResultados.h"
 #include "ui_TForm1.h"
 
-void TForm1::IniciarPiezas() {}
+void TForm1::IniciarPiezas() {
+    Ui::TForm1& u = *ui;
+    panelLineas = new PanelLineas(practica, u.HuecoLineas);
+    u.HuecoLineas->layout()->addWidget(panelLineas);
+    panelResultados = new PanelResultados(u.HuecoResultados);
+    u.HuecoResultados->layout()->addWidget(panelResultados);
+    vista = std::make_unique<VistaPracticaQt>(practica, *panelLineas, *panelResultados);
+
+    panelLineas->alCambiarAltura = [this](int d) { resize(width(), height() + d); };
+    vista->alPausa = [this] { mnuPausaClick(); };
+    vista->alPonerExplicacion = [this](const Texto& t) { ui->LabelExplica->setText(aQString(t)); };
+    vista->alMarcarTecla = [](unsigned char c, bool colores) {
+        if (FTeclado) FTeclado->MarcarTecla(c, colores);
+    };
+    vista->alMarcarDedo = [](unsigned char c, bool colores) {
+        if (fManos) fManos->MarcarDedo(c, colores);
+    };
+    vista->alContarLecciones = [this] { return static_cast<int>(mnuLecciones->actions().size()); };
+    vista->alHayUsuario = [this] { return SesionAbierta(); };
+    vista->alMostrarResultados = [this](bool examen) {
+        if (!examen && FResultados) FResultados->MostrarResultados(ResultadosVivos(practica, {}));
+    };
+    vista->alEmpezarLeccion = [this](int n) { CargarLeccion(practica, n - 1); };
+
+    // The options the engine reads are copies of the check marks.
+    const std::pair<QAction*, bool OpcionesPractica::*> opciones[] = {
+        {mnuDiferenciar, &OpcionesPractica::Diferenciar},
+        {mnuNoLetrasEspeciales, &OpcionesPractica::NoLetrasEspeciales},
+        {mnuPermitirRetroceso, &OpcionesPractica::PermitirRetroceso},
+        {mnuManos, &OpcionesPractica::Manos},
+        {mnuTeclado, &OpcionesPractica::Teclado},
+        {mnuTecladoColorines, &OpcionesPractica::TecladoColorines},
+        {mnuNoRomperPalabras, &OpcionesPractica::NoRomperPalabras},
+        {mnuVerLineaSiguiente, &OpcionesPractica::VerLineaSiguiente}};
+    for (const auto& [item, campo] : opciones) {
+        practica.Opciones.*campo = item->isChecked();
+        connect(item, &QAction::toggled, this, [this, campo = campo](bool si) { practica.Opciones.*campo = si; });
+    }
+    connect(mnuTipoLetra, &QAction::triggered, panelLineas, &PanelLineas::mnuTipoLetraClick);
+    connect(mnuVerLineaSiguiente, &QAction::triggered, panelLineas, &PanelLineas::mnuVerLineaSiguienteClick);
+    connect(mnuNoRomperPalabras, &QAction::triggered, panelLineas, &PanelLineas::mnuNoRomperPalabrasClick);
+    connect(mnuPermitirRetroceso, &QAction::triggered, this, [this] { PararRelojPractica(); });
+    connect(grupoCursos, &QActionGroup::triggered, this, &TForm1::mnuCursoClick);
+
+    // Lesson 1 of the first course: the learner can type at once.
+    CargarLeccion(practica, 0);
+}
+
+void TForm1::mnuCursoClick(QAction* item) {
+    const int curso = static_cast<int>(grupoCursos->actions().indexOf(item));
+    CambiarCurso(practica, curso);
+    const bool numerico = CursoConTecladoNumerico(curso);
+    if (FTeclado) FTeclado->VerTecladoNumerico(numerico);
+    if (fManos) fManos->VerManoDerecha(numerico);
+}
 
 void TForm1::ConectarVentanas() {
     for (TVentanaGuia* g : {static_cast<TVentanaGuia*>(FTeclado), static_cast<TVentanaGuia*>(fManos)}) {
@@ -35,24 +98,24 @@ int TForm1::AnchoInicial() const {
     return FTeclado->width() + fManos->width() + 2;
 }
 
-void TForm1::AplicarFuenteInicial() {}
+void TForm1::AplicarFuenteInicial() { panelLineas->AplicarFuente(panelLineas->LabelACopiar->font()); }
 
-bool TForm1::PracticaEnCurso() const { return false; }
+bool TForm1::PracticaEnCurso() const { return practica.PosTexto != 0; }
 
-void TForm1::PararRelojPractica() {}
+void TForm1::PararRelojPractica() { vista->PararReloj(); }
 
-void TForm1::IniciarRelojPractica() {}
+void TForm1::IniciarRelojPractica() { vista->IniciarReloj(); }
 
-bool TForm1::RelojPracticaEnMarcha() const { return false; }
+bool TForm1::RelojPracticaEnMarcha() const { return vista->TimerPPM.isActive(); }
 
-unsigned char TForm1::CaracterSiguiente() const { return 0; }
+unsigned char TForm1::CaracterSiguiente() const {
+    return practica.PosTexto != 0 ? Car(practica.TextoACopiar, practica.PosTexto) : 0;
+}
 
-void TForm1::FormKeyPress(unsigned char key) {
-    if (!PracticaEnCurso()) return;
-    if (key == 27) {
-        mnuPausaClick();
-        return;
-    }
+void TForm1::FormKeyPress(unsigned char key) { practica.FormKeyPress(key); }
+
+void TForm1::FormKeyUp(int key) {
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) practica.FormKeyUp(9);
 }
 
 bool TForm1::FormCloseQuery() { return true; }

@@ -1,17 +1,15 @@
 #!/usr/bin/env bash
 # Saves a lesson report through the results window and opens it in a real headless browser:
 # the script must write the page back with every figure, the learner's name as typed and
-# the "%" and "€" characters intact. Installs Debian's chromium when it is missing.
+# the "%" and "€" characters intact. Debian's chromium
+# comes from the package list of the set-up scripts.
 # Usage: informe_navegador.sh <tecluma executable> <folder for screenshots>
 set -euo pipefail
 exe="$1"; salida="$2/informe"
 pruebas="$(dirname "$exe")/tests/tecluma_ui_tests"
 rm -rf "$salida"; mkdir -p "$salida"
 
-if ! command -v chromium >/dev/null; then
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq >/dev/null && apt-get install -y -qq chromium >/dev/null
-fi
+command -v chromium >/dev/null || { echo "chromium is missing (tools/paquetes.txt lists it)"; exit 1; }
 
 TECLUMA_CAPTURAS="$salida" QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
     "$pruebas" --gtest_filter=VentanaResultados.CapturasParaRevisar >"$salida/prueba.log" 2>&1 ||

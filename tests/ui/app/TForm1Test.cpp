@@ -15,6 +15,8 @@
 #include "common/Sonido.h"
 #include "guides/TFTeclado.h"
 #include "guides/TfManos.h"
+#include "practice/VistaPracticaQt.h"
+#include "Teclear.h"
 #include "ui_TForm1.h"
 
 namespace {
@@ -221,12 +223,92 @@ TEST_F(VentanaPrincipal, EveryMenuWordOpensItsOwnMenu) {
     }
 }
 
-TEST_F(VentanaPrincipal, PauseDoesNothingWithoutAPractice) {
+TEST_F(VentanaPrincipal, EscapeAndPauseDoNothingWithoutAPractice) {
     Mostrar();
+    f->practica.ReiniciarPractica();
     QTest::keyClick(f, Qt::Key_Escape);
     QTest::mouseClick(f->ui->LabelmnuPausa, Qt::LeftButton, {}, QPoint(3, 3));
     f->mnuPausa->trigger();
     EXPECT_TRUE(Ganchos().mensajes.empty());
+    EXPECT_FALSE(f->vista->TimerPPM.isActive());
+}
+
+TEST_F(VentanaPrincipal, EveryWayToPauseStopsTheClockShowsTheMessageAndRestartsIt) {
+    NuevoArranque();
+    Mostrar();
+    ASSERT_NE(f->practica.PosTexto, 0) << "lesson 1 runs from the start";
+    const std::function<void()> pausas[] = {
+        [&] { QTest::keyClick(f, Qt::Key_Escape); },
+        [&] { QTest::mouseClick(f->ui->LabelmnuPausa, Qt::LeftButton, {}, QPoint(3, 3)); },
+        [&] { f->mnuPausa->trigger(); },
+    };
+    for (const auto& pausa : pausas) {
+        Ganchos().Limpiar();
+        f->vista->TimerPPM.stop();
+        pausa();
+        ASSERT_EQ(Ganchos().mensajes.size(), 1u);
+        EXPECT_EQ(Ganchos().mensajes[0].texto, "Programa en PAUSA. Pulse \"Aceptar\" para continuar");
+        EXPECT_EQ(Ganchos().mensajes[0].tipo, tmAviso);
+        // Closing the message starts the clock, even before the first keystroke.
+        EXPECT_TRUE(f->vista->TimerPPM.isActive());
+        EXPECT_EQ(f->practica.NAciertos + f->practica.NErrores, 0) << "a pause is no keystroke";
+    }
+    f->vista->TimerPPM.stop();
+}
+
+TEST_F(VentanaPrincipal, KeysOfTheWindowAndOfTheGuidesReachThePractice) {
+    NuevoArranque();
+    Mostrar();
+    const Practica& p = f->practica;
+    const unsigned char primero = Car(p.TextoACopiar, 1);
+    ASSERT_NE(primero, 0);
+    Teclear(f, std::string(1, static_cast<char>(primero)));
+    EXPECT_EQ(p.NAciertos, 1);
+    EXPECT_TRUE(f->vista->TimerPPM.isActive());
+    // A key typed on a guide window goes the same way.
+    Teclear(FTeclado, std::string(1, static_cast<char>(Car(p.TextoACopiar, 2))));
+    EXPECT_EQ(p.NAciertos, 2);
+    // Tab counts only when released (a miss here: no line holds a tab).
+    QTest::keyPress(f, Qt::Key_Tab);
+    EXPECT_EQ(p.NErrores, 0);
+    QTest::keyRelease(f, Qt::Key_Tab);
+    EXPECT_EQ(p.NErrores, 1);
+    f->vista->TimerPPM.stop();
+}
+
+TEST_F(VentanaPrincipal, OptionCommandsStopThePracticeClockAndTheExceptionsDoNot) {
+    Mostrar();
+    QAction* const paran[] = {f->mnuConSonidoTeclas, f->mnuConSonidoErrores, f->mnuDiferenciar,
+                              f->mnuNoLetrasEspeciales, f->mnuTecladoColorines, f->mnuManos, f->mnuTeclado,
+                              f->mnuVerLineaSiguiente, f->mnuNoRomperPalabras, f->mnuPermitirRetroceso};
+    for (QAction* a : paran) {
+        f->vista->TimerPPM.start();
+        a->trigger();
+        EXPECT_FALSE(f->vista->TimerPPM.isActive()) << a->objectName().toStdString();
+        a->trigger();
+    }
+    f->vista->TimerPPM.start();
+    f->mnuBannerVisible->trigger();
+    f->mnuBannerVisible->trigger();
+    f->mnuOpcionesClick();
+    EXPECT_TRUE(f->vista->TimerPPM.isActive());
+    f->vista->TimerPPM.stop();
+}
+
+TEST_F(VentanaPrincipal, OptionsTheEngineReadsFollowTheirCheckMarks) {
+    const std::pair<QAction*, bool OpcionesPractica::*> casos[] = {
+        {f->mnuDiferenciar, &OpcionesPractica::Diferenciar},
+        {f->mnuNoLetrasEspeciales, &OpcionesPractica::NoLetrasEspeciales},
+        {f->mnuPermitirRetroceso, &OpcionesPractica::PermitirRetroceso},
+        {f->mnuTecladoColorines, &OpcionesPractica::TecladoColorines},
+        {f->mnuNoRomperPalabras, &OpcionesPractica::NoRomperPalabras},
+        {f->mnuVerLineaSiguiente, &OpcionesPractica::VerLineaSiguiente}};
+    for (const auto& [item, campo] : casos) {
+        EXPECT_EQ(f->practica.Opciones.*campo, item->isChecked()) << item->objectName().toStdString();
+        item->trigger();
+        EXPECT_EQ(f->practica.Opciones.*campo, item->isChecked()) << item->objectName().toStdString();
+        item->trigger();
+    }
 }
 
 TEST_F(VentanaPrincipal, HoverPutsTheButtonBehindMenuWordsAndBoldsTheWindowMarks) {
@@ -252,7 +334,8 @@ TEST_F(VentanaPrincipal, ResizingKeepsTheWindowWithinTheScreenAndAtLeast550High)
     Mostrar();
     f->pantallaFija = QRect(0, 0, 1280, 1024);
     f->resize(700, 300);
-    EXPECT_EQ(f->height(), 550);
+    // 550 at least, or what the contents need when that is more.
+    EXPECT_EQ(f->height(), std::max(550, f->minimumHeight()));
     const Ui::TForm1& u = *f->ui;
     EXPECT_EQ(f->width(), u.LabelIniciarSesion->geometry().right() + 1 + u.banner->width() + u.LabelFecha->width() + 100);
     f->pantallaFija = QRect(0, 0, 1024, 768);
