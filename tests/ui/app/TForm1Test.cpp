@@ -15,6 +15,7 @@
 #include "common/Sonido.h"
 #include "guides/TFTeclado.h"
 #include "guides/TfManos.h"
+#include "practice/PanelResultados.h"
 #include "practice/VistaPracticaQt.h"
 #include "Teclear.h"
 #include "ui_TForm1.h"
@@ -147,6 +148,35 @@ TEST_F(VentanaPrincipal, CourseItemsBehaveAsOneRadioGroup) {
         elegido->trigger();
         for (QAction* a : cursos) EXPECT_EQ(a->isChecked(), a == elegido) << a->objectName().toStdString();
     }
+}
+
+TEST_F(VentanaPrincipal, LessonOneOfTheFirstCourseRunsAtStartAndTheLessonsMenuHasTwentyItems) {
+    NuevoArranque();
+    EXPECT_NE(f->practica.PosTexto, 0);
+    EXPECT_EQ(f->practica.NLeccion, 1);
+    EXPECT_EQ(f->practica.NCurso, 0);
+    const QList<QAction*> lecciones = f->mnuLecciones->actions();
+    ASSERT_EQ(lecciones.size(), 20);
+    EXPECT_EQ(lecciones[0]->text(), QStringLiteral("Lección 1"));
+    EXPECT_EQ(lecciones[19]->text(), QStringLiteral("Lección 20"));
+    lecciones[4]->trigger();
+    EXPECT_EQ(f->practica.NLeccion, 5);
+}
+
+TEST_F(VentanaPrincipal, CourseItemsSwitchTheCourseAndItsGuideViews) {
+    NuevoArranque();
+    f->mnuTecladoNumerico->trigger();
+    EXPECT_EQ(f->practica.NCurso, 1);
+    EXPECT_EQ(f->practica.NLeccion, 1);
+    EXPECT_EQ(f->panelResultados->LabelArchivo->text(), QStringLiteral("Lección 1 (Tec. Num)"));
+    EXPECT_EQ(FTeclado->width(), TFTeclado::AnchoNumerico);
+    EXPECT_EQ(fManos->width(), TfManos::AnchoManoDerecha);
+    EXPECT_EQ(f->mnuLecciones->actions().size(), 20);
+    f->mnuCursoBruto->trigger();
+    EXPECT_EQ(f->practica.NCurso, 2);
+    EXPECT_EQ(FTeclado->width(), TFTeclado::AnchoTeclado);
+    EXPECT_EQ(f->mnuLecciones->actions().size(), 20);
+    f->mnuTecladoNormal->trigger();
 }
 
 TEST_F(VentanaPrincipal, EveryOptionIsBackAtItsDesignStateAtTheNextStart) {
