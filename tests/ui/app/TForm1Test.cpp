@@ -500,3 +500,25 @@ TEST_F(VentanaPrincipal, PacedClosingEffectMovesTheWindowBeforeItCloses) {
     EXPECT_LE(f->height(), 50);
     NuevoArranque();
 }
+
+TEST_F(VentanaPrincipal, FooterLinksLookPressedWhileTheButtonIsDown) {
+    Mostrar();
+    const Ui::TForm1& u = *f->ui;
+    const auto color = [](const QLabel* l) { return l->palette().color(QPalette::WindowText); };
+    const QColor gris = color(u.LabelWeb1), blanco = color(u.LabelWeb2);
+    ASSERT_NE(gris, blanco);
+    // Released off the label, so that no browser is started.
+    const QPoint fuera(-5, -5);
+    QTest::mousePress(u.LabelWeb1, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(color(u.LabelWeb1), blanco);
+    QTest::mouseRelease(u.LabelWeb1, Qt::LeftButton, {}, fuera);
+    EXPECT_EQ(color(u.LabelWeb1), gris);
+    EXPECT_EQ(color(u.LabelWeb2), blanco);
+
+    QTest::mousePress(u.LabelCorreo1, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(u.LabelCorreo1, Qt::LeftButton, {}, fuera);
+    EXPECT_EQ(color(u.LabelCorreo1), blanco);
+    QTest::mousePress(u.LabelCorreo1, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(u.LabelCorreo1, Qt::LeftButton, {}, fuera);
+    EXPECT_EQ(color(u.LabelCorreo1), gris);
+}
