@@ -33,6 +33,27 @@ void PonerTexto(QLabel* l, const Texto& t) {
 
 PanelResultados::PanelResultados(QWidget* padre) : QWidget(padre), ui(std::make_unique<Ui::PanelResultados>()) {
     ui->setupUi(this);
+    ShapeResultados = ui->ShapeResultados;
+    LabelArchivo = ui->LabelArchivo;
+    LabelPPM = ui->LabelPPM;
+    LabelTiempo = ui->LabelTiempo;
+    LabelNErrores = ui->LabelNErrores;
+    LabelNAciertos = ui->LabelNAciertos;
+    LabelNota = ui->LabelNota;
+    imgCara = ui->imgCara;
+    imgCaraSonrie = ui->imgCaraSonrie;
+    imgCaraTriste = ui->imgCaraTriste;
+    imgCaraNormal = ui->imgCaraNormal;
+    LabelNLinea = ui->LabelNLinea;
+    LabelProgresoTotal = ui->LabelProgresoTotal;
+    LabelProgresoLinea = ui->LabelProgresoLinea;
+    PanelProgresoTotal = ui->PanelProgresoTotal;
+    PanelProgresoLinea = ui->PanelProgresoLinea;
+    ShapeProgresoTotal = ui->ShapeProgresoTotal;
+    ShapeProgresoLinea = ui->ShapeProgresoLinea;
+    PBTotal = ui->PBTotal;
+    PBLinea = ui->PBLinea;
+    LabelUsuario = ui->LabelUsuario;
     setFixedWidth(Ancho);
     setMinimumHeight(height());
     ui->ShapeResultados->Poner(FondoResultados, Marino, 12);

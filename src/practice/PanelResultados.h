@@ -1,9 +1,13 @@
 // The live results panel in the left column of the main window.
 #pragma once
 
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
 #include <QWidget>
 #include <memory>
 
+#include "practice/Dibujos.h"
 #include "practice/Estadisticas.h"
 
 namespace Ui {
@@ -19,11 +23,16 @@ public:
     explicit PanelResultados(QWidget* padre = nullptr);
     ~PanelResultados() override;
 
-    // The controls by their names: ShapeResultados, LabelArchivo, LabelPPM, LabelTiempo,
-    // LabelNErrores, LabelNAciertos, LabelNota, imgCara and its three hidden sources,
-    // LabelNLinea, the two bars with their labels and hidden progress bars, and
-    // LabelUsuario (the logged-in learner, set by the session).
     std::unique_ptr<Ui::PanelResultados> ui;
+    // The controls by their names, as the rest of the program reaches them.
+    TShapeRedondeada* ShapeResultados;
+    QLabel *LabelArchivo, *LabelPPM, *LabelTiempo, *LabelNErrores, *LabelNAciertos, *LabelNota;
+    QLabel *imgCara, *imgCaraSonrie, *imgCaraTriste, *imgCaraNormal;
+    QLabel *LabelNLinea, *LabelProgresoTotal, *LabelProgresoLinea;
+    QFrame *PanelProgresoTotal, *PanelProgresoLinea;
+    TShapeRedondeada *ShapeProgresoTotal, *ShapeProgresoLinea;
+    QProgressBar *PBTotal, *PBLinea;
+    QLabel* LabelUsuario;  // the logged-in learner, set by the session
 
     // Shows the figures the engine computed; the face only changes when the grade has one.
     // LabelArchivo is left alone: whoever starts the practice names it.
