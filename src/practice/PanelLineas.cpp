@@ -2,13 +2,13 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QtMath>
 
 #include "common/ColoresQt.h"
 #include "common/Dialogos.h"
 #include "platform/TextoQt.h"
 #include "platform/Ventanas.h"
+#include "practice/Dibujos.h"
 #include "practice/Practica.h"
 
 namespace {
@@ -42,15 +42,6 @@ void PonerColor(QWidget* w, ColorBGR c) {
 
 int AltoLinea(const QFont& f) { return qCeil(QFontMetricsF(f).height()); }
 
-QPixmap PintarSvg(const QString& recurso, QSize tamano, qreal escala) {
-    QPixmap mapa(tamano * escala);
-    mapa.setDevicePixelRatio(escala);
-    mapa.fill(Qt::transparent);
-    QSvgRenderer r(recurso);
-    QPainter p(&mapa);
-    r.render(&p, QRectF(QPointF(0, 0), QSizeF(tamano)));
-    return mapa;
-}
 }  // namespace
 
 void PintarEscrito(std::string_view log, QPainter& p, const QRect& recorte) {
@@ -71,14 +62,6 @@ void PintarEscrito(std::string_view log, QPainter& p, const QRect& recorte) {
     }
 }
 
-void TShapeLineas::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(ColorQt(Marino), 1));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
-}
-
 TPBEscrito::TPBEscrito(const Practica& p, QWidget* padre) : QWidget(padre), practica_(p) {}
 
 void TPBEscrito::paintEvent(QPaintEvent* e) {
@@ -95,7 +78,8 @@ PanelLineas::PanelLineas(Practica& practica, QWidget* padre)
     fondo.setColor(QPalette::Window, ColorQt(FondoZona));
     setPalette(fondo);
 
-    ShapeLineas = new TShapeLineas(this);
+    ShapeLineas = new TShapeRedondeada(this);
+    ShapeLineas->Poner(0xFFFFFF, Marino, 10);
     ShapeLineas->setObjectName(QStringLiteral("ShapeLineas"));
     LabelACopiar = new QLabel(this);
     LabelACopiar->setObjectName(QStringLiteral("LabelACopiar"));
@@ -123,8 +107,7 @@ PanelLineas::PanelLineas(Practica& practica, QWidget* padre)
     LabelSiguiente->setVisible(practica_.Opciones.VerLineaSiguiente);
 
     ImgFlecha->setFixedSize(AnchoFlecha, AltoFlecha);
-    ImgFlecha->setPixmap(
-        PintarSvg(QStringLiteral(":/pictures/motor/flecha.svg"), QSize(AnchoFlecha, AltoFlecha), devicePixelRatioF()));
+    ImgFlecha->setPixmap(PixmapSvg(QStringLiteral(":/pictures/motor/flecha.svg"), QSize(AnchoFlecha, AltoFlecha)));
     ImgFlecha->hide();
 
     const QString pista = QStringLiteral("Zona de escritura");

@@ -9,25 +9,18 @@
 #include <string_view>
 
 #include "platform/Texto.h"
+#include "practice/Dibujos.h"
 
 struct Practica;
 struct ZonaEscritura;
 class ArrastreVentana;
+
 class QPainter;
 
 // Paints a keystroke log ("b"/"m" + character pairs) from (2, 0): hits in navy, misses in
 // red, whatever colour the font has, over a white fill of the clip rectangle less 1 pixel
 // at each side.
 void PintarEscrito(std::string_view log, QPainter& p, const QRect& recorte);
-
-// The frame of the zone: a rounded rectangle with a navy outline.
-class TShapeLineas : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-};
 
 // The typed characters of the chunk, painted from the practice's log.
 class TPBEscrito : public QWidget {
@@ -47,7 +40,7 @@ public:
 
     PanelLineas(Practica& practica, QWidget* padre = nullptr);
 
-    TShapeLineas* ShapeLineas;
+    TShapeRedondeada* ShapeLineas;  // the frame: its width is the room for a chunk
     QLabel* LabelACopiar;
     QLabel* ImgFlecha;
     TPBEscrito* PBEscrito;
