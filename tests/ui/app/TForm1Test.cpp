@@ -16,6 +16,7 @@
 #include "guides/TFTeclado.h"
 #include "guides/TfManos.h"
 #include "practice/PanelResultados.h"
+#include "ui_PanelResultados.h"
 #include "practice/VistaPracticaQt.h"
 #include "Teclear.h"
 #include "ui_TForm1.h"
@@ -168,7 +169,7 @@ TEST_F(VentanaPrincipal, CourseItemsSwitchTheCourseAndItsGuideViews) {
     f->mnuTecladoNumerico->trigger();
     EXPECT_EQ(f->practica.NCurso, 1);
     EXPECT_EQ(f->practica.NLeccion, 1);
-    EXPECT_EQ(f->panelResultados->LabelArchivo->text(), QStringLiteral("Lección 1 (Tec. Num)"));
+    EXPECT_EQ(f->panelResultados->ui->LabelArchivo->text(), QStringLiteral("Lección 1 (Tec. Num)"));
     EXPECT_EQ(FTeclado->width(), TFTeclado::AnchoNumerico);
     EXPECT_EQ(fManos->width(), TfManos::AnchoManoDerecha);
     EXPECT_EQ(f->mnuLecciones->actions().size(), 20);
