@@ -16,7 +16,6 @@ constexpr ColorBGR Marino = 0x800000;
 constexpr ColorBGR Rojo = 0x0000FF;
 constexpr ColorBGR Gris = 0x808080;
 constexpr ColorBGR ColorError = 0xd0771d;
-constexpr ColorBGR FondoZona = 0xf5ddcb;
 constexpr int AltoFlecha = 23, AnchoFlecha = 14;
 
 QFont FuenteDiseno() {
@@ -73,10 +72,6 @@ void TPBEscrito::paintEvent(QPaintEvent* e) {
 PanelLineas::PanelLineas(Practica& practica, QWidget* padre)
     : QWidget(padre), practica_(practica), metricas_(FuenteDiseno()) {
     setObjectName(QStringLiteral("PanelLineas"));
-    setAutoFillBackground(true);
-    QPalette fondo = palette();
-    fondo.setColor(QPalette::Window, ColorQt(FondoZona));
-    setPalette(fondo);
 
     ShapeLineas = new TShapeRedondeada(this);
     ShapeLineas->Poner(0xFFFFFF, Marino, 10);
@@ -132,22 +127,22 @@ int PanelLineas::AlturaNecesaria() const {
 }
 
 void PanelLineas::Apilar() {
-    const int b = BordeAncho, w = width(), h = height();
+    const int b = BordeAncho, m = MargenTexto, w = width(), h = height();
     ShapeLineas->setGeometry(b - 1, b, w - 2 * b + 2, h - 2 * b);
     const int alto = AltoLinea(LabelACopiar->font());
-    LabelACopiar->setGeometry(b, b + 1, std::max(AnchoTexto(aCopiar_) + 2, 1), alto);
+    LabelACopiar->setGeometry(b + m, b + 1, std::max(AnchoTexto(aCopiar_) + 2, 1), alto);
     // Bottom-aligned, from the bottom: the error line, the preview, the typed characters.
     int y = h - b;
     const int altoError = AltoLinea(LabelError->font());
     y -= altoError;
-    LabelError->setGeometry(b, y, w - 2 * b, altoError);
+    LabelError->setGeometry(b + m, y, w - 2 * (b + m), altoError);
     if (LabelSiguiente->isVisibleTo(this)) {
         const int altoSiguiente = AltoLinea(LabelSiguiente->font());
         y -= altoSiguiente;
-        LabelSiguiente->setGeometry(b, y, w - 2 * b, altoSiguiente);
+        LabelSiguiente->setGeometry(b + m, y, w - 2 * (b + m), altoSiguiente);
     }
     y -= alto;
-    PBEscrito->setGeometry(b, y, w - 2 * b, alto);
+    PBEscrito->setGeometry(b + m, y, w - 2 * (b + m), alto);
     ColocarFlecha();
 }
 

@@ -37,6 +37,9 @@ private:
 class PanelLineas : public QWidget {
 public:
     static constexpr int BordeAncho = 10;
+    // The texts keep this far from the rounded frame at each side, so that no glyph touches
+    // the outline; the room for a chunk is the frame less both margins.
+    static constexpr int MargenTexto = 6;
 
     PanelLineas(Practica& practica, QWidget* padre = nullptr);
 
@@ -52,7 +55,7 @@ public:
 
     // Measuring in the zone's font, as the engine asks for it.
     int AnchoTexto(std::string_view t) const;
-    int AnchoZona() const { return ShapeLineas->width(); }
+    int AnchoZona() const { return ShapeLineas->width() - 2 * MargenTexto; }
     // Shows the captions and the arrow of the engine.
     void MostrarZona(const ZonaEscritura& z);
 
