@@ -67,10 +67,20 @@ void TForm1::IniciarPiezas() {
     connect(mnuNoRomperPalabras, &QAction::triggered, panelLineas, &PanelLineas::mnuNoRomperPalabrasClick);
     connect(mnuPermitirRetroceso, &QAction::triggered, this, [this] { PararRelojPractica(); });
     connect(grupoCursos, &QActionGroup::triggered, this, &TForm1::mnuCursoClick);
+    connect(mnuVerResultados, &QAction::triggered, this, &TForm1::mnuVerResultadosClick);
 
     // Lesson 1 of the first course: the learner can type at once.
     CrearMenuLecciones(mnuLecciones, this, [this](QAction* a) { LeccionClick(practica, a); });
     CargarLeccion(practica, 0);
+}
+
+void TForm1::mnuVerResultadosClick() {
+    PararRelojPractica();
+    practica.ActualizarResultados();
+    // The whole column goes, so that the explanation takes its room.
+    QWidget* columna = ui->HuecoResultados;
+    columna->setVisible(!columna->isVisibleTo(this));
+    mnuVerResultados->setChecked(columna->isVisibleTo(this));
 }
 
 void TForm1::mnuCursoClick(QAction* item) {

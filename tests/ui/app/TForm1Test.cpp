@@ -218,6 +218,21 @@ TEST_F(VentanaPrincipal, SoundOptionsSetTheSoundFlagsAndBannerOptionTheBanner) {
     EXPECT_TRUE(f->ui->banner->isVisible());
 }
 
+TEST_F(VentanaPrincipal, ResultsItemShowsAndHidesTheResultsColumn) {
+    Mostrar();
+    const int ancho = f->ui->PanelExplica->width();
+    f->mnuVerResultados->trigger();
+    QApplication::processEvents();  // the layout follows at the next turn of the event loop
+    EXPECT_FALSE(f->panelResultados->isVisible());
+    EXPECT_FALSE(f->mnuVerResultados->isChecked());
+    EXPECT_GT(f->ui->PanelExplica->width(), ancho);
+    f->mnuVerResultados->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(f->panelResultados->isVisible());
+    EXPECT_TRUE(f->mnuVerResultados->isChecked());
+    EXPECT_EQ(f->ui->PanelExplica->width(), ancho);
+}
+
 TEST_F(VentanaPrincipal, MenuWordPopsUpOnlyTheVisibleItemsAtTheLabelsCorner) {
     Mostrar();
     QLabel* sesion = f->ui->LabelMnuUsuarios;
