@@ -64,15 +64,17 @@ void GuiasParpadeoConRepintado(benchmark::State& st) {
 }
 BENCHMARK(GuiasParpadeoConRepintado);
 
-// 10 seconds of the event loop with the keyboard blinking and the hands showing a finger.
-void GuiasInactivoParpadeando10s(benchmark::State& st) {
+// 10 seconds of the event loop with both windows shown: with argument 1 the keyboard blinks
+// and the hands show a finger, with 0 nothing is marked (the baseline).
+void GuiasInactivo10s(benchmark::State& st) {
     Aplicacion();
     TFTeclado t;
     TfManos m;
     t.show();
     m.show();
-    t.MarcarTecla('f', true);
-    m.MarcarDedo('f', true);
+    const unsigned char c = st.range(0) ? 'f' : 0;
+    t.MarcarTecla(c, true);
+    m.MarcarDedo(c, true);
     QApplication::processEvents();
     double cpu = 0;
     for (auto _ : st) {
@@ -85,5 +87,5 @@ void GuiasInactivoParpadeando10s(benchmark::State& st) {
     st.counters["cpu_ms"] = cpu;
     st.SetLabel(QGuiApplication::platformName().toStdString());
 }
-BENCHMARK(GuiasInactivoParpadeando10s)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(GuiasInactivo10s)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 }  // namespace

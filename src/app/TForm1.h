@@ -98,6 +98,7 @@ public:
     void mnuUsuarioClick();
     void mnuTransparenciaClick();
     void mnuCursoClick(QAction* item);
+    void mnuVerResultadosClick();
 
     // The title band.
     void PanelTituloResize();

@@ -10,9 +10,11 @@
 #include "app/TForm1.h"
 #include "common/Version.h"
 #include "content/Lecciones.h"
+#include "content/MenuLecciones.h"
 #include "guides/TFTeclado.h"
 #include "guides/TFTransparencia.h"
 #include "guides/TfManos.h"
+#include "platform/BloqNum.h"
 #include "platform/Escritorio.h"
 #include "platform/TextoQt.h"
 #include "practice/PanelLineas.h"
@@ -65,17 +67,33 @@ void TForm1::IniciarPiezas() {
     connect(mnuNoRomperPalabras, &QAction::triggered, panelLineas, &PanelLineas::mnuNoRomperPalabrasClick);
     connect(mnuPermitirRetroceso, &QAction::triggered, this, [this] { PararRelojPractica(); });
     connect(grupoCursos, &QActionGroup::triggered, this, &TForm1::mnuCursoClick);
+    connect(mnuVerResultados, &QAction::triggered, this, &TForm1::mnuVerResultadosClick);
 
     // Lesson 1 of the first course: the learner can type at once.
+    CrearMenuLecciones(mnuLecciones, this, [this](QAction* a) { LeccionClick(practica, a); });
     CargarLeccion(practica, 0);
 }
 
+void TForm1::mnuVerResultadosClick() {
+    PararRelojPractica();
+    practica.ActualizarResultados();
+    // The whole column goes, so that the explanation takes its room.
+    QWidget* columna = ui->HuecoResultados;
+    columna->setVisible(!columna->isVisibleTo(this));
+    mnuVerResultados->setChecked(columna->isVisibleTo(this));
+}
+
 void TForm1::mnuCursoClick(QAction* item) {
-    const int curso = static_cast<int>(grupoCursos->actions().indexOf(item));
+    const int curso = PosicionCurso(mnuCurso, item);
+    if (curso < 0) return;
+    if (QAction* a = ItemCurso(mnuCurso, curso)) a->setChecked(true);
+    CrearMenuLecciones(mnuLecciones, this, [this](QAction* a) { LeccionClick(practica, a); });
     CambiarCurso(practica, curso);
     const bool numerico = CursoConTecladoNumerico(curso);
     if (FTeclado) FTeclado->VerTecladoNumerico(numerico);
     if (fManos) fManos->VerManoDerecha(numerico);
+    DesactivarBloqNum();
+    if (numerico) ActivarBloqNum();
 }
 
 void TForm1::ConectarVentanas() {

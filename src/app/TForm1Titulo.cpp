@@ -129,6 +129,7 @@ void TForm1::PrepararTitulo() {
                                                       u.LabelDirCabecera, u.LabelCabeceraExplica, u.LabelPieExplica})
         AlClic(w, [this] { LabelWeb1Click(); });
     AlClic(u.LabelCorreo1, [] { AbrirDireccion(QStringLiteral("mailto:") + aQString(CorreoAutor)); });
+    u.LabelCorreo2->setCursor(CursorMano());
     AlClic(u.LabelSuscribirse, [this] { LabelSuscribirseClick(); });
     AlClic(u.LabelIniciarSesion, [this] { LabelIniciarSesionClick(); });
     for (QLabel* l : {u.LabelCerrar, u.LabelMinimizar, u.LabelMnuUsuarios, u.LabelmnuLecciones, u.LabelmnuExamenes,
@@ -162,9 +163,24 @@ void TForm1::AlClic(QWidget* w, std::function<void()> f) {
     clics_.insert(w, std::move(f));
 }
 
+namespace {
+// The shadowed links look pressed when their two labels swap colours.
+void CambiarColores(QLabel* a, QLabel* b) {
+    const QPalette p = a->palette();
+    a->setPalette(b->palette());
+    b->setPalette(p);
+}
+}  // namespace
+
 bool TForm1::eventFilter(QObject* o, QEvent* e) {
     switch (e->type()) {
+        case QEvent::MouseButtonPress:
+            // The web link swaps on press and back on release; the mail link on every press.
+            if (o == ui->LabelWeb1) CambiarColores(ui->LabelWeb1, ui->LabelWeb2);
+            if (o == ui->LabelCorreo1) CambiarColores(ui->LabelCorreo1, ui->LabelCorreo2);
+            break;
         case QEvent::MouseButtonRelease: {
+            if (o == ui->LabelWeb1) CambiarColores(ui->LabelWeb1, ui->LabelWeb2);
             auto it = clics_.find(o);
             auto* m = static_cast<QMouseEvent*>(e);
             auto* w = static_cast<QWidget*>(o);

@@ -2,13 +2,13 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QtMath>
 
 #include "common/ColoresQt.h"
 #include "common/Dialogos.h"
 #include "platform/TextoQt.h"
 #include "platform/Ventanas.h"
+#include "practice/Dibujos.h"
 #include "practice/Practica.h"
 
 namespace {
@@ -16,7 +16,6 @@ constexpr ColorBGR Marino = 0x800000;
 constexpr ColorBGR Rojo = 0x0000FF;
 constexpr ColorBGR Gris = 0x808080;
 constexpr ColorBGR ColorError = 0xd0771d;
-constexpr ColorBGR FondoZona = 0xf5ddcb;
 constexpr int AltoFlecha = 23, AnchoFlecha = 14;
 
 QFont FuenteDiseno() {
@@ -42,15 +41,6 @@ void PonerColor(QWidget* w, ColorBGR c) {
 
 int AltoLinea(const QFont& f) { return qCeil(QFontMetricsF(f).height()); }
 
-QPixmap PintarSvg(const QString& recurso, QSize tamano, qreal escala) {
-    QPixmap mapa(tamano * escala);
-    mapa.setDevicePixelRatio(escala);
-    mapa.fill(Qt::transparent);
-    QSvgRenderer r(recurso);
-    QPainter p(&mapa);
-    r.render(&p, QRectF(QPointF(0, 0), QSizeF(tamano)));
-    return mapa;
-}
 }  // namespace
 
 void PintarEscrito(std::string_view log, QPainter& p, const QRect& recorte) {
@@ -71,14 +61,6 @@ void PintarEscrito(std::string_view log, QPainter& p, const QRect& recorte) {
     }
 }
 
-void TShapeLineas::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(ColorQt(Marino), 1));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
-}
-
 TPBEscrito::TPBEscrito(const Practica& p, QWidget* padre) : QWidget(padre), practica_(p) {}
 
 void TPBEscrito::paintEvent(QPaintEvent* e) {
@@ -90,12 +72,9 @@ void TPBEscrito::paintEvent(QPaintEvent* e) {
 PanelLineas::PanelLineas(Practica& practica, QWidget* padre)
     : QWidget(padre), practica_(practica), metricas_(FuenteDiseno()) {
     setObjectName(QStringLiteral("PanelLineas"));
-    setAutoFillBackground(true);
-    QPalette fondo = palette();
-    fondo.setColor(QPalette::Window, ColorQt(FondoZona));
-    setPalette(fondo);
 
-    ShapeLineas = new TShapeLineas(this);
+    ShapeLineas = new TShapeRedondeada(this);
+    ShapeLineas->Poner(0xFFFFFF, Marino, 10);
     ShapeLineas->setObjectName(QStringLiteral("ShapeLineas"));
     LabelACopiar = new QLabel(this);
     LabelACopiar->setObjectName(QStringLiteral("LabelACopiar"));
@@ -123,8 +102,7 @@ PanelLineas::PanelLineas(Practica& practica, QWidget* padre)
     LabelSiguiente->setVisible(practica_.Opciones.VerLineaSiguiente);
 
     ImgFlecha->setFixedSize(AnchoFlecha, AltoFlecha);
-    ImgFlecha->setPixmap(
-        PintarSvg(QStringLiteral(":/pictures/motor/flecha.svg"), QSize(AnchoFlecha, AltoFlecha), devicePixelRatioF()));
+    ImgFlecha->setPixmap(PixmapSvg(QStringLiteral(":/pictures/motor/flecha.svg"), QSize(AnchoFlecha, AltoFlecha)));
     ImgFlecha->hide();
 
     const QString pista = QStringLiteral("Zona de escritura");
@@ -149,22 +127,22 @@ int PanelLineas::AlturaNecesaria() const {
 }
 
 void PanelLineas::Apilar() {
-    const int b = BordeAncho, w = width(), h = height();
+    const int b = BordeAncho, m = MargenTexto, w = width(), h = height();
     ShapeLineas->setGeometry(b - 1, b, w - 2 * b + 2, h - 2 * b);
     const int alto = AltoLinea(LabelACopiar->font());
-    LabelACopiar->setGeometry(b, b + 1, std::max(AnchoTexto(aCopiar_) + 2, 1), alto);
+    LabelACopiar->setGeometry(b + m, b + 1, std::max(AnchoTexto(aCopiar_) + 2, 1), alto);
     // Bottom-aligned, from the bottom: the error line, the preview, the typed characters.
     int y = h - b;
     const int altoError = AltoLinea(LabelError->font());
     y -= altoError;
-    LabelError->setGeometry(b, y, w - 2 * b, altoError);
+    LabelError->setGeometry(b + m, y, w - 2 * (b + m), altoError);
     if (LabelSiguiente->isVisibleTo(this)) {
         const int altoSiguiente = AltoLinea(LabelSiguiente->font());
         y -= altoSiguiente;
-        LabelSiguiente->setGeometry(b, y, w - 2 * b, altoSiguiente);
+        LabelSiguiente->setGeometry(b + m, y, w - 2 * (b + m), altoSiguiente);
     }
     y -= alto;
-    PBEscrito->setGeometry(b, y, w - 2 * b, alto);
+    PBEscrito->setGeometry(b + m, y, w - 2 * (b + m), alto);
     ColocarFlecha();
 }
 

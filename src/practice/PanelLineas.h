@@ -9,25 +9,18 @@
 #include <string_view>
 
 #include "platform/Texto.h"
+#include "practice/Dibujos.h"
 
 struct Practica;
 struct ZonaEscritura;
 class ArrastreVentana;
+
 class QPainter;
 
 // Paints a keystroke log ("b"/"m" + character pairs) from (2, 0): hits in navy, misses in
 // red, whatever colour the font has, over a white fill of the clip rectangle less 1 pixel
 // at each side.
 void PintarEscrito(std::string_view log, QPainter& p, const QRect& recorte);
-
-// The frame of the zone: a rounded rectangle with a navy outline.
-class TShapeLineas : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-};
 
 // The typed characters of the chunk, painted from the practice's log.
 class TPBEscrito : public QWidget {
@@ -44,10 +37,13 @@ private:
 class PanelLineas : public QWidget {
 public:
     static constexpr int BordeAncho = 10;
+    // The texts keep this far from the rounded frame at each side, so that no glyph touches
+    // the outline; the room for a chunk is the frame less both margins.
+    static constexpr int MargenTexto = 6;
 
     PanelLineas(Practica& practica, QWidget* padre = nullptr);
 
-    TShapeLineas* ShapeLineas;
+    TShapeRedondeada* ShapeLineas;  // the frame: its width is the room for a chunk
     QLabel* LabelACopiar;
     QLabel* ImgFlecha;
     TPBEscrito* PBEscrito;
@@ -59,7 +55,7 @@ public:
 
     // Measuring in the zone's font, as the engine asks for it.
     int AnchoTexto(std::string_view t) const;
-    int AnchoZona() const { return ShapeLineas->width(); }
+    int AnchoZona() const { return ShapeLineas->width() - 2 * MargenTexto; }
     // Shows the captions and the arrow of the engine.
     void MostrarZona(const ZonaEscritura& z);
 

@@ -1,27 +1,19 @@
 // The live results panel in the left column of the main window.
 #pragma once
 
+#include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
 #include <QWidget>
+#include <memory>
 
-#include "common/Degradado.h"
+#include "practice/Dibujos.h"
 #include "practice/Estadisticas.h"
 
+namespace Ui {
+class PanelResultados;
+}
 class ArrastreVentana;
-
-// A rounded rectangle: the panel's background and the two progress bars.
-class TShapeRedondeada : public QWidget {
-public:
-    TShapeRedondeada(ColorBGR relleno, ColorBGR borde, int radio, QWidget* padre);
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    ColorBGR relleno_, borde_;
-    int radio_;
-};
 
 class PanelResultados : public QWidget {
 public:
@@ -29,28 +21,18 @@ public:
     static constexpr int BordeAncho = 10;
 
     explicit PanelResultados(QWidget* padre = nullptr);
+    ~PanelResultados() override;
 
+    std::unique_ptr<Ui::PanelResultados> ui;
+    // The controls by their names, as the rest of the program reaches them.
     TShapeRedondeada* ShapeResultados;
-    QLabel* LabelArchivo;
-    QLabel* LabelPPM;
-    QLabel* LabelTiempo;
-    QLabel* LabelNErrores;
-    QLabel* LabelNAciertos;
-    QLabel* LabelNota;
-    QLabel* imgCara;
-    QLabel* imgCaraSonrie;
-    QLabel* imgCaraTriste;
-    QLabel* imgCaraNormal;
-    QLabel* LabelNLinea;
-    QLabel* LabelProgresoTotal;
-    QWidget* PanelProgresoTotal;
-    TShapeRedondeada* ShapeProgresoTotal;
-    QLabel* LabelProgresoLinea;
-    QWidget* PanelProgresoLinea;
-    TShapeRedondeada* ShapeProgresoLinea;
-    QProgressBar* PBTotal;
-    QProgressBar* PBLinea;
-    QLabel* LabelUsuario;  // the logged-in learner, set by the session
+    QLabel *LabelArchivo, *LabelPPM, *LabelTiempo, *LabelNErrores, *LabelNAciertos, *LabelNota;
+    QLabel *imgCara, *imgCaraSonrie, *imgCaraTriste, *imgCaraNormal;
+    QLabel *LabelNLinea, *LabelProgresoTotal, *LabelProgresoLinea;
+    QFrame *PanelProgresoTotal, *PanelProgresoLinea;
+    TShapeRedondeada *ShapeProgresoTotal, *ShapeProgresoLinea;
+    QProgressBar *PBTotal, *PBLinea;
+    QLabel* LabelUsuario;  // the logged-in learner, set at log-in
 
     // Shows the figures the engine computed; the face only changes when the grade has one.
     // LabelArchivo is left alone: whoever starts the practice names it.

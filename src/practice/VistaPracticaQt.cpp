@@ -9,6 +9,7 @@
 #include "platform/TextoQt.h"
 #include "practice/PanelLineas.h"
 #include "practice/PanelResultados.h"
+#include "ui_PanelResultados.h"
 
 void IniciarSiParado(QTimer& t) {
     if (!t.isActive()) t.start();
@@ -70,7 +71,7 @@ void VistaPracticaQt::RepintarEscrito(const Practica&) { zona_.PBEscrito->update
 void VistaPracticaQt::MostrarFiguras(const Practica& p) { resultados_.Mostrar(p.Panel); }
 
 void VistaPracticaQt::PonerRotulos(const Texto& explica, const Texto& archivo) {
-    resultados_.LabelArchivo->setText(aQString(archivo));
+    resultados_.ui->LabelArchivo->setText(aQString(archivo));
     if (alPonerExplicacion) alPonerExplicacion(explica);
 }
 

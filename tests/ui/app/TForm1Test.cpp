@@ -15,6 +15,8 @@
 #include "common/Sonido.h"
 #include "guides/TFTeclado.h"
 #include "guides/TfManos.h"
+#include "practice/PanelResultados.h"
+#include "ui_PanelResultados.h"
 #include "practice/VistaPracticaQt.h"
 #include "Teclear.h"
 #include "ui_TForm1.h"
@@ -149,6 +151,35 @@ TEST_F(VentanaPrincipal, CourseItemsBehaveAsOneRadioGroup) {
     }
 }
 
+TEST_F(VentanaPrincipal, LessonOneOfTheFirstCourseRunsAtStartAndTheLessonsMenuHasTwentyItems) {
+    NuevoArranque();
+    EXPECT_NE(f->practica.PosTexto, 0);
+    EXPECT_EQ(f->practica.NLeccion, 1);
+    EXPECT_EQ(f->practica.NCurso, 0);
+    const QList<QAction*> lecciones = f->mnuLecciones->actions();
+    ASSERT_EQ(lecciones.size(), 20);
+    EXPECT_EQ(lecciones[0]->text(), QStringLiteral("Lección 1"));
+    EXPECT_EQ(lecciones[19]->text(), QStringLiteral("Lección 20"));
+    lecciones[4]->trigger();
+    EXPECT_EQ(f->practica.NLeccion, 5);
+}
+
+TEST_F(VentanaPrincipal, CourseItemsSwitchTheCourseAndItsGuideViews) {
+    NuevoArranque();
+    f->mnuTecladoNumerico->trigger();
+    EXPECT_EQ(f->practica.NCurso, 1);
+    EXPECT_EQ(f->practica.NLeccion, 1);
+    EXPECT_EQ(f->panelResultados->ui->LabelArchivo->text(), QStringLiteral("Lección 1 (Tec. Num)"));
+    EXPECT_EQ(FTeclado->width(), TFTeclado::AnchoNumerico);
+    EXPECT_EQ(fManos->width(), TfManos::AnchoManoDerecha);
+    EXPECT_EQ(f->mnuLecciones->actions().size(), 20);
+    f->mnuCursoBruto->trigger();
+    EXPECT_EQ(f->practica.NCurso, 2);
+    EXPECT_EQ(FTeclado->width(), TFTeclado::AnchoTeclado);
+    EXPECT_EQ(f->mnuLecciones->actions().size(), 20);
+    f->mnuTecladoNormal->trigger();
+}
+
 TEST_F(VentanaPrincipal, EveryOptionIsBackAtItsDesignStateAtTheNextStart) {
     for (QAction* a : {f->mnuConSonidoTeclas, f->mnuConSonidoErrores, f->mnuDiferenciar, f->mnuNoLetrasEspeciales,
                        f->mnuTecladoColorines, f->mnuBannerVisible, f->mnuCursoCompleto2})
@@ -185,6 +216,21 @@ TEST_F(VentanaPrincipal, SoundOptionsSetTheSoundFlagsAndBannerOptionTheBanner) {
     EXPECT_FALSE(f->ui->banner->isVisible());
     f->mnuBannerVisible->trigger();
     EXPECT_TRUE(f->ui->banner->isVisible());
+}
+
+TEST_F(VentanaPrincipal, ResultsItemShowsAndHidesTheResultsColumn) {
+    Mostrar();
+    const int ancho = f->ui->PanelExplica->width();
+    f->mnuVerResultados->trigger();
+    QApplication::processEvents();  // the layout follows at the next turn of the event loop
+    EXPECT_FALSE(f->panelResultados->isVisible());
+    EXPECT_FALSE(f->mnuVerResultados->isChecked());
+    EXPECT_GT(f->ui->PanelExplica->width(), ancho);
+    f->mnuVerResultados->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(f->panelResultados->isVisible());
+    EXPECT_TRUE(f->mnuVerResultados->isChecked());
+    EXPECT_EQ(f->ui->PanelExplica->width(), ancho);
 }
 
 TEST_F(VentanaPrincipal, MenuWordPopsUpOnlyTheVisibleItemsAtTheLabelsCorner) {
@@ -469,4 +515,26 @@ TEST_F(VentanaPrincipal, PacedClosingEffectMovesTheWindowBeforeItCloses) {
     QTRY_VERIFY(terminado);
     EXPECT_LE(f->height(), 50);
     NuevoArranque();
+}
+
+TEST_F(VentanaPrincipal, FooterLinksLookPressedWhileTheButtonIsDown) {
+    Mostrar();
+    const Ui::TForm1& u = *f->ui;
+    const auto color = [](const QLabel* l) { return l->palette().color(QPalette::WindowText); };
+    const QColor gris = color(u.LabelWeb1), blanco = color(u.LabelWeb2);
+    ASSERT_NE(gris, blanco);
+    // Released off the label, so that no browser is started.
+    const QPoint fuera(-5, -5);
+    QTest::mousePress(u.LabelWeb1, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(color(u.LabelWeb1), blanco);
+    QTest::mouseRelease(u.LabelWeb1, Qt::LeftButton, {}, fuera);
+    EXPECT_EQ(color(u.LabelWeb1), gris);
+    EXPECT_EQ(color(u.LabelWeb2), blanco);
+
+    QTest::mousePress(u.LabelCorreo1, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(u.LabelCorreo1, Qt::LeftButton, {}, fuera);
+    EXPECT_EQ(color(u.LabelCorreo1), blanco);
+    QTest::mousePress(u.LabelCorreo1, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(u.LabelCorreo1, Qt::LeftButton, {}, fuera);
+    EXPECT_EQ(color(u.LabelCorreo1), gris);
 }

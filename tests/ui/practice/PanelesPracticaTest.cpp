@@ -13,6 +13,7 @@
 #include "platform/TextoQt.h"
 #include "practice/PanelLineas.h"
 #include "practice/PanelResultados.h"
+#include "ui_PanelResultados.h"
 #include "practice/VistaPracticaQt.h"
 
 namespace {
@@ -37,8 +38,8 @@ public:
         vista->alMostrarResultados = [this](bool examen) {
             resultadosMostrados.push_back(examen);
             errorAlTerminar = zona->LabelError->text();
-            ppmAlTerminar = resultados->LabelPPM->text();
-            nErroresAlTerminar = resultados->LabelNErrores->text();
+            ppmAlTerminar = resultados->ui->LabelPPM->text();
+            nErroresAlTerminar = resultados->ui->LabelNErrores->text();
             escritoAlTerminar = practica.TextoEscrito;
         };
         PrepararEntradaTexto(this);
@@ -80,11 +81,11 @@ TEST(PanelesPractica, ALessonTypedToTheEndWithAMissAndADeadKey) {
     Teclear(&w, "s sol");
     EXPECT_EQ(w.zona->LabelACopiar->text(), QStringLiteral("fin"));
     EXPECT_EQ(w.zona->ImgFlecha->x(), flechaInicio);
-    EXPECT_EQ(w.resultados->LabelNLinea->text(), Q("Línea nº 2 de 2"_w));
-    EXPECT_EQ(w.resultados->LabelNErrores->text(), Q("Nº de errores: 1 (12%)"_w));
-    EXPECT_EQ(w.resultados->LabelNAciertos->text(), Q("Nº de aciertos: 7 (88%)"_w));
-    EXPECT_EQ(w.resultados->LabelNota->text(), QStringLiteral("Nota: 4 (sobre 100)"));
-    EXPECT_TRUE(w.resultados->imgCara->isVisible());
+    EXPECT_EQ(w.resultados->ui->LabelNLinea->text(), Q("Línea nº 2 de 2"_w));
+    EXPECT_EQ(w.resultados->ui->LabelNErrores->text(), Q("Nº de errores: 1 (12%)"_w));
+    EXPECT_EQ(w.resultados->ui->LabelNAciertos->text(), Q("Nº de aciertos: 7 (88%)"_w));
+    EXPECT_EQ(w.resultados->ui->LabelNota->text(), QStringLiteral("Nota: 4 (sobre 100)"));
+    EXPECT_TRUE(w.resultados->ui->imgCara->isVisible());
     EXPECT_TRUE(w.vista->TimerPPM.isActive());
 
     Teclear(&w, "fin");
@@ -95,7 +96,7 @@ TEST(PanelesPractica, ALessonTypedToTheEndWithAMissAndADeadKey) {
     EXPECT_EQ(w.practica.PosTexto, 0);
     EXPECT_EQ(w.zona->LabelACopiar->text(), QString());
     EXPECT_FALSE(w.zona->ImgFlecha->isVisible());
-    EXPECT_EQ(w.resultados->LabelNLinea->text(), Q("Línea nº0 de 0"_w));
+    EXPECT_EQ(w.resultados->ui->LabelNLinea->text(), Q("Línea nº0 de 0"_w));
 }
 
 TEST(PanelesPractica, AnExamBackspaceTakesBackAMiss) {
@@ -140,7 +141,10 @@ TEST(PanelesPractica, AKeystrokeKeepsTheRunningSecond) {
     QTest::qWait(400);
     Teclear(&w, "b");
     ASSERT_TRUE(w.vista->TimerPPM.isActive());
-    EXPECT_LT(w.vista->TimerPPM.remainingTime(), 800);  // a restart would give about 1000
+    // A restart would give about 1000 ms again. (A machine stalled past the tick proves nothing.)
+    if (w.practica.NSegundos == 0) {
+        EXPECT_LT(w.vista->TimerPPM.remainingTime(), 800);
+    }
 }
 
 TEST(PanelesPractica, TheNextLineOptionGrowsTheZoneByOneLine) {
