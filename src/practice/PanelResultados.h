@@ -32,7 +32,7 @@ public:
     QFrame *PanelProgresoTotal, *PanelProgresoLinea;
     TShapeRedondeada *ShapeProgresoTotal, *ShapeProgresoLinea;
     QProgressBar *PBTotal, *PBLinea;
-    QLabel* LabelUsuario;  // the logged-in learner, set by the session
+    QLabel* LabelUsuario;  // the logged-in learner, set at log-in
 
     // Shows the figures the engine computed; the face only changes when the grade has one.
     // LabelArchivo is left alone: whoever starts the practice names it.

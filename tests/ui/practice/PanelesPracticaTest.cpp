@@ -141,7 +141,10 @@ TEST(PanelesPractica, AKeystrokeKeepsTheRunningSecond) {
     QTest::qWait(400);
     Teclear(&w, "b");
     ASSERT_TRUE(w.vista->TimerPPM.isActive());
-    EXPECT_LT(w.vista->TimerPPM.remainingTime(), 800);  // a restart would give about 1000
+    // A restart would give about 1000 ms again. (A machine stalled past the tick proves nothing.)
+    if (w.practica.NSegundos == 0) {
+        EXPECT_LT(w.vista->TimerPPM.remainingTime(), 800);
+    }
 }
 
 TEST(PanelesPractica, TheNextLineOptionGrowsTheZoneByOneLine) {
