@@ -107,6 +107,29 @@ void TForm1::PrepararTitulo() {
     Colorear(u.LabelWeb2, blanco);
     Colorear(u.LabelCorreo2, blanco);
 
+    // The hidden strips and banner of the spare header.
+    QWidget* cabecera = u.PanelPropagandistaNuevo;
+    cabecera->resize(813, 104);
+    const struct {
+        const char* nombre;
+        QRect caja;
+        ColorBGR desde, hasta;
+    } franjas[] = {{"PBSI", {0, 0, 217, 24}, 0xd9934c, 0xf5ddcb},
+                   {"PBSD", {217, 0, 596, 24}, 0xf5ddcb, 0xd9934c},
+                   {"PaintBox7", {0, 24, 813, 56}, 0xce6c0a, 0xffffff},
+                   {"PBII", {0, 80, 217, 24}, 0x9c3000, 0xbd795a},
+                   {"PBID", {217, 80, 596, 24}, 0xbd795a, 0x9c3000}};
+    for (const auto& fr : franjas) {
+        auto* d = new TDegradado(fr.desde, fr.hasta, cabecera);
+        d->setObjectName(QString::fromUtf8(fr.nombre));
+        d->setGeometry(fr.caja);
+        d->lower();
+    }
+    for (QLabel* l : {u.LabelPWeb, u.LabelWeb, u.LabelPCorreo, u.LabelCorreo, u.LabelVer}) l->adjustSize();
+    u.LabelWeb->move(0, 30);
+    u.LabelCorreo->move(0, 52);
+    u.ImageLogo->move(0, 80 - u.ImageLogo->height() - 4);
+
     // Clickable controls.
     auto pausa = [this] {
         mnuPausaClick();
