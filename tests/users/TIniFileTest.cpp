@@ -175,7 +175,6 @@ namespace {
 TEST(LeerSeccionesConClave, DaLoMismoQueReadStringDeCadaSeccion) {
     CarpetaTemporal dir;
     const std::string ruta = dir / "Tecluma.dat";
-    const std::string S = "\x81";
     EscribirClaro(ruta, "pwd" + S + "fuera\r\n~Ana|\r\npwd" + S + "1\r\npwd" + S + "2\r\n~Luis|\r\nx" + S +
                             "3\r\n~Ana|\r\npwd" + S + "4\r\n");
     TIniFile ini(ruta, false);
