@@ -10,9 +10,7 @@
 
 namespace {
 
-Texto SeccionInforme(const Texto& Nombre, int Numero) {
-    return Nombre + Texto(MarcaInforme) + std::to_string(Numero);
-}
+Texto SeccionInforme(const Texto& Nombre, int Numero) { return Nombre + Texto(MarcaInforme) + std::to_string(Numero); }
 
 bool EmpiezaPor(std::string_view t, std::string_view prefijo) { return t.substr(0, prefijo.size()) == prefijo; }
 
@@ -152,7 +150,8 @@ Texto ProblemaNombreUsuario(std::string_view nombre) {
         const auto u = static_cast<unsigned char>(c);
         control = control || u < 32 || u == 127 || u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 || u == 0x9D;
     }
-    if (control || nombre.find_first_of("~|") != std::string_view::npos || nombre.find(MarcaInforme) != std::string_view::npos)
+    if (control || nombre.find_first_of("~|") != std::string_view::npos ||
+        nombre.find(MarcaInforme) != std::string_view::npos)
         return "El nombre de usuario no puede contener los signos ~ ni |, caracteres de control ni el texto \""_w +
                Texto(MarcaInforme) + "\". Elija otro nombre."_w;
     return {};
