@@ -15,55 +15,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/Codigo1252.h"
+#include "TextoFuente.h"
 
 namespace {
+
+using namespace textos;
 
 constexpr int Cursos = 4;
 constexpr int Lecciones = 20;
 constexpr int Examenes = 3;
 
-struct Error {
-    std::string archivo;
-    int linea;
-    std::string motivo;
-};
-
-// Strict decoding: rejects overlong forms, surrogates, code points above U+10FFFF and cut sequences.
-std::optional<char32_t> Decodificar(const std::string& s, std::size_t& pos) {
-    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    unsigned char c = b(pos);
-    int resto;
-    char32_t u, minimo;
-    if (c < 0x80) {
-        ++pos;
-        return c;
-    } else if ((c & 0xE0) == 0xC0) {
-        resto = 1, u = c & 0x1F, minimo = 0x80;
-    } else if ((c & 0xF0) == 0xE0) {
-        resto = 2, u = c & 0x0F, minimo = 0x800;
-    } else if ((c & 0xF8) == 0xF0) {
-        resto = 3, u = c & 0x07, minimo = 0x10000;
-    } else {
-        return std::nullopt;
-    }
-    if (pos + resto >= s.size()) return std::nullopt;
-    for (int i = 1; i <= resto; ++i) {
-        if ((b(pos + i) & 0xC0) != 0x80) return std::nullopt;
-        u = (u << 6) | (b(pos + i) & 0x3F);
-    }
-    if (u < minimo || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF)) return std::nullopt;
-    pos += resto + 1;
-    return u;
-}
-
-std::string Hex(char32_t u) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(u));
-    return buf;
-}
-
-// One file into Windows-1252 lines joined by CR LF (no break after the last line).
+// One file of the texts folder; a missing one is an error like any other.
 std::string Convertir(const std::string& ruta, const std::string& nombre, std::vector<Error>& errores) {
     std::ifstream f(ruta, std::ios::binary);
     if (!f) {
@@ -71,41 +33,7 @@ std::string Convertir(const std::string& ruta, const std::string& nombre, std::v
         return {};
     }
     std::string datos((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (datos.rfind("\xEF\xBB\xBF", 0) == 0) datos.erase(0, 3);
-    if (!datos.empty() && datos.back() == '\n') datos.pop_back();  // the final LF of the file
-
-    std::string salida;
-    int linea = 1;
-    std::size_t pos = 0;
-    while (pos < datos.size()) {
-        unsigned char c = static_cast<unsigned char>(datos[pos]);
-        if (c == '\r' && pos + 1 < datos.size() && datos[pos + 1] == '\n') {
-            ++pos;  // a file saved with CR LF gives the same text
-            continue;
-        }
-        if (c == '\n') {
-            salida += "\r\n";
-            ++linea;
-            ++pos;
-            continue;
-        }
-        auto u = Decodificar(datos, pos);
-        if (!u) {
-            errores.push_back({nombre, linea, "invalid UTF-8"});
-            return {};
-        }
-        int byte = cp1252::DeUnicode(*u);
-        if (byte < 0) {
-            errores.push_back({nombre, linea, "character " + Hex(*u) + " has no Windows-1252 code"});
-            return {};
-        }
-        if (byte < 0x20 && byte != '\t') {
-            errores.push_back({nombre, linea, "control character " + Hex(*u)});
-            return {};
-        }
-        salida += static_cast<char>(byte);
-    }
-    return salida;
+    return ConvertirTexto(std::move(datos), nombre, errores);
 }
 
 // A C++ string literal; octal escapes always take three digits, so no following character can join them.
@@ -150,13 +78,15 @@ int main(int argc, char** argv) {
 
     std::ostringstream out;
     out << "// Generated from resources/textos at build time. Do not edit.\n"
+           "// constexpr: the tables are ready before any other initialisation of the program.\n"
            "#include \"content/Cursos.h\"\n\n"
            "// clang-format off\n";
-    out << "const std::string_view NormasGenerales = " << Literal(leer("normas.txt")) << ";\n\n";
+    out << "constexpr std::string_view NormasGenerales = " << Literal(leer("normas.txt")) << ";\n\n";
 
     for (const char* tabla : {"Practicas", "Explicaciones"}) {
         std::string base = tabla == std::string("Practicas") ? "practica" : "explicacion";
-        out << "const std::array<std::array<std::string_view, NLeccionesCurso>, NCursos> " << tabla << "Curso = {{\n";
+        out << "constexpr std::array<std::array<std::string_view, NLeccionesCurso>, NCursos> " << tabla
+            << "Curso = {{\n";
         for (int c = 0; c < Cursos; ++c) {
             out << "  {{ // curso " << c << "\n";
             for (int l = 1; l <= Lecciones; ++l)
@@ -167,7 +97,7 @@ int main(int argc, char** argv) {
         out << "}};\n\n";
     }
 
-    out << "const std::array<std::string_view, NTextosExamen> TextosExamen = {{\n";
+    out << "constexpr std::array<std::string_view, NTextosExamen> TextosExamen = {{\n";
     for (int e = 1; e <= Examenes; ++e) out << "  " << Literal(leer("examen" + std::to_string(e) + ".txt")) << ",\n";
     out << "}};\n";
 

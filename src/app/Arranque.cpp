@@ -5,6 +5,12 @@
 
 #include "Recursos.inc"
 #include "app/TForm1.h"
+#include "content/Cursos.h"
+#include "guides/TFTeclado.h"
+#include "guides/TFTransparencia.h"
+#include "guides/TfManos.h"
+#include "results/TFGenerandoHTML.h"
+#include "results/TFResultados.h"
 #include "platform/EntradaTeclas.h"
 #include "platform/SonidoSDL.h"
 
@@ -39,10 +45,30 @@ void TerminarSonido() {
 
 void CrearVentanas() {
     VigilarTeclas();
-    if (!Form1) Form1 = new TForm1;
+    if (Form1) return;
+    // The course tables exist before any window; each start begins with the first course.
+    IniciarTablasCursos();
+    // The program's order. The secondary windows belong to the main window, so that they
+    // stay over it and go down with it when it is minimised.
+    Form1 = new TForm1;
+    FResultados = new TFResultados(Form1);
+    FTeclado = new TFTeclado(Form1);
+    fManos = new TfManos(Form1);
+    FGenerandoHTML = new TFGenerandoHTML(Form1);
+    FTransparencia = new TFTransparencia(Form1, FTeclado, fManos, Form1);
+    Form1->ConectarVentanas();
 }
 
 void DestruirVentanas() {
-    delete Form1;
-    Form1 = nullptr;
+    // The secondary windows before the main window that owns them.
+    const auto borrar = [](auto*& w) {
+        delete w;
+        w = nullptr;
+    };
+    borrar(FTransparencia);
+    borrar(FGenerandoHTML);
+    borrar(fManos);
+    borrar(FTeclado);
+    borrar(FResultados);
+    borrar(Form1);
 }

@@ -20,6 +20,7 @@
 #include "platform/EntradaTeclas.h"
 #include "platform/TextoQt.h"
 #include "platform/Ventanas.h"
+#include "practice/VistaPracticaQt.h"
 #include "ui_TForm1.h"
 
 namespace {
@@ -190,25 +191,15 @@ void TForm1::TerminarCierre() {
 
 bool TForm1::event(QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(e)->key();
-        // Tab reaches the practice through its release only; Escape pauses.
-        if (k == Qt::Key_Tab || k == Qt::Key_Backtab) return true;
-        if (k == Qt::Key_Escape) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        // Escape pauses even where the system gives it no text.
+        if (k->key() == Qt::Key_Escape && k->text().isEmpty()) {
             FormKeyPress(27);
             return true;
         }
     }
-    if (EntregarCaracteres(e, [this](unsigned char c) { FormKeyPress(c); })) return true;
+    if (vista && vista->EventoTeclado(e)) return true;
     return QWidget::event(e);
-}
-
-void TForm1::keyReleaseEvent(QKeyEvent* e) {
-    if (!e->isAutoRepeat()) FormKeyUp(e->key());
-    QWidget::keyReleaseEvent(e);
-}
-
-void TForm1::FormKeyUp(int key) {
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) FormKeyPress(9);
 }
 
 QVariant TForm1::inputMethodQuery(Qt::InputMethodQuery consulta) const { return ConsultaEntrada(this, consulta); }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/EfectoCierre.h"
+#include "practice/Practica.h"
 
 class QAction;
 class QActionGroup;
@@ -15,6 +16,9 @@ class QLabel;
 class QMenu;
 class QTimer;
 class ArrastreVentana;
+class PanelLineas;
+class PanelResultados;
+class VistaPracticaQt;
 
 namespace Ui {
 class TForm1;
@@ -24,8 +28,16 @@ class TForm1 : public QWidget {
 public:
     explicit TForm1(QWidget* padre = nullptr);
     ~TForm1() override;
+    // Once the secondary windows exist: their keys, close boxes and options come here.
+    void ConectarVentanas();
 
     std::unique_ptr<Ui::TForm1> ui;
+
+    // The running practice, the writing zone, the results panel and the engine's window side.
+    Practica practica;
+    PanelLineas* panelLineas = nullptr;
+    PanelResultados* panelResultados = nullptr;
+    std::unique_ptr<VistaPracticaQt> vista;
 
     // The store of the menu tree (never shown as a bar) and its items, named as in the menus.
     QMenu* MainMenu1 = nullptr;
@@ -84,6 +96,9 @@ public:
     void mnuBannerVisibleClick();
     void mnuOpcionesClick();
     void mnuUsuarioClick();
+    void mnuTransparenciaClick();
+    void mnuCursoClick(QAction* item);
+    void mnuVerResultadosClick();
 
     // The title band.
     void PanelTituloResize();
@@ -105,6 +120,9 @@ public:
     bool PracticaEnCurso() const;
     void PararRelojPractica();
     void IniciarRelojPractica();
+    bool RelojPracticaEnMarcha() const;
+    // The character the guide windows show: the next one of a running practice, else 0.
+    unsigned char CaracterSiguiente() const;
 
     // The guide windows and the session, as far as the menus need them.
     enum class Guia { manos, teclado };
@@ -120,7 +138,6 @@ public:
 
 protected:
     bool event(QEvent* e) override;
-    void keyReleaseEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

@@ -34,7 +34,7 @@ struct Linea {
 
 #define SUB(m, padre, texto, marcas) {&TForm1::m, nullptr, padre, #m, texto, marcas, 0}
 #define ITEM(a, padre, texto, marcas, tag) {nullptr, &TForm1::a, padre, #a, texto, marcas, tag}
-#define SEP(a, padre, marcas) {nullptr, &TForm1::a, padre, #a, "-", mcSeparador | (marcas), 0}
+#define SEP(a, padre, marcas) {nullptr, &TForm1::a, padre, #a, "", mcSeparador | (marcas), 0}
 
 // Design states of every item: the tree is built afresh at each start, so nothing carries over.
 const Linea Arbol[] = {
@@ -112,6 +112,14 @@ const Linea Arbol[] = {
 #undef SUB
 #undef ITEM
 #undef SEP
+
+// The menus in the program's colours, on every desktop alike.
+const QString EstiloMenus = QStringLiteral(
+    "QMenu { background: #fbfaf6; border: 1px solid #000080; padding: 4px 0px; }"
+    "QMenu::item { padding: 5px 28px 5px 30px; color: #0f2a4a; background: transparent; }"
+    "QMenu::item:selected { background: #00619c; color: #ffffff; }"
+    "QMenu::item:disabled { color: #9aa3ad; }"
+    "QMenu::separator { height: 1px; background: #c9d3e0; margin: 4px 12px; }");
 }  // namespace
 
 void TForm1::CrearMenus() {
@@ -124,12 +132,17 @@ void TForm1::CrearMenus() {
         QAction* a = nullptr;
         if (l.menu) {
             QMenu* m = new QMenu(QString::fromUtf8(l.texto), padre);
+            m->setStyleSheet(EstiloMenus);
+            QFont fm(QStringLiteral("Arial"));
+            fm.setPixelSize(13);
+            m->setFont(fm);
             m->setObjectName(QString::fromUtf8(l.nombre));
             this->*l.menu = m;
             a = padre->addMenu(m);
         } else {
-            a = new QAction(QString::fromUtf8(l.texto), padre);
-            a->setSeparator(l.marcas & mcSeparador);
+            const bool separador = l.marcas & mcSeparador;
+            a = new QAction(separador ? QString() : QString::fromUtf8(l.texto), padre);
+            a->setSeparator(separador);
             a->setCheckable(l.marcas & mcMarcable);
             a->setChecked(l.marcas & mcMarcado);
             if (l.marcas & mcRadio) grupoCursos->addAction(a);

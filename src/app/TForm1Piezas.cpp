@@ -3,37 +3,163 @@
 #include <QAction>
 #include <QMenu>
 
+#include <QActionGroup>
+#include <QLayout>
+
+#include "app/Globos.h"
 #include "app/TForm1.h"
 #include "common/Version.h"
+#include "content/Lecciones.h"
+#include "content/MenuLecciones.h"
+#include "guides/TFTeclado.h"
+#include "guides/TFTransparencia.h"
+#include "guides/TfManos.h"
+#include "platform/BloqNum.h"
 #include "platform/Escritorio.h"
 #include "platform/TextoQt.h"
+#include "practice/PanelLineas.h"
+#include "practice/PanelResultados.h"
+#include "practice/VistaPracticaQt.h"
+#include "results/ResultadosLeccion.h"
+#include "results/TFResultados.h"
 #include "ui_TForm1.h"
 
-void TForm1::IniciarPiezas() {}
+void TForm1::IniciarPiezas() {
+    Ui::TForm1& u = *ui;
+    panelLineas = new PanelLineas(practica, u.HuecoLineas);
+    u.HuecoLineas->layout()->addWidget(panelLineas);
+    panelResultados = new PanelResultados(u.HuecoResultados);
+    u.HuecoResultados->layout()->addWidget(panelResultados);
+    vista = std::make_unique<VistaPracticaQt>(practica, *panelLineas, *panelResultados);
 
-int TForm1::AnchoInicial() const { return 813; }
+    panelLineas->alCambiarAltura = [this](int d) { resize(width(), height() + d); };
+    vista->alPausa = [this] { mnuPausaClick(); };
+    vista->alPonerExplicacion = [this](const Texto& t) { ui->LabelExplica->setText(aQString(t)); };
+    vista->alMarcarTecla = [](unsigned char c, bool colores) {
+        if (FTeclado) FTeclado->MarcarTecla(c, colores);
+    };
+    vista->alMarcarDedo = [](unsigned char c, bool colores) {
+        if (fManos) fManos->MarcarDedo(c, colores);
+    };
+    vista->alContarLecciones = [this] { return static_cast<int>(mnuLecciones->actions().size()); };
+    vista->alHayUsuario = [this] { return SesionAbierta(); };
+    vista->alMostrarResultados = [this](bool examen) {
+        if (!examen && FResultados) FResultados->MostrarResultados(ResultadosVivos(practica, {}));
+    };
+    vista->alEmpezarLeccion = [this](int n) { CargarLeccion(practica, n - 1); };
 
-void TForm1::AplicarFuenteInicial() {}
-
-bool TForm1::PracticaEnCurso() const { return false; }
-
-void TForm1::PararRelojPractica() {}
-
-void TForm1::IniciarRelojPractica() {}
-
-void TForm1::FormKeyPress(unsigned char key) {
-    if (!PracticaEnCurso()) return;
-    if (key == 27) {
-        mnuPausaClick();
-        return;
+    // The options the engine reads are copies of the check marks.
+    const std::pair<QAction*, bool OpcionesPractica::*> opciones[] = {
+        {mnuDiferenciar, &OpcionesPractica::Diferenciar},
+        {mnuNoLetrasEspeciales, &OpcionesPractica::NoLetrasEspeciales},
+        {mnuPermitirRetroceso, &OpcionesPractica::PermitirRetroceso},
+        {mnuManos, &OpcionesPractica::Manos},
+        {mnuTeclado, &OpcionesPractica::Teclado},
+        {mnuTecladoColorines, &OpcionesPractica::TecladoColorines},
+        {mnuNoRomperPalabras, &OpcionesPractica::NoRomperPalabras},
+        {mnuVerLineaSiguiente, &OpcionesPractica::VerLineaSiguiente}};
+    for (const auto& [item, campo] : opciones) {
+        practica.Opciones.*campo = item->isChecked();
+        connect(item, &QAction::toggled, this, [this, campo = campo](bool si) { practica.Opciones.*campo = si; });
     }
+    connect(mnuTipoLetra, &QAction::triggered, panelLineas, &PanelLineas::mnuTipoLetraClick);
+    connect(mnuVerLineaSiguiente, &QAction::triggered, panelLineas, &PanelLineas::mnuVerLineaSiguienteClick);
+    connect(mnuNoRomperPalabras, &QAction::triggered, panelLineas, &PanelLineas::mnuNoRomperPalabrasClick);
+    connect(mnuPermitirRetroceso, &QAction::triggered, this, [this] { PararRelojPractica(); });
+    connect(grupoCursos, &QActionGroup::triggered, this, &TForm1::mnuCursoClick);
+    connect(mnuVerResultados, &QAction::triggered, this, &TForm1::mnuVerResultadosClick);
+
+    // Lesson 1 of the first course: the learner can type at once.
+    CrearMenuLecciones(mnuLecciones, this, [this](QAction* a) { LeccionClick(practica, a); });
+    CargarLeccion(practica, 0);
+}
+
+void TForm1::mnuVerResultadosClick() {
+    PararRelojPractica();
+    practica.ActualizarResultados();
+    // The whole column goes, so that the explanation takes its room.
+    QWidget* columna = ui->HuecoResultados;
+    columna->setVisible(!columna->isVisibleTo(this));
+    mnuVerResultados->setChecked(columna->isVisibleTo(this));
+}
+
+void TForm1::mnuCursoClick(QAction* item) {
+    const int curso = PosicionCurso(mnuCurso, item);
+    if (curso < 0) return;
+    if (QAction* a = ItemCurso(mnuCurso, curso)) a->setChecked(true);
+    CrearMenuLecciones(mnuLecciones, this, [this](QAction* a) { LeccionClick(practica, a); });
+    CambiarCurso(practica, curso);
+    const bool numerico = CursoConTecladoNumerico(curso);
+    if (FTeclado) FTeclado->VerTecladoNumerico(numerico);
+    if (fManos) fManos->VerManoDerecha(numerico);
+    DesactivarBloqNum();
+    if (numerico) ActivarBloqNum();
+}
+
+void TForm1::ConectarVentanas() {
+    for (TVentanaGuia* g : {static_cast<TVentanaGuia*>(FTeclado), static_cast<TVentanaGuia*>(fManos)}) {
+        if (!g) continue;
+        g->AlPulsarTecla = [this](unsigned char c) { FormKeyPress(c); };
+        g->AlSoltarTecla = [this](int k) { FormKeyUp(k); };
+        g->CaracterSiguiente = [this] { return CaracterSiguiente(); };
+        g->LeerColores = [this] { return mnuTecladoColorines->isChecked(); };
+    }
+    // Closing a guide window by its own box clears the check mark of its item.
+    if (FTeclado) FTeclado->AlCerrar = [this] { mnuTeclado->setChecked(false); };
+    if (fManos) fManos->AlCerrar = [this] { mnuManos->setChecked(false); };
+    if (FTransparencia) FTransparencia->PonerGlobos = [](bool si) { si ? CrearGlobos() : DestruirGlobos(); };
+    connect(mnuTransparencia, &QAction::triggered, this, &TForm1::mnuTransparenciaClick);
+}
+
+int TForm1::AnchoInicial() const {
+    if (!FTeclado || !fManos) return width();
+    return FTeclado->width() + fManos->width() + 2;
+}
+
+void TForm1::AplicarFuenteInicial() { panelLineas->AplicarFuente(panelLineas->LabelACopiar->font()); }
+
+bool TForm1::PracticaEnCurso() const { return practica.PosTexto != 0; }
+
+void TForm1::PararRelojPractica() { vista->PararReloj(); }
+
+void TForm1::IniciarRelojPractica() { vista->IniciarReloj(); }
+
+bool TForm1::RelojPracticaEnMarcha() const { return vista->TimerPPM.isActive(); }
+
+unsigned char TForm1::CaracterSiguiente() const {
+    return practica.PosTexto != 0 ? Car(practica.TextoACopiar, practica.PosTexto) : 0;
+}
+
+void TForm1::FormKeyPress(unsigned char key) { practica.FormKeyPress(key); }
+
+void TForm1::FormKeyUp(int key) {
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) practica.FormKeyUp(9);
 }
 
 bool TForm1::FormCloseQuery() { return true; }
 
-void TForm1::MostrarGuia(Guia, bool) {}
+void TForm1::MostrarGuia(Guia g, bool visible) {
+    TVentanaGuia* v = g == Guia::manos ? static_cast<TVentanaGuia*>(fManos) : static_cast<TVentanaGuia*>(FTeclado);
+    TVentanaGuia* otra = g == Guia::manos ? static_cast<TVentanaGuia*>(FTeclado) : static_cast<TVentanaGuia*>(fManos);
+    if (!v) return;
+    if (visible)
+        v->Mostrar(frameGeometry(), otra ? otra->width() : 0);
+    else if (v->isVisible())
+        v->close();
+}
 
-QWidget* TForm1::VentanaGuia(Guia) const { return nullptr; }
+QWidget* TForm1::VentanaGuia(Guia g) const {
+    return g == Guia::manos ? static_cast<QWidget*>(fManos) : static_cast<QWidget*>(FTeclado);
+}
+
+void TForm1::mnuTransparenciaClick() {
+    if (!FTransparencia) return;
+    // The practice clock goes on afterwards as it was.
+    const bool reloj = RelojPracticaEnMarcha();
+    PararRelojPractica();
+    FTransparencia->exec();
+    if (reloj) IniciarRelojPractica();
+}
 
 bool TForm1::SesionAbierta() const { return false; }
 

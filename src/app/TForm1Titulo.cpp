@@ -107,6 +107,29 @@ void TForm1::PrepararTitulo() {
     Colorear(u.LabelWeb2, blanco);
     Colorear(u.LabelCorreo2, blanco);
 
+    // The hidden strips and banner of the spare header.
+    QWidget* cabecera = u.PanelPropagandistaNuevo;
+    cabecera->resize(813, 104);
+    const struct {
+        const char* nombre;
+        QRect caja;
+        ColorBGR desde, hasta;
+    } franjas[] = {{"PBSI", {0, 0, 217, 24}, 0xd9934c, 0xf5ddcb},
+                   {"PBSD", {217, 0, 596, 24}, 0xf5ddcb, 0xd9934c},
+                   {"PaintBox7", {0, 24, 813, 56}, 0xce6c0a, 0xffffff},
+                   {"PBII", {0, 80, 217, 24}, 0x9c3000, 0xbd795a},
+                   {"PBID", {217, 80, 596, 24}, 0xbd795a, 0x9c3000}};
+    for (const auto& fr : franjas) {
+        auto* d = new TDegradado(fr.desde, fr.hasta, cabecera);
+        d->setObjectName(QString::fromUtf8(fr.nombre));
+        d->setGeometry(fr.caja);
+        d->lower();
+    }
+    for (QLabel* l : {u.LabelPWeb, u.LabelWeb, u.LabelPCorreo, u.LabelCorreo, u.LabelVer}) l->adjustSize();
+    u.LabelWeb->move(0, 30);
+    u.LabelCorreo->move(0, 52);
+    u.ImageLogo->move(0, 80 - u.ImageLogo->height() - 4);
+
     // Clickable controls.
     auto pausa = [this] {
         mnuPausaClick();
@@ -129,6 +152,7 @@ void TForm1::PrepararTitulo() {
                                                       u.LabelDirCabecera, u.LabelCabeceraExplica, u.LabelPieExplica})
         AlClic(w, [this] { LabelWeb1Click(); });
     AlClic(u.LabelCorreo1, [] { AbrirDireccion(QStringLiteral("mailto:") + aQString(CorreoAutor)); });
+    u.LabelCorreo2->setCursor(CursorMano());
     AlClic(u.LabelSuscribirse, [this] { LabelSuscribirseClick(); });
     AlClic(u.LabelIniciarSesion, [this] { LabelIniciarSesionClick(); });
     for (QLabel* l : {u.LabelCerrar, u.LabelMinimizar, u.LabelMnuUsuarios, u.LabelmnuLecciones, u.LabelmnuExamenes,
@@ -162,9 +186,24 @@ void TForm1::AlClic(QWidget* w, std::function<void()> f) {
     clics_.insert(w, std::move(f));
 }
 
+namespace {
+// The shadowed links look pressed when their two labels swap colours.
+void CambiarColores(QLabel* a, QLabel* b) {
+    const QPalette p = a->palette();
+    a->setPalette(b->palette());
+    b->setPalette(p);
+}
+}  // namespace
+
 bool TForm1::eventFilter(QObject* o, QEvent* e) {
     switch (e->type()) {
+        case QEvent::MouseButtonPress:
+            // The web link swaps on press and back on release; the mail link on every press.
+            if (o == ui->LabelWeb1) CambiarColores(ui->LabelWeb1, ui->LabelWeb2);
+            if (o == ui->LabelCorreo1) CambiarColores(ui->LabelCorreo1, ui->LabelCorreo2);
+            break;
         case QEvent::MouseButtonRelease: {
+            if (o == ui->LabelWeb1) CambiarColores(ui->LabelWeb1, ui->LabelWeb2);
             auto it = clics_.find(o);
             auto* m = static_cast<QMouseEvent*>(e);
             auto* w = static_cast<QWidget*>(o);

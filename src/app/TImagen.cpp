@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "common/ColoresQt.h"
+
 TImagen::TImagen(QWidget* padre) : QWidget(padre) { setAttribute(Qt::WA_TranslucentBackground); }
 
 void TImagen::PonerImagen(const QString& recurso) {
@@ -32,4 +34,12 @@ void TForma::paintEvent(QPaintEvent*) {
         p.drawRoundedRect(r, radio, radio);
     else
         p.drawRect(r);
+}
+
+TDegradado::TDegradado(unsigned desde, unsigned hasta, QWidget* padre)
+    : QWidget(padre), desde_(desde), hasta_(hasta) {}
+
+void TDegradado::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    Degradado(p, rect(), desde_, hasta_);
 }

@@ -21,6 +21,18 @@ private:
     QSvgRenderer* svg_ = nullptr;
 };
 
+// A box filled with a two-colour gradient, left to right, painted afresh each time.
+class TDegradado : public QWidget {
+public:
+    TDegradado(unsigned desde, unsigned hasta, QWidget* padre);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    unsigned desde_, hasta_;
+};
+
 class TForma : public QWidget {
 public:
     explicit TForma(QWidget* padre = nullptr);

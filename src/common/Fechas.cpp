@@ -67,7 +67,7 @@ Texto FormatearFecha(std::string_view patron, const Momento& m) {
     const bool doce = UsaDoceHoras(patron);
     const int hora = doce ? (m.Hora % 12 == 0 ? 12 : m.Hora % 12) : m.Hora;
     Texto r;
-    char ultima = 0;  // the last letter specifier, so that "m" after "h" means minutes
+    char ultima = 0;  // the last letter code, so that "m" after "h" means minutes
     std::size_t i = 0;
     while (i < patron.size()) {
         const char c = patron[i];

@@ -2,8 +2,9 @@
 
 #include <string>
 
-TablaLecciones PracticasActuales{};
-TablaLecciones ExplicacionesActuales{};
+// Course 0 already before IniciarTablasCursos runs; the built-in tables are constant-initialised.
+TablaLecciones PracticasActuales = PracticasCurso[CursoTecladoNormal];
+TablaLecciones ExplicacionesActuales = ExplicacionesCurso[CursoTecladoNormal];
 
 const std::array<std::string_view, NCursos> NombresCursos = {
     "Lecciones del curso para el teclado normal"_wv,

@@ -1,5 +1,6 @@
 #include "guides/TFTeclado.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPaintEvent>
@@ -38,24 +39,41 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRect zona = e->rect();
+        const QRegion zona = e->region();
         const auto& tabla = TablaTeclas();
         for (int i = 0; i < NTeclas; ++i) {
             const TTecla& t = tabla[i];
             if (t.Panel != panel_ || t.Tapa || i == Intro2) continue;
-            const bool intro = i == Intro1;
-            const QRect caja = intro ? formaIntro_.boundingRect().toAlignedRect() : Caja(t);
-            if (!zona.intersects(caja.adjusted(-1, -1, 1, 1))) continue;
-            p.setPen(QPen(QColor(64, 64, 72), 1));
-            p.setBrush(ColorQt(estado_.Color[i]));
-            p.drawPath(intro ? formaIntro_ : Forma(t));
-            DibujarRotulo(p, t);
+            const QRect caja = CajaDibujo(i);
+            if (zona.intersects(caja)) p.drawPixmap(caja.topLeft(), Dibujo(i, estado_.Color[i]));
         }
     }
 
 private:
-    void DibujarRotulo(QPainter& p, const TTecla& t) {
+    // The key with a pixel of margin for its outline.
+    QRect CajaDibujo(int i) const {
+        const QRect caja = i == Intro1 ? formaIntro_.boundingRect().toAlignedRect() : Caja(TablaTeclas()[i]);
+        return caja.adjusted(-1, -1, 1, 1);
+    }
+
+    // A key is drawn once for each colour it takes; a blink then only copies pixels.
+    const QPixmap& Dibujo(int i, ColorBGR color) {
+        const quint64 clave = (quint64(i) << 32) | color;
+        auto it = dibujos_.find(clave);
+        if (it != dibujos_.end()) return *it;
+        const TTecla& t = TablaTeclas()[i];
+        const QRect caja = CajaDibujo(i);
+        const qreal escala = devicePixelRatioF();
+        QPixmap pm(caja.size() * escala);
+        pm.setDevicePixelRatio(escala);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.translate(-caja.topLeft());
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(64, 64, 72), 1));
+        p.setBrush(ColorQt(color));
+        p.drawPath(i == Intro1 ? formaIntro_ : Forma(t));
+        // Labels start 4 pixels in, at the top; a caption with no line break wraps at spaces.
         QFont f(QStringLiteral("Arial"));
         f.setPixelSize(t.TamLetra);
         f.setBold(t.Negrita);
@@ -63,14 +81,16 @@ private:
         p.setPen(Qt::black);
         QString texto = aQString(t.Rotulo);
         texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        // Labels start 4 pixels in, at the top; a caption with no line break wraps at spaces.
         const QRect r(t.X + 4, t.Y + t.BajarRotulo, t.Ancho - 5, t.Alto - t.BajarRotulo);
-        p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip, texto);
+        p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texto);
+        p.end();
+        return *dibujos_.insert(clave, pm);
     }
 
     const EstadoTeclado& estado_;
     TPanelTeclas panel_;
     QPainterPath formaIntro_;
+    QHash<quint64, QPixmap> dibujos_;
 };
 
 TFTeclado::TFTeclado(QWidget* padre) : TVentanaGuia(QStringLiteral("Teclado"), AnchoTeclado, padre) {
@@ -133,7 +153,7 @@ void TFTeclado::Repintar(const std::array<ColorBGR, NTeclas>& antes) {
         // The three parts of Enter are painted as one shape.
         const bool intro = i == Intro1 || i == Intro2 || i == IntroTapa;
         const QRect caja = intro ? Caja(tabla[Intro1]).united(Caja(tabla[Intro2])) : Caja(t);
-        s->update(caja.adjusted(-1, -1, 1, 1));
+        s->update(caja.adjusted(-1, -1, 1, 1));  // the outline's margin, as drawn
     }
 }
 

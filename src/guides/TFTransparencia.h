@@ -31,6 +31,8 @@ public:
     void LabelCerrarClick();
     // Every way of closing passes here: the rule of the balloon hints runs once.
     void done(int r) override;
+    // Escape cancels with the program's cancel result.
+    void reject() override { done(2); }
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -22,7 +22,7 @@ public:
     void MostrarResultados(bool) override {}
     int LeccionesEnMenu() override { return 0; }
     bool HayUsuario() override { return false; }
-    void GuardarInformeLeccion(const FinDeLeccion&) override {}
+    void GuardarInformeLeccion(const TDatosUsuario&) override {}
     void EmpezarLeccion(int) override {}
 };
 
@@ -286,20 +286,21 @@ void Practica::FinPractica() {
     vista_->PararReloj();
     Zona.Error = "Ha finalizado. " + Panel.Archivo;
     vista_->MostrarZona(*this);
-    MomentoFin = std::chrono::system_clock::now();
+    MomentoFin = MomentoActual();
     vista_->MostrarResultados(ModoExamen);
     const int leccion = NLeccion;
     if (leccion > 0 && vista_->LeccionesEnMenu() >= leccion && vista_->HayUsuario()) {
-        FinDeLeccion fin;
-        fin.NLeccion = leccion;
-        fin.NAciertos = NAciertos;
-        fin.NErrores = NErrores;
-        fin.NSegundos = NSegundos;
-        fin.NCurso = NCurso;
-        fin.Errores = ErroresATexto(ErroresPorLetra);
-        fin.Nota = CalcularNota(PorcentajeErrores(NAciertos, NErrores), CalcularPPM(NAciertos, NSegundos));
-        fin.Momento = MomentoFin;
-        vista_->GuardarInformeLeccion(fin);
+        TDatosUsuario informe;
+        informe.NLeccion = leccion;
+        informe.NAciertos = NAciertos;
+        informe.NErrores = NErrores;
+        informe.NSegundos = NSegundos;
+        informe.NCurso = NCurso;
+        informe.NErroresCaracteres = ErroresATexto(ErroresPorLetra);
+        informe.FechaHora = "Realizado el " + FechaLarga(MomentoFin);
+        informe.Fecha = FechaCorta(MomentoFin);
+        informe.Nota = CalcularNota(PorcentajeErrores(NAciertos, NErrores), CalcularPPM(NAciertos, NSegundos));
+        vista_->GuardarInformeLeccion(informe);
         if (vista_->LeccionesEnMenu() > leccion) {
             vista_->EmpezarLeccion(leccion + 1);
             return;

@@ -2,10 +2,10 @@
 // engine that judges every keystroke against the next character of the current line.
 #pragma once
 
-#include <chrono>
 #include <string_view>
 #include <vector>
 
+#include "common/Fechas.h"
 #include "platform/Texto.h"
 #include "practice/ErroresLetra.h"
 #include "practice/Estadisticas.h"
@@ -56,7 +56,7 @@ struct Practica {
     OpcionesPractica Opciones;
     ZonaEscritura Zona;
     FigurasPanel Panel;
-    std::chrono::system_clock::time_point MomentoFin;  // when the last practice ended
+    Momento MomentoFin;  // when the last practice ended
 
     // The window. Until one is set the engine talks to a silent stand-in.
     void PonerVista(VistaPractica* v);

@@ -2,20 +2,12 @@
 // writing zone and the results panel; tests implement a fake with fixed-width characters.
 #pragma once
 
-#include <chrono>
 #include <string_view>
 
 #include "platform/Texto.h"
+#include "users/TDatosUsuario.h"
 
 struct Practica;
-
-// The record of a finished course lesson, handed to the users' reports.
-struct FinDeLeccion {
-    int NLeccion = 0, NAciertos = 0, NErrores = 0, NSegundos = 0, NCurso = 0;
-    Texto Errores;                                  // ErroresATexto of the final tallies
-    int Nota = 0;                                   // CalcularNota of the final counters
-    std::chrono::system_clock::time_point Momento;  // the end of the practice
-};
 
 class VistaPractica {
 public:
@@ -55,6 +47,7 @@ public:
     // learner's progress).
     virtual int LeccionesEnMenu() = 0;
     virtual bool HayUsuario() = 0;
-    virtual void GuardarInformeLeccion(const FinDeLeccion& fin) = 0;
+    // `informe` holds everything of the lesson report but the user's name and password.
+    virtual void GuardarInformeLeccion(const TDatosUsuario& informe) = 0;
     virtual void EmpezarLeccion(int n) = 0;
 };

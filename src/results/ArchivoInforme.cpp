@@ -72,8 +72,3 @@ std::string ConExtensionHtm(std::string_view archivo) {
     if (punto != std::string_view::npos && punto > inicio) r.erase(punto);
     return r + ".htm";
 }
-
-std::string_view NombreSinCarpeta(std::string_view archivo) {
-    const std::size_t barra = archivo.rfind('/');
-    return barra == std::string_view::npos ? archivo : archivo.substr(barra + 1);
-}

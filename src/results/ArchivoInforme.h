@@ -18,6 +18,3 @@ Texto MotivoErrorArchivo(int error);
 // extension starts at the last full stop of the name after the last "/"; a stop that opens
 // the name (".informe") starts no extension.
 std::string ConExtensionHtm(std::string_view archivo);
-
-// The text after the last "/".
-std::string_view NombreSinCarpeta(std::string_view archivo);

@@ -8,6 +8,7 @@
 #include "platform/Texto.h"
 
 struct TDatosUsuario;
+struct Practica;
 
 inline constexpr std::string_view SinErrores = "NINGUNO. NO HA COMETIDO ERRORES";
 inline constexpr std::string_view CabeceraErrores = "Nº de errores cometidos por letras:"_wv;
@@ -23,6 +24,10 @@ struct TResultadosVivos {
     Texto ListaErrores;  // lines "name : count" + CR LF
     bool AciertoForzado = false;
 };
+
+// The captions of the results panel of `p` as they stand, with the caption of the main
+// window's LabelUsuario.
+TResultadosVivos ResultadosVivos(const Practica& p, std::string_view usuario);
 
 // "Resultados para: " + the practice's name.
 Texto TituloResultados(const TResultadosVivos& r);

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "content/Cursos.h"
+#include "practice/ErroresLetra.h"
 
 namespace {
 
-// The characters whose misses are tallied one by one; a practice text keeps to them.
-const std::string_view Alfabeto =
-    " asdfghjklñqwertyuiopzxcvbnmáéíóúASDFGHJKLÑQWERTYUIOPZXCVBNMÁÉÍÓÚ0123456789,;.:-_{}[]+*!\"#·$%&/()=?¿¡\\ºª"_wv;
+// Every character of a practice text has its own miss tally.
+const std::string_view Alfabeto = AlfabetoErrores;
 const std::string_view Mayusculas = "ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚ"_wv;
 const std::string_view Acentos = "áéíóú"_wv;
 const std::string_view FilaSuperior = "0123456789ºª!\"·$%&/()=?¿¡\\#"_wv;
@@ -185,7 +185,7 @@ TEST_P(PracticaCurso, EveryExplanationStartsWithABreakAndATitle) {
 
 INSTANTIATE_TEST_SUITE_P(Cursos, PracticaCurso, ::testing::Range(0, NCursos));
 
-TEST(TextosFijos, DISABLED_ExamTextsAreProseWithinTheirSizes) {
+TEST(TextosFijos, ExamTextsAreProseWithinTheirSizes) {
     for (int e = 0; e < NTextosExamen; ++e) {
         std::string_view t = TextosExamen[e];
         ComprobarMedidas(t, {77, 82, 79, 4730, 5464}, "exam " + std::to_string(e + 1));

@@ -63,3 +63,27 @@ Terminar() {
     kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
 }
+
+# Waits for a mapped window of the program whose title matches the extended regular
+# expression; prints its id.
+EsperarTitulo() {
+    local patron="$1" limite="${2:-20}" w
+    for _ in $(seq 1 $((limite * 10))); do
+        for w in $(xdotool search --classname tecluma 2>/dev/null); do
+            xwininfo -id "$w" 2>/dev/null | grep -q "IsViewable" || continue
+            if TituloVentana "$w" | grep -qE "$patron"; then echo "$w"; return 0; fi
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
+# Whether a window of the program with that title is mapped now.
+HayVentana() { EsperarTitulo "$1" 0.1 >/dev/null; }
+
+# Sends keysyms to a window, one by one, at a learner's pace.
+Teclas() {
+    local w="$1"; shift
+    xdotool windowfocus --sync "$w" 2>/dev/null || xdotool windowfocus "$w"
+    xdotool key --delay 40 "$@"
+}

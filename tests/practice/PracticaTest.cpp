@@ -318,14 +318,17 @@ TEST(FinPractica, ALoggedInCourseLessonStoresItsReportAndMovesOn) {
         v.Teclear("ab");
         ASSERT_EQ(v.vista.informes.size(), c.informe ? 1u : 0u) << c.nombre;
         if (c.informe) {
-            const FinDeLeccion& f = v.vista.informes[0];
+            const TDatosUsuario& f = v.vista.informes[0];
             EXPECT_EQ(f.NLeccion, c.leccion);
             EXPECT_EQ(f.NAciertos, 2);
             EXPECT_EQ(f.NErrores, 1);
             EXPECT_EQ(f.NCurso, 2);
             EXPECT_EQ(f.NSegundos, 1);
             EXPECT_EQ(f.Nota, 24);                      // 33 % errors score 0, 120 strokes a minute score 60
-            EXPECT_EQ(f.Errores.substr(0, 4), "0|1|");  // the miss on "a"
+            EXPECT_EQ(f.NErroresCaracteres.substr(0, 4), "0|1|");  // the miss on "a"
+            EXPECT_EQ(f.FechaHora, "Realizado el " + FechaLarga(v.p.MomentoFin));
+            EXPECT_EQ(f.Fecha, FechaCorta(v.p.MomentoFin));
+            EXPECT_TRUE(f.Nombre.empty());
         }
         if (c.siguiente != 0) {
             EXPECT_EQ(v.vista.leccionesEmpezadas, (std::vector<int>{c.siguiente})) << c.nombre;

@@ -20,7 +20,7 @@ struct VistaFalsa : VistaPractica {
     // The end of a course lesson.
     int lecciones = 20;
     bool usuario = false;
-    std::vector<FinDeLeccion> informes;
+    std::vector<TDatosUsuario> informes;
     std::vector<int> leccionesEmpezadas;
     std::function<void(int)> alEmpezarLeccion;
 
@@ -46,7 +46,7 @@ struct VistaFalsa : VistaPractica {
     void MostrarResultados(bool examen) override { resultados.push_back(examen); }
     int LeccionesEnMenu() override { return lecciones; }
     bool HayUsuario() override { return usuario; }
-    void GuardarInformeLeccion(const FinDeLeccion& f) override { informes.push_back(f); }
+    void GuardarInformeLeccion(const TDatosUsuario& f) override { informes.push_back(f); }
     void EmpezarLeccion(int n) override {
         leccionesEmpezadas.push_back(n);
         if (alEmpezarLeccion) alEmpezarLeccion(n);

@@ -45,8 +45,6 @@ TEST(ConExtensionHtm, SustituyeOAnadeLaExtensionDelNombre) {
         {"/home/ana/Lección 3", "/home/ana/Lección 3.htm"},
     };
     for (const auto& [nombre, esperado] : casos) EXPECT_EQ(ConExtensionHtm(nombre), esperado) << nombre;
-    EXPECT_EQ(NombreSinCarpeta("/home/ana/informe.htm"), "informe.htm");
-    EXPECT_EQ(NombreSinCarpeta("informe.htm"), "informe.htm");
 }
 
 TEST_F(GuardarEnDisco, GuardarTextoEscribeLosBytesYTruncaLoAnterior) {

@@ -13,6 +13,12 @@
 #include "app/TForm1.h"
 #include "common/Dialogos.h"
 #include "common/Sonido.h"
+#include "guides/TFTeclado.h"
+#include "guides/TfManos.h"
+#include "practice/PanelResultados.h"
+#include "ui_PanelResultados.h"
+#include "practice/VistaPracticaQt.h"
+#include "Teclear.h"
 #include "ui_TForm1.h"
 
 namespace {
@@ -49,7 +55,7 @@ protected:
 QStringList Arbol(const QMenu* m) {
     QStringList r;
     for (const QAction* a : m->actions()) {
-        QString l = a->objectName() + QStringLiteral(" ") + (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QString l = a->objectName() + QStringLiteral(" ") + (a->isSeparator() ? QStringLiteral("-") + a->text() : a->text());
         if (a->isCheckable()) l += a->isChecked() ? QStringLiteral(" [x]") : QStringLiteral(" [ ]");
         if (!a->isVisible()) l += QStringLiteral(" (h)");
         r << l;
@@ -145,6 +151,35 @@ TEST_F(VentanaPrincipal, CourseItemsBehaveAsOneRadioGroup) {
     }
 }
 
+TEST_F(VentanaPrincipal, LessonOneOfTheFirstCourseRunsAtStartAndTheLessonsMenuHasTwentyItems) {
+    NuevoArranque();
+    EXPECT_NE(f->practica.PosTexto, 0);
+    EXPECT_EQ(f->practica.NLeccion, 1);
+    EXPECT_EQ(f->practica.NCurso, 0);
+    const QList<QAction*> lecciones = f->mnuLecciones->actions();
+    ASSERT_EQ(lecciones.size(), 20);
+    EXPECT_EQ(lecciones[0]->text(), QStringLiteral("Lección 1"));
+    EXPECT_EQ(lecciones[19]->text(), QStringLiteral("Lección 20"));
+    lecciones[4]->trigger();
+    EXPECT_EQ(f->practica.NLeccion, 5);
+}
+
+TEST_F(VentanaPrincipal, CourseItemsSwitchTheCourseAndItsGuideViews) {
+    NuevoArranque();
+    f->mnuTecladoNumerico->trigger();
+    EXPECT_EQ(f->practica.NCurso, 1);
+    EXPECT_EQ(f->practica.NLeccion, 1);
+    EXPECT_EQ(f->panelResultados->ui->LabelArchivo->text(), QStringLiteral("Lección 1 (Tec. Num)"));
+    EXPECT_EQ(FTeclado->width(), TFTeclado::AnchoNumerico);
+    EXPECT_EQ(fManos->width(), TfManos::AnchoManoDerecha);
+    EXPECT_EQ(f->mnuLecciones->actions().size(), 20);
+    f->mnuCursoBruto->trigger();
+    EXPECT_EQ(f->practica.NCurso, 2);
+    EXPECT_EQ(FTeclado->width(), TFTeclado::AnchoTeclado);
+    EXPECT_EQ(f->mnuLecciones->actions().size(), 20);
+    f->mnuTecladoNormal->trigger();
+}
+
 TEST_F(VentanaPrincipal, EveryOptionIsBackAtItsDesignStateAtTheNextStart) {
     for (QAction* a : {f->mnuConSonidoTeclas, f->mnuConSonidoErrores, f->mnuDiferenciar, f->mnuNoLetrasEspeciales,
                        f->mnuTecladoColorines, f->mnuBannerVisible, f->mnuCursoCompleto2})
@@ -183,6 +218,21 @@ TEST_F(VentanaPrincipal, SoundOptionsSetTheSoundFlagsAndBannerOptionTheBanner) {
     EXPECT_TRUE(f->ui->banner->isVisible());
 }
 
+TEST_F(VentanaPrincipal, ResultsItemShowsAndHidesTheResultsColumn) {
+    Mostrar();
+    const int ancho = f->ui->PanelExplica->width();
+    f->mnuVerResultados->trigger();
+    QApplication::processEvents();  // the layout follows at the next turn of the event loop
+    EXPECT_FALSE(f->panelResultados->isVisible());
+    EXPECT_FALSE(f->mnuVerResultados->isChecked());
+    EXPECT_GT(f->ui->PanelExplica->width(), ancho);
+    f->mnuVerResultados->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(f->panelResultados->isVisible());
+    EXPECT_TRUE(f->mnuVerResultados->isChecked());
+    EXPECT_EQ(f->ui->PanelExplica->width(), ancho);
+}
+
 TEST_F(VentanaPrincipal, MenuWordPopsUpOnlyTheVisibleItemsAtTheLabelsCorner) {
     Mostrar();
     QLabel* sesion = f->ui->LabelMnuUsuarios;
@@ -219,12 +269,92 @@ TEST_F(VentanaPrincipal, EveryMenuWordOpensItsOwnMenu) {
     }
 }
 
-TEST_F(VentanaPrincipal, PauseDoesNothingWithoutAPractice) {
+TEST_F(VentanaPrincipal, EscapeAndPauseDoNothingWithoutAPractice) {
     Mostrar();
+    f->practica.ReiniciarPractica();
     QTest::keyClick(f, Qt::Key_Escape);
     QTest::mouseClick(f->ui->LabelmnuPausa, Qt::LeftButton, {}, QPoint(3, 3));
     f->mnuPausa->trigger();
     EXPECT_TRUE(Ganchos().mensajes.empty());
+    EXPECT_FALSE(f->vista->TimerPPM.isActive());
+}
+
+TEST_F(VentanaPrincipal, EveryWayToPauseStopsTheClockShowsTheMessageAndRestartsIt) {
+    NuevoArranque();
+    Mostrar();
+    ASSERT_NE(f->practica.PosTexto, 0) << "lesson 1 runs from the start";
+    const std::function<void()> pausas[] = {
+        [&] { QTest::keyClick(f, Qt::Key_Escape); },
+        [&] { QTest::mouseClick(f->ui->LabelmnuPausa, Qt::LeftButton, {}, QPoint(3, 3)); },
+        [&] { f->mnuPausa->trigger(); },
+    };
+    for (const auto& pausa : pausas) {
+        Ganchos().Limpiar();
+        f->vista->TimerPPM.stop();
+        pausa();
+        ASSERT_EQ(Ganchos().mensajes.size(), 1u);
+        EXPECT_EQ(Ganchos().mensajes[0].texto, "Programa en PAUSA. Pulse \"Aceptar\" para continuar");
+        EXPECT_EQ(Ganchos().mensajes[0].tipo, tmAviso);
+        // Closing the message starts the clock, even before the first keystroke.
+        EXPECT_TRUE(f->vista->TimerPPM.isActive());
+        EXPECT_EQ(f->practica.NAciertos + f->practica.NErrores, 0) << "a pause is no keystroke";
+    }
+    f->vista->TimerPPM.stop();
+}
+
+TEST_F(VentanaPrincipal, KeysOfTheWindowAndOfTheGuidesReachThePractice) {
+    NuevoArranque();
+    Mostrar();
+    const Practica& p = f->practica;
+    const unsigned char primero = Car(p.TextoACopiar, 1);
+    ASSERT_NE(primero, 0);
+    Teclear(f, std::string(1, static_cast<char>(primero)));
+    EXPECT_EQ(p.NAciertos, 1);
+    EXPECT_TRUE(f->vista->TimerPPM.isActive());
+    // A key typed on a guide window goes the same way.
+    Teclear(FTeclado, std::string(1, static_cast<char>(Car(p.TextoACopiar, 2))));
+    EXPECT_EQ(p.NAciertos, 2);
+    // Tab counts only when released (a miss here: no line holds a tab).
+    QTest::keyPress(f, Qt::Key_Tab);
+    EXPECT_EQ(p.NErrores, 0);
+    QTest::keyRelease(f, Qt::Key_Tab);
+    EXPECT_EQ(p.NErrores, 1);
+    f->vista->TimerPPM.stop();
+}
+
+TEST_F(VentanaPrincipal, OptionCommandsStopThePracticeClockAndTheExceptionsDoNot) {
+    Mostrar();
+    QAction* const paran[] = {f->mnuConSonidoTeclas, f->mnuConSonidoErrores, f->mnuDiferenciar,
+                              f->mnuNoLetrasEspeciales, f->mnuTecladoColorines, f->mnuManos, f->mnuTeclado,
+                              f->mnuVerLineaSiguiente, f->mnuNoRomperPalabras, f->mnuPermitirRetroceso};
+    for (QAction* a : paran) {
+        f->vista->TimerPPM.start();
+        a->trigger();
+        EXPECT_FALSE(f->vista->TimerPPM.isActive()) << a->objectName().toStdString();
+        a->trigger();
+    }
+    f->vista->TimerPPM.start();
+    f->mnuBannerVisible->trigger();
+    f->mnuBannerVisible->trigger();
+    f->mnuOpcionesClick();
+    EXPECT_TRUE(f->vista->TimerPPM.isActive());
+    f->vista->TimerPPM.stop();
+}
+
+TEST_F(VentanaPrincipal, OptionsTheEngineReadsFollowTheirCheckMarks) {
+    const std::pair<QAction*, bool OpcionesPractica::*> casos[] = {
+        {f->mnuDiferenciar, &OpcionesPractica::Diferenciar},
+        {f->mnuNoLetrasEspeciales, &OpcionesPractica::NoLetrasEspeciales},
+        {f->mnuPermitirRetroceso, &OpcionesPractica::PermitirRetroceso},
+        {f->mnuTecladoColorines, &OpcionesPractica::TecladoColorines},
+        {f->mnuNoRomperPalabras, &OpcionesPractica::NoRomperPalabras},
+        {f->mnuVerLineaSiguiente, &OpcionesPractica::VerLineaSiguiente}};
+    for (const auto& [item, campo] : casos) {
+        EXPECT_EQ(f->practica.Opciones.*campo, item->isChecked()) << item->objectName().toStdString();
+        item->trigger();
+        EXPECT_EQ(f->practica.Opciones.*campo, item->isChecked()) << item->objectName().toStdString();
+        item->trigger();
+    }
 }
 
 TEST_F(VentanaPrincipal, HoverPutsTheButtonBehindMenuWordsAndBoldsTheWindowMarks) {
@@ -250,7 +380,8 @@ TEST_F(VentanaPrincipal, ResizingKeepsTheWindowWithinTheScreenAndAtLeast550High)
     Mostrar();
     f->pantallaFija = QRect(0, 0, 1280, 1024);
     f->resize(700, 300);
-    EXPECT_EQ(f->height(), 550);
+    // 550 at least, or what the contents need when that is more.
+    EXPECT_EQ(f->height(), std::max(550, f->minimumHeight()));
     const Ui::TForm1& u = *f->ui;
     EXPECT_EQ(f->width(), u.LabelIniciarSesion->geometry().right() + 1 + u.banner->width() + u.LabelFecha->width() + 100);
     f->pantallaFija = QRect(0, 0, 1024, 768);
@@ -305,6 +436,46 @@ TEST_F(VentanaPrincipal, FirstShowingOnASmallScreenWarnsOnceAndLeavesTheGuidesHi
     EXPECT_EQ(Ganchos().mensajes.size(), 1u);
 }
 
+TEST_F(VentanaPrincipal, FirstShowingOnAWideScreenCentresTheWindowOverBothGuides) {
+    NuevoArranque();
+    f->pantallaFija = QRect(0, 0, 1280, 1024);
+    f->show();
+    EXPECT_TRUE(Ganchos().mensajes.empty());
+    EXPECT_EQ(f->width(), FTeclado->width() + fManos->width() + 2);
+    EXPECT_EQ(f->pos(), QPoint((1280 - f->width()) / 2, 5));
+    EXPECT_TRUE(f->mnuTeclado->isChecked());
+    EXPECT_TRUE(f->mnuManos->isChecked());
+    EXPECT_TRUE(FTeclado->isVisible());
+    EXPECT_TRUE(fManos->isVisible());
+    f->pantallaFija = QRect();
+}
+
+TEST_F(VentanaPrincipal, GuideItemsShowAndCloseTheirWindows) {
+    NuevoArranque();
+    Mostrar();
+    struct Caso {
+        QAction* item;
+        QWidget* ventana;
+    } casos[] = {{f->mnuManos, fManos}, {f->mnuTeclado, FTeclado}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.item->objectName().toStdString());
+        c.item->trigger();
+        EXPECT_TRUE(c.item->isChecked());
+        EXPECT_TRUE(c.ventana->isVisible());
+        c.item->trigger();
+        EXPECT_FALSE(c.item->isChecked());
+        EXPECT_FALSE(c.ventana->isVisible());
+        c.item->trigger();
+        EXPECT_TRUE(c.ventana->isVisible());
+        // Its own close box clears the check mark, so the next click shows it again.
+        c.ventana->close();
+        EXPECT_FALSE(c.item->isChecked());
+        c.item->trigger();
+        EXPECT_TRUE(c.ventana->isVisible());
+        c.item->trigger();
+    }
+}
+
 TEST_F(VentanaPrincipal, CaptionVersionAndHints) {
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Curso de mecanografía Tecluma v6.6.5.1"));
     EXPECT_EQ(f->ui->LabelVer2->text(), QStringLiteral("v6.6.5.1"));
@@ -344,4 +515,26 @@ TEST_F(VentanaPrincipal, PacedClosingEffectMovesTheWindowBeforeItCloses) {
     QTRY_VERIFY(terminado);
     EXPECT_LE(f->height(), 50);
     NuevoArranque();
+}
+
+TEST_F(VentanaPrincipal, FooterLinksLookPressedWhileTheButtonIsDown) {
+    Mostrar();
+    const Ui::TForm1& u = *f->ui;
+    const auto color = [](const QLabel* l) { return l->palette().color(QPalette::WindowText); };
+    const QColor gris = color(u.LabelWeb1), blanco = color(u.LabelWeb2);
+    ASSERT_NE(gris, blanco);
+    // Released off the label, so that no browser is started.
+    const QPoint fuera(-5, -5);
+    QTest::mousePress(u.LabelWeb1, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(color(u.LabelWeb1), blanco);
+    QTest::mouseRelease(u.LabelWeb1, Qt::LeftButton, {}, fuera);
+    EXPECT_EQ(color(u.LabelWeb1), gris);
+    EXPECT_EQ(color(u.LabelWeb2), blanco);
+
+    QTest::mousePress(u.LabelCorreo1, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(u.LabelCorreo1, Qt::LeftButton, {}, fuera);
+    EXPECT_EQ(color(u.LabelCorreo1), blanco);
+    QTest::mousePress(u.LabelCorreo1, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(u.LabelCorreo1, Qt::LeftButton, {}, fuera);
+    EXPECT_EQ(color(u.LabelCorreo1), gris);
 }

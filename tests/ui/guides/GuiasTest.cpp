@@ -227,6 +227,8 @@ TEST(TFTransparencia, RowsOfHiddenWindowsAreLeftOutAndBalloonsFollowTheMainSlide
     d.show();  // reopened: the slider kept its place
     EXPECT_EQ(d.ui->TBMain->value(), 30);
     d.ui->TBMain->setValue(0);
-    d.done(2);
+    QTest::keyClick(&d, Qt::Key_Escape);
+    EXPECT_TRUE(d.isHidden());
+    EXPECT_EQ(d.result(), 2);
     EXPECT_EQ(globos, (std::vector<bool>{false, true}));
 }

@@ -1,0 +1,91 @@
+// What the guide windows cost: one keystroke's marking, one blink with its repaint, and the
+// CPU that a blinking keyboard and the hands take in 10 idle seconds.
+//   build/bench/tecluma_bench --benchmark_filter=Guias            (offscreen)
+//   xvfb-run -a build/bench/tecluma_bench --benchmark_filter=Guias (a real X display)
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <cstdlib>
+
+#include "app/Arranque.h"
+#include "guides/TFTeclado.h"
+#include "guides/TfManos.h"
+
+namespace {
+void Aplicacion() {
+    if (qApp) return;
+    if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int argc = 1;
+    static char nombre[] = "tecluma_bench";
+    static char* argv[] = {nombre, nullptr};
+    static QApplication app(argc, argv);
+    IniciarRecursos();
+}
+
+double CpuMs() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
+}
+
+// The text of a lesson's first line, as the engine asks for its next keys.
+const char Linea[] = "asdf jklñ asdf jklñ fdsa ñlkj";
+
+void GuiasMarcarTeclaYDedo(benchmark::State& st) {
+    Aplicacion();
+    TFTeclado t;
+    TfManos m;
+    t.show();
+    m.show();
+    QApplication::processEvents();
+    std::size_t i = 0;
+    for (auto _ : st) {
+        const auto c = static_cast<unsigned char>(Linea[i++ % (sizeof Linea - 1)]);
+        t.MarcarTecla(c, true);
+        m.MarcarDedo(c, true);
+        QApplication::processEvents();  // the partial repaints of both windows
+    }
+}
+BENCHMARK(GuiasMarcarTeclaYDedo);
+
+void GuiasParpadeoConRepintado(benchmark::State& st) {
+    Aplicacion();
+    TFTeclado t;
+    t.show();
+    t.MarcarTecla('f', true);
+    QApplication::processEvents();
+    for (auto _ : st) {
+        t.Timer1Timer();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(GuiasParpadeoConRepintado);
+
+// 10 seconds of the event loop with both windows shown: with argument 1 the keyboard blinks
+// and the hands show a finger, with 0 nothing is marked (the baseline).
+void GuiasInactivo10s(benchmark::State& st) {
+    Aplicacion();
+    TFTeclado t;
+    TfManos m;
+    t.show();
+    m.show();
+    const unsigned char c = st.range(0) ? 'f' : 0;
+    t.MarcarTecla(c, true);
+    m.MarcarDedo(c, true);
+    QApplication::processEvents();
+    double cpu = 0;
+    for (auto _ : st) {
+        const double antes = CpuMs();
+        QEventLoop bucle;
+        QTimer::singleShot(10000, &bucle, &QEventLoop::quit);
+        bucle.exec();
+        cpu = CpuMs() - antes;
+    }
+    st.counters["cpu_ms"] = cpu;
+    st.SetLabel(QGuiApplication::platformName().toStdString());
+}
+BENCHMARK(GuiasInactivo10s)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+}  // namespace

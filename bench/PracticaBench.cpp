@@ -1,0 +1,149 @@
+// What one keystroke costs, through the engine alone and through the real writing zone and
+// results panel (repaint included), and what loading a large text into a practice costs.
+//   build/bench/tecluma_bench --benchmark_filter=Practica
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <cstdlib>
+#include <memory>
+
+#include "app/Arranque.h"
+#include "common/Sonido.h"
+#include "practice/PanelLineas.h"
+#include "practice/PanelResultados.h"
+#include "practice/Practica.h"
+#include "practice/VistaPracticaQt.h"
+
+namespace {
+// Fixed-width characters, as wide as the zone's design font; everything else does nothing.
+class VistaMinima final : public VistaPractica {
+public:
+    int AnchoTexto(std::string_view t) override { return 22 * static_cast<int>(t.size()); }
+    int AnchoZona() override { return 795; }
+    void MostrarZona(const Practica&) override {}
+    void RepintarEscrito(const Practica&) override {}
+    void MostrarFiguras(const Practica&) override {}
+    void PonerRotulos(const Texto&, const Texto&) override {}
+    void ReproducirSonido(std::string_view n) override { ::ReproducirSonido(n); }
+    void MarcarTecla(unsigned char, bool) override {}
+    void MarcarDedo(unsigned char, bool) override {}
+    void IniciarReloj() override {}
+    void PararReloj() override {}
+    void Pausa() override {}
+    bool AtajoPulsado() override { return false; }
+    void MostrarResultados(bool) override {}
+    int LeccionesEnMenu() override { return 0; }
+    bool HayUsuario() override { return false; }
+    void GuardarInformeLeccion(const TDatosUsuario&) override {}
+    void EmpezarLeccion(int) override {}
+};
+
+// One line of words.
+Texto LineaLarga(std::size_t largo) {
+    static const char* palabras[] = {"la", "mesa", "del", "comedor", "tiene", "cuatro", "patas", "y", "un", "mantel"};
+    Texto t;
+    for (std::size_t i = 0; t.size() < largo; ++i) {
+        if (!t.empty()) t.push_back(' ');
+        t += palabras[i % 10];
+    }
+    return t;
+}
+
+void PracticaPulsacionMotor(benchmark::State& st) {
+    VistaMinima vista;
+    Practica p;
+    p.PonerVista(&vista);
+    const Texto linea = LineaLarga(static_cast<std::size_t>(st.range(0)));
+    p.EmpezarPractica(linea, false, 0, {}, {});
+    for (auto _ : st) {
+        if (p.PosTexto + 2 > Largo(p.TextoACopiar)) {
+            st.PauseTiming();
+            p.EmpezarPractica(linea, false, 0, {}, {});
+            st.ResumeTiming();
+        }
+        // Every eighth keystroke a miss, as a learner makes them.
+        const unsigned char e = Car(p.TextoACopiar, p.PosTexto);
+        p.FormKeyPress((p.PosTexto & 7) == 0 && p.NErrores < p.PosTexto / 8 ? '#' : e);
+    }
+    st.SetLabel("line of " + std::to_string(linea.size()) + " characters");
+}
+
+QApplication& Aplicacion() {
+    static int argc = 1;
+    static char nombre[] = "tecluma_bench";
+    static char* argv[] = {nombre, nullptr};
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static QApplication* app = [] {
+        QApplication* a =
+            qobject_cast<QApplication*>(QCoreApplication::instance()) ? nullptr : new QApplication(argc, argv);
+        IniciarRecursos();
+        return a;
+    }();
+    return app ? *app : *qobject_cast<QApplication*>(QCoreApplication::instance());
+}
+
+struct Ventana : QWidget {
+    Practica practica;
+    PanelLineas* zona = new PanelLineas(practica, this);
+    PanelResultados* resultados = new PanelResultados(this);
+    VistaPracticaQt vista{practica, *zona, *resultados};
+    Ventana() {
+        resize(813, 480);
+        zona->setGeometry(0, 0, 813, zona->height());
+        resultados->setGeometry(0, zona->height(), PanelResultados::Ancho, 480 - zona->height());
+    }
+    bool event(QEvent* e) override { return vista.EventoTeclado(e) || QWidget::event(e); }
+};
+
+// A key event into the window, then the repaint of what it changed.
+void PracticaPulsacionPaneles(benchmark::State& st) {
+    Aplicacion();
+    Ventana w;
+    w.show();
+    const Texto linea = LineaLarga(1 << 20);
+    w.practica.EmpezarPractica(linea, false, 0, {}, {});
+    QCoreApplication::processEvents();
+    for (auto _ : st) {
+        if (w.practica.PosTexto + 2 > Largo(w.practica.TextoACopiar)) {
+            st.PauseTiming();
+            w.practica.EmpezarPractica(linea, false, 0, {}, {});
+            st.ResumeTiming();
+        }
+        const QChar c(static_cast<char16_t>(cp1252::AUnicode(Car(w.practica.TextoACopiar, w.practica.PosTexto))));
+        QKeyEvent pulsa(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&w, &pulsa);
+        QCoreApplication::processEvents();
+    }
+    w.vista.PararReloj();
+}
+
+// 10 MB, a million lines, every other one blank or only blanks and tabs.
+Texto TextoGrande() {
+    Texto t;
+    t.reserve(10'000'000);
+    const Texto llena = "la mesa\tdel sol\r\n";
+    for (int i = 0; i < 500'000; ++i) {
+        t += llena;
+        t += (i & 1) ? " \t\r\n" : "\r\n";
+    }
+    return t;
+}
+
+void PracticaCargarTexto(benchmark::State& st) {
+    VistaMinima vista;
+    Practica p;
+    p.PonerVista(&vista);
+    const Texto texto = TextoGrande();
+    for (auto _ : st) {
+        p.EmpezarPractica(texto, false, 0, {}, {});
+        benchmark::DoNotOptimize(p.LineasTexto.data());
+    }
+    st.SetLabel(std::to_string(texto.size() / 1000) + " kB, " + std::to_string(p.LineasTexto.size()) + " lines kept");
+}
+}  // namespace
+
+// The same cost on a short and on a very long line: a keystroke never walks the line.
+BENCHMARK(PracticaPulsacionMotor)->Arg(1 << 12)->Arg(1 << 22)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(PracticaPulsacionPaneles)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(PracticaCargarTexto)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

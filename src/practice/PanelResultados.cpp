@@ -1,0 +1,114 @@
+#include "practice/PanelResultados.h"
+
+#include "common/ColoresQt.h"
+#include "platform/TextoQt.h"
+#include "platform/Ventanas.h"
+#include "practice/Dibujos.h"
+#include "ui_PanelResultados.h"
+
+namespace {
+constexpr ColorBGR Marino = 0x800000;
+constexpr ColorBGR Blanco = 0xFFFFFF;
+constexpr ColorBGR FondoResultados = 10248448;  // 0x9c6100
+constexpr ColorBGR FondoBarra = 10249472;       // 0x9c6500
+constexpr ColorBGR BarraTotal = 12423746;       // 0xbd9242
+constexpr ColorBGR BarraLinea = 14069363;       // 0xd6ae73
+constexpr QSize TamanoCara(16, 15);
+
+QPixmap Cara(const char* nombre) {
+    return PixmapSvg(QStringLiteral(":/pictures/motor/") + QLatin1String(nombre), TamanoCara);
+}
+
+void PonerColor(QWidget* w, QPalette::ColorRole papel, ColorBGR c) {
+    QPalette p = w->palette();
+    p.setColor(papel, ColorQt(c));
+    w->setPalette(p);
+}
+
+void PonerTexto(QLabel* l, const Texto& t) {
+    const QString q = aQString(t);
+    if (l->text() != q) l->setText(q);
+}
+}  // namespace
+
+PanelResultados::PanelResultados(QWidget* padre) : QWidget(padre), ui(std::make_unique<Ui::PanelResultados>()) {
+    ui->setupUi(this);
+    ShapeResultados = ui->ShapeResultados;
+    LabelArchivo = ui->LabelArchivo;
+    LabelPPM = ui->LabelPPM;
+    LabelTiempo = ui->LabelTiempo;
+    LabelNErrores = ui->LabelNErrores;
+    LabelNAciertos = ui->LabelNAciertos;
+    LabelNota = ui->LabelNota;
+    imgCara = ui->imgCara;
+    imgCaraSonrie = ui->imgCaraSonrie;
+    imgCaraTriste = ui->imgCaraTriste;
+    imgCaraNormal = ui->imgCaraNormal;
+    LabelNLinea = ui->LabelNLinea;
+    LabelProgresoTotal = ui->LabelProgresoTotal;
+    LabelProgresoLinea = ui->LabelProgresoLinea;
+    PanelProgresoTotal = ui->PanelProgresoTotal;
+    PanelProgresoLinea = ui->PanelProgresoLinea;
+    ShapeProgresoTotal = ui->ShapeProgresoTotal;
+    ShapeProgresoLinea = ui->ShapeProgresoLinea;
+    PBTotal = ui->PBTotal;
+    PBLinea = ui->PBLinea;
+    LabelUsuario = ui->LabelUsuario;
+    setFixedWidth(Ancho);
+    setMinimumHeight(height());
+    ui->ShapeResultados->Poner(FondoResultados, Marino, 12);
+    ui->ShapeProgresoTotal->Poner(BarraTotal, Blanco, 3);
+    ui->ShapeProgresoLinea->Poner(BarraLinea, Blanco, 3);
+    PonerColor(ui->PanelProgresoTotal, QPalette::Window, FondoBarra);
+    PonerColor(ui->PanelProgresoLinea, QPalette::Window, FondoBarra);
+
+    QFont letra(QStringLiteral("Arial"));
+    letra.setPixelSize(11);
+    for (QLabel* l : findChildren<QLabel*>()) {
+        QFont f = letra;
+        f.setBold(l == ui->LabelArchivo || l == ui->LabelUsuario);
+        l->setFont(f);
+        PonerColor(l, QPalette::WindowText, Blanco);
+    }
+    ui->imgCaraSonrie->setPixmap(Cara("cara-sonrie.svg"));
+    ui->imgCaraTriste->setPixmap(Cara("cara-triste.svg"));
+    ui->imgCaraNormal->setPixmap(Cara("cara-normal.svg"));
+}
+
+PanelResultados::~PanelResultados() = default;
+
+void PanelResultados::Mostrar(const FigurasPanel& f) {
+    PonerTexto(ui->LabelPPM, f.PPM);
+    PonerTexto(ui->LabelTiempo, f.Tiempo);
+    PonerTexto(ui->LabelNErrores, f.NErrores);
+    PonerTexto(ui->LabelNAciertos, f.NAciertos);
+    PonerTexto(ui->LabelNota, f.Nota);
+    PonerTexto(ui->LabelNLinea, f.NLinea);
+    PonerTexto(ui->LabelProgresoTotal, f.ProgresoTotal);
+    PonerTexto(ui->LabelProgresoLinea, f.ProgresoLinea);
+    const QLabel* fuente = f.Cara == TCara::Sonrie   ? ui->imgCaraSonrie
+                           : f.Cara == TCara::Triste ? ui->imgCaraTriste
+                           : f.Cara == TCara::Normal ? ui->imgCaraNormal
+                                                     : nullptr;
+    if (fuente) {
+        if (ui->imgCara->pixmap().cacheKey() != fuente->pixmap().cacheKey()) ui->imgCara->setPixmap(fuente->pixmap());
+        ui->imgCara->show();
+    }
+    ui->PBTotal->setRange(0, std::max(f.TotalMaximo, 0));
+    ui->PBTotal->setValue(f.TotalPosicion);
+    ui->PBLinea->setRange(0, std::max(f.LineaMaximo, 0));
+    ui->PBLinea->setValue(f.LineaPosicion);
+    ui->ShapeProgresoTotal->resize(f.AnchoTotal, ui->PanelProgresoTotal->height());
+    ui->ShapeProgresoLinea->resize(f.AnchoLinea, ui->PanelProgresoLinea->height());
+}
+
+void PanelResultados::resizeEvent(QResizeEvent*) {
+    ui->ShapeResultados->setGeometry(BordeAncho, BordeAncho, width() - 2 * BordeAncho, height() - 2 * BordeAncho);
+}
+
+void PanelResultados::showEvent(QShowEvent*) {
+    if (arrastre_) return;
+    arrastre_ = new ArrastreVentana(window());
+    arrastre_->Vigilar(this);
+    for (QWidget* w : findChildren<QWidget*>()) arrastre_->Vigilar(w);
+}

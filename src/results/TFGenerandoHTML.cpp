@@ -1,0 +1,51 @@
+#include "results/TFGenerandoHTML.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QSvgRenderer>
+
+#include "ui_TFGenerandoHTML.h"
+
+TFGenerandoHTML* FGenerandoHTML = nullptr;
+
+TFGenerandoHTML::TFGenerandoHTML(QWidget* padre) : QWidget(padre), ui(std::make_unique<Ui::TFGenerandoHTML>()) {
+    ui->setupUi(this);
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setFixedSize(496, 96);
+    setAutoFillBackground(true);
+    QPalette marco = palette();
+    marco.setColor(QPalette::Window, Qt::blue);
+    setPalette(marco);
+    ui->Panel1->setAutoFillBackground(true);
+    QPalette blanco = ui->Panel1->palette();
+    blanco.setColor(QPalette::Window, Qt::white);
+    ui->Panel1->setPalette(blanco);
+
+    QPixmap dibujo(ui->Image1->size() * devicePixelRatioF());
+    dibujo.setDevicePixelRatio(devicePixelRatioF());
+    dibujo.fill(Qt::white);
+    QPainter p(&dibujo);
+    QSvgRenderer(QStringLiteral(":/pictures/resultados/generando.svg"))
+        .render(&p, QRectF(QPointF(0, 0), ui->Image1->size()));
+    p.end();
+    ui->Image1->setPixmap(dibujo);
+
+    QFont grande(QStringLiteral("Arial"));
+    grande.setPixelSize(19);
+    ui->Label1->setFont(grande);
+    ui->Label1->setStyleSheet(QStringLiteral("color: navy;"));
+    QFont pequena(QStringLiteral("Arial"));
+    pequena.setPixelSize(11);
+    pequena.setBold(true);
+    ui->Label2->setFont(pequena);
+    ui->Label2->setStyleSheet(QStringLiteral("color: white;"));
+}
+
+TFGenerandoHTML::~TFGenerandoHTML() = default;
+
+void TFGenerandoHTML::showEvent(QShowEvent* e) {
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen())
+        move(pantalla->availableGeometry().center() - rect().center());
+    QWidget::showEvent(e);
+}

@@ -1,0 +1,162 @@
+#include "results/TFResultados.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMouseEvent>
+
+#include "common/ColoresQt.h"
+#include "common/Dialogos.h"
+#include "common/Version.h"
+#include "platform/TextoQt.h"
+#include "results/ArchivoInforme.h"
+#include "results/InformeHTML.h"
+#include "results/TMostrarResultados.h"
+#include "ui_TFResultados.h"
+#include "users/TDatosUsuario.h"
+
+TFResultados* FResultados = nullptr;
+
+namespace {
+QFont Fuente(const char* familia, int pixeles, bool negrita = false, bool subrayada = false) {
+    QFont f(QString::fromLatin1(familia));
+    f.setPixelSize(pixeles);
+    f.setBold(negrita);
+    f.setUnderline(subrayada);
+    return f;
+}
+
+void Colorear(QWidget* w, QPalette::ColorRole papel, const QColor& color) {
+    QPalette p = w->palette();
+    p.setColor(papel, color);
+    w->setPalette(p);
+}
+}  // namespace
+
+TFResultados::TFResultados(QWidget* padre) : QDialog(padre), ui(std::make_unique<Ui::TFResultados>()) {
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(size());
+    setModal(true);
+    setAutoFillBackground(true);
+    Colorear(this, QPalette::Window, Qt::black);
+
+    ui->LabelNombrePrograma->setFont(Fuente("Times New Roman", 64, true, true));
+    Colorear(ui->LabelNombrePrograma, QPalette::WindowText, Qt::red);
+    ui->Label3->setFont(Fuente("Times New Roman", 27, true));
+    Colorear(ui->Label3, QPalette::WindowText, QColor(0, 255, 0));
+    ui->LabelFecha->setFont(Fuente("Times New Roman", 16));
+    Colorear(ui->LabelFecha, QPalette::WindowText, QColor(0, 255, 0));
+    ui->LabelWeb3->setFont(Fuente("Times New Roman", 19));
+    Colorear(ui->LabelWeb3, QPalette::WindowText, Qt::red);
+    ui->Bevel1->setStyleSheet(
+        QStringLiteral("border: none; border-bottom: 1px solid #404040; border-top: 1px solid #000000;"));
+
+    ui->Memo1->setFont(Fuente("Times New Roman", 15));
+    ui->Memo1->setStyleSheet(QStringLiteral(
+        "QPlainTextEdit { background: black; color: lime; selection-background-color: #006000; }"
+        "QScrollBar:vertical { background: #101010; width: 14px; margin: 0; }"
+        "QScrollBar::handle:vertical { background: #2f6f2f; border-radius: 4px; min-height: 24px; margin: 2px; }"
+        "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
+        "QScrollBar::add-page, QScrollBar::sub-page { background: none; }"));
+    ui->Memo1->document()->setDocumentMargin(8);
+    ui->Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    ui->Panel1->setAutoFillBackground(true);
+    Colorear(ui->Panel1, QPalette::Window, ColorQt(0xDEEBEF));
+    ui->Panel1->setFont(Fuente("MS Sans Serif", 11));
+    Colorear(ui->Label1, QPalette::WindowText, ColorQt(0x555555));
+    Colorear(ui->LabelWeb2, QPalette::WindowText, Qt::white);
+    Colorear(ui->LabelWeb1, QPalette::WindowText, QColor(128, 128, 128));
+    ui->LabelWeb1->raise();
+    ui->btnGuardar->setIcon(QIcon(QStringLiteral(":/pictures/resultados/guardar.svg")));
+    ui->btnCerrar->setIcon(QIcon(QStringLiteral(":/pictures/resultados/cerrar.svg")));
+    for (QPushButton* b : {ui->btnGuardar, ui->btnCerrar}) b->setIconSize(QSize(20, 20));
+
+    for (QWidget* w : {ui->LabelWeb1, ui->LabelNombrePrograma, ui->LabelWeb3}) w->installEventFilter(this);
+    connect(ui->btnGuardar, &QPushButton::clicked, this, &TFResultados::btnGuardarClick);
+    connect(ui->btnCerrar, &QPushButton::clicked, this, [this] { done(2); });
+    FormCreate();
+}
+
+TFResultados::~TFResultados() = default;
+
+void TFResultados::FormCreate() {
+    for (QWidget* w : {static_cast<QWidget*>(ui->btnGuardar), static_cast<QWidget*>(ui->btnCerrar),
+                       static_cast<QWidget*>(ui->LabelWeb1), static_cast<QWidget*>(ui->LabelWeb2),
+                       static_cast<QWidget*>(ui->LabelWeb3), static_cast<QWidget*>(ui->LabelNombrePrograma)})
+        w->setCursor(CursorMano());
+    for (QLabel* l : {ui->LabelWeb1, ui->LabelWeb2, ui->LabelWeb3}) {
+        l->setText(aQString(SitioWeb));
+        l->adjustSize();
+    }
+    // The web address is centred under the date; the shadowed pair keeps its offset.
+    ui->LabelWeb3->move((width() - ui->LabelWeb3->width()) / 2, ui->LabelWeb3->y());
+    ui->LabelWeb1->move(ui->LabelWeb2->x() + 2, ui->LabelWeb2->y() + 1);
+}
+
+bool TFResultados::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        LabelWeb1Click();
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TFResultados::PonerLineas(std::vector<Texto> nuevas) {
+    lineas = std::move(nuevas);
+    Texto texto;
+    for (std::size_t i = 0; i < lineas.size(); ++i) texto.append(i ? "\n" : "").append(lineas[i]);
+    ui->Memo1->setPlainText(aQString(texto));
+    ui->Memo1->moveCursor(QTextCursor::Start);
+}
+
+void TFResultados::PrepararResultados(const TResultadosVivos& r, const Momento& ahora) {
+    setWindowTitle(aQString(TituloResultados(r)));
+    PonerLineas(LineasResultados(r, FechaLarga(ahora), Tag));
+    usuario = r.Usuario;
+    aciertoForzado = r.AciertoForzado;
+    ui->LabelNombrePrograma->setText(QStringLiteral("Tecluma"));
+    ui->LabelFecha->setText(aQString(FechaCorta(ahora)));
+}
+
+void TFResultados::PrepararInformeLeccion(const TDatosUsuario& Datos) {
+    setWindowTitle(aQString(TituloInforme(Datos)));
+    PonerLineas(LineasInforme(Datos));
+    usuario = "Usuario: " + Datos.Nombre;
+    // The report keeps no trace of the hidden chord; the current practice's says nothing of it.
+    aciertoForzado = false;
+    ui->LabelNombrePrograma->setText(QStringLiteral("Tecluma"));
+    ui->LabelFecha->setText(aQString(Datos.Fecha));
+}
+
+void TFResultados::MostrarResultados(const TResultadosVivos& r) {
+    PrepararResultados(r, MomentoActual());
+    exec();
+}
+
+void TFResultados::MostrarInformeLeccion(const TDatosUsuario& Datos) {
+    PrepararInformeLeccion(Datos);
+    exec();
+}
+
+void TFResultados::btnGuardarClick() {
+    const QString elegido = PedirArchivoGuardar(this, QStringLiteral("Guardar resultados de la lección en disco"),
+                                                QStringLiteral("Página web (*.htm)"));
+    if (elegido.isEmpty()) return;
+    const Texto pagina = PaginaInformeLeccion(lineas, deQString(ui->LabelFecha->text()), usuario, aciertoForzado);
+    const std::string archivo = ConExtensionHtm(QFile::encodeName(elegido).toStdString());
+    const QString ruta = QFile::decodeName(QByteArray::fromStdString(archivo));
+    int error = 0;
+    if (!GuardarTexto(CodificarHTML(pagina), archivo, &error)) {
+        MostrarMensaje("No se han podido guardar los resultados en el archivo: \r\n"_w + deQString(ruta) + "\r\n" +
+                           MotivoErrorArchivo(error),
+                       tmError);
+        return;
+    }
+    TMostrarResultados::Lanzar(ruta);
+    MostrarMensaje("Resultados de la lección guardado en el archivo: \r\n"_w + deQString(QFileInfo(ruta).fileName()),
+                   tmInformacion);
+    done(2);
+}
+
+void TFResultados::LabelWeb1Click() { VisitarSitioWeb(); }

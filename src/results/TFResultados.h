@@ -1,0 +1,55 @@
+// The lesson results window: the figures of a practice that has just ended, or of a stored
+// lesson report, and their saving as a web page.
+#pragma once
+
+#include <QDialog>
+#include <memory>
+#include <vector>
+
+#include "common/Fechas.h"
+#include "platform/Texto.h"
+#include "results/ResultadosLeccion.h"
+
+namespace Ui {
+class TFResultados;
+}
+struct TDatosUsuario;
+
+class TFResultados : public QDialog {
+public:
+    explicit TFResultados(QWidget* padre = nullptr);
+    ~TFResultados() override;
+
+    // Fill the window and show it modally; they return when it is closed.
+    void MostrarResultados(const TResultadosVivos& r);
+    void MostrarInformeLeccion(const TDatosUsuario& Datos);
+
+    // The filling alone, at a given moment.
+    void PrepararResultados(const TResultadosVivos& r, const Momento& ahora);
+    void PrepararInformeLeccion(const TDatosUsuario& Datos);
+
+    // The lines of the results text, as Memo1 shows them.
+    const std::vector<Texto>& Lineas() const { return lineas; }
+
+    // The grade of the practice that is running or has just ended, kept here by the main
+    // window's results panel at every refresh.
+    int Tag = 0;
+
+    std::unique_ptr<Ui::TFResultados> ui;
+
+    void btnGuardarClick();
+    void LabelWeb1Click();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void FormCreate();
+    void PonerLineas(std::vector<Texto> nuevas);
+
+    std::vector<Texto> lineas;
+    Texto usuario;                // the caption of the main window's LabelUsuario
+    bool aciertoForzado = false;  // the hidden chord was used in this practice
+};
+
+extern TFResultados* FResultados;

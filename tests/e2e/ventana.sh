@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The main window on a real display: a menu word opens its menu under the strip, the band
+# drags the window, and the close mark ends the program after its closing effect.
+# Usage: ventana.sh <tecluma executable> <folder for screenshots>
+set -euo pipefail
+exe="$1"; salida="$2"
+mkdir -p "$salida"
+source "$(dirname "$0")/pantalla.sh"
+IniciarPantalla
+
+"$exe" >"$salida/ventana.log" 2>&1 &
+pid=$!
+trap 'kill $pid 2>/dev/null || true; TerminarPantalla' EXIT
+
+ventana=$(EsperarVentana tecluma 20) || { echo "main window never mapped"; cat "$salida/ventana.log"; exit 1; }
+sleep 1
+Posicion() { xwininfo -id "$ventana" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width/{w=$2} END{print x, y, w}'; }
+Visibles() { xdotool search --classname tecluma 2>/dev/null | while read -r w; do
+    xwininfo -id "$w" 2>/dev/null | grep -q IsViewable && echo "$w"; done | wc -l; }
+read -r x y ancho < <(Posicion)
+echo "window at $x,$y, $ancho wide"
+Captura "$salida/ventana-inicio.png"
+
+# The six words stand centred on the strip, 113 pixels below the top: a little right of the
+# middle lies one of them.
+antes=$(Visibles)
+xdotool mousemove $((x + ancho / 2 + 40)) $((y + 113)) click 1
+sleep 0.7
+despues=$(Visibles)
+Captura "$salida/ventana-menu.png"
+[ "$despues" -gt "$antes" ] || { echo "no menu opened ($antes -> $despues windows)"; exit 1; }
+xdotool key Escape
+sleep 0.3
+
+# Dragging a plain part of the band moves the window.
+xdotool mousemove $((x + 200)) $((y + 20)) mousedown 1 mousemove $((x + 230)) $((y + 60)) sleep 0.2 \
+    mousemove $((x + 260)) $((y + 80)) sleep 0.2 mouseup 1
+sleep 0.3
+read -r x2 y2 _ < <(Posicion)
+echo "after dragging: $x2,$y2"
+[ "$x2" -eq $((x + 60)) ] && [ "$y2" -eq $((y + 60)) ] || { echo "the window did not follow the mouse"; exit 1; }
+
+# The close mark, near the band's top-right corner: the effect plays, then the program ends.
+xdotool mousemove $((x2 + ancho - 1 - 10 - 30)) $((y2 + 1 + 10 + 14)) click 1
+for _ in $(seq 1 50); do
+    kill -0 $pid 2>/dev/null || { echo "closed"; exit 0; }
+    sleep 0.1
+done
+echo "the program did not end after the close mark"
+exit 1

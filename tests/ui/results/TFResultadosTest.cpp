@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <mutex>
+
+#include "common/Dialogos.h"
+#include "common/Version.h"
+#include "platform/TextoQt.h"
+#include "results/InformeHTML.h"
+#include "results/ResultadosDePrueba.h"
+#include "results/TFGenerandoHTML.h"
+#include "results/TFResultados.h"
+#include "results/TMostrarResultados.h"
+#include "ui_TFGenerandoHTML.h"
+#include "ui_TFResultados.h"
+#include "users/TDatosUsuario.h"
+
+namespace {
+// What reached the desktop, from the background jobs.
+struct Escritorio {
+    std::mutex m;
+    QStringList archivos, direcciones;
+};
+Escritorio& Abiertos() {
+    static Escritorio e;
+    return e;
+}
+bool GuardarArchivo(const QString& a) {
+    std::lock_guard g(Abiertos().m);
+    Abiertos().archivos << a;
+    return true;
+}
+bool GuardarDireccion(const QString& d) {
+    std::lock_guard g(Abiertos().m);
+    Abiertos().direcciones << d;
+    return true;
+}
+int Cuantos(QStringList Escritorio::*lista) {
+    std::lock_guard g(Abiertos().m);
+    return int((Abiertos().*lista).size());
+}
+
+// The page the file's script writes: the "\x" groups back to bytes, "%25" back to "%".
+std::string PaginaDelArchivo(const QString& ruta) {
+    QFile f(ruta);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    const std::string s = f.readAll().toStdString();
+    EXPECT_TRUE(s.starts_with(InicioScript));
+    EXPECT_TRUE(s.ends_with(FinScript));
+    std::string bytes;
+    for (std::size_t i = InicioScript.size(); i + FinScript.size() < s.size(); i += 4)
+        bytes += static_cast<char>(std::stoi(s.substr(i + 2, 2), nullptr, 16));
+    std::string r;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes.compare(i, 3, "%25") == 0) {
+            r += '%';
+            i += 2;
+        } else {
+            r += bytes[i];
+        }
+    }
+    return r;
+}
+
+class VentanaResultados : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Ganchos().Limpiar();
+        TMostrarResultados::AbrirArchivoEscritorio = GuardarArchivo;
+        TMostrarResultados::AbrirDireccionEscritorio = GuardarDireccion;
+        std::lock_guard g(Abiertos().m);
+        Abiertos().archivos.clear();
+        Abiertos().direcciones.clear();
+    }
+    void TearDown() override { Ganchos().Limpiar(); }
+
+    QString Memo() const { return v.ui->Memo1->toPlainText(); }
+    // The save dialog answers `nombre`; returns the modal result the window ended with.
+    int Guardar(const QString& nombre) {
+        Ganchos().archivos.push_back(nombre);
+        v.setResult(0);
+        v.btnGuardarClick();
+        return v.result();
+    }
+
+    TFResultados v;
+    QTemporaryDir carpeta;
+};
+}  // namespace
+
+TEST_F(VentanaResultados, ResultadosDeLaPracticaConFechaYComentario) {
+    v.Tag = 78;
+    v.PrepararResultados(ResultadosDePrueba("Usuario: <b>Ana"), {2026, 12, 30, 18, 5, 9});
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("Resultados para: Lección 3"));
+    EXPECT_EQ(v.ui->LabelFecha->text(), QStringLiteral("30/12/2026 18:05:09"));
+    EXPECT_EQ(v.ui->LabelNombrePrograma->text(), QStringLiteral("Tecluma"));
+    const QStringList l = Memo().split(QLatin1Char('\n'));
+    ASSERT_EQ(l.size(), 15);
+    EXPECT_EQ(l[0], QStringLiteral("Resultados para: Lección 3 del curso Tecluma"));
+    EXPECT_EQ(l[1], QStringLiteral("Realizado el miércoles, 30 de diciembre de 2026 a las 06:05 PM"));
+    EXPECT_EQ(l[8], QStringLiteral("Usuario: <b>Ana"));
+    EXPECT_EQ(l[11], QStringLiteral("a : 2"));
+    EXPECT_EQ(l[14], QStringLiteral("Estos resultados son buenos, puedes seguir adelante."));
+}
+
+TEST_F(VentanaResultados, ElComentarioSigueLaNotaGuardadaEnTag) {
+    const std::pair<int, const char*> casos[] = {
+        {60, "no son buenos"}, {61, "aceptables"}, {70, "aceptables"}, {71, "son buenos, puedes"}};
+    for (const auto& [nota, trozo] : casos) {
+        v.Tag = nota;
+        v.PrepararResultados(ResultadosDePrueba("Usuario: <b>Ana"), {2026, 1, 1, 0, 0, 0});
+        EXPECT_TRUE(Memo().split(QLatin1Char('\n')).last().contains(QString::fromUtf8(trozo))) << nota;
+    }
+}
+
+TEST_F(VentanaResultados, InformeGuardadoDeLaLeccion4DelTecladoNumerico) {
+    TDatosUsuario d;
+    d.Nombre = "Ana";
+    d.NLeccion = 4;
+    d.NCurso = 1;
+    d.NAciertos = 50;
+    d.NSegundos = 125;
+    d.FechaHora = "Realizado el lunes, 9 de febrero de 2026 a las 09:03 AM";
+    d.Fecha = "09/02/2026 9:03:40";
+    v.PrepararInformeLeccion(d);
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("Resultados para: Lección 4 (Tec. Num)"));
+    const QStringList l = Memo().split(QLatin1Char('\n'));
+    EXPECT_EQ(l[0], QStringLiteral("Resultados para: Lección 4 (Tec. Num) del curso Tecluma"));
+    EXPECT_EQ(l[1], QStringLiteral("Realizado el lunes, 9 de febrero de 2026 a las 09:03 AM"));
+    EXPECT_EQ(l[4], QStringLiteral("Tiempo: 2 m. 5 sg."));
+    EXPECT_EQ(l[11], QStringLiteral("NINGUNO. NO HA COMETIDO ERRORES"));
+    EXPECT_EQ(v.ui->LabelFecha->text(), QStringLiteral("09/02/2026 9:03:40"));
+}
+
+TEST_F(VentanaResultados, GuardarEscribeElHtmAbreloYAvisa) {
+    const std::pair<const char*, const char*> nombres[] = {{"informe", "informe.htm"}, {"informe.txt", "informe.htm"}};
+    for (const auto& [tecleado, escrito] : nombres) {
+        SetUp();
+        v.Tag = 78;
+        v.PrepararResultados(ResultadosDePrueba("Usuario: <b>Ana"), {2026, 12, 30, 18, 5, 9});
+        const QString ruta = carpeta.filePath(QString::fromUtf8(escrito));
+        QFile::remove(ruta);
+        EXPECT_EQ(Guardar(carpeta.filePath(QString::fromUtf8(tecleado))), 2);  // the window closes
+        ASSERT_TRUE(QFile::exists(ruta)) << tecleado;
+        ASSERT_EQ(Ganchos().mensajes.size(), 1u);
+        EXPECT_EQ(Ganchos().mensajes[0].texto, "Resultados de la lección guardado en el archivo: \r\ninforme.htm"_w);
+        EXPECT_EQ(Ganchos().mensajes[0].tipo, tmInformacion);
+        EXPECT_TRUE(QTest::qWaitFor([] { return Cuantos(&Escritorio::archivos) == 1; }, 5000));
+        std::lock_guard g(Abiertos().m);
+        EXPECT_EQ(Abiertos().archivos.value(0), ruta);
+    }
+    const std::string pagina = PaginaDelArchivo(carpeta.filePath(QStringLiteral("informe.htm")));
+    EXPECT_NE(pagina.find("</h1><br>Usuario: &lt;b&gt;Ana&nbsp;&nbsp;30/12/2026 18:05:09\r\n"), std::string::npos);
+    EXPECT_NE(pagina.find("\r\n<li>Nº de errores: 3 (2%)\r\n"_w), std::string::npos);
+    EXPECT_NE(pagina.find("\r\n<li>a : 2\r\n<li>ESPACIO : 1\r\n<br><br>\r\n<li>Estos resultados son buenos"),
+              std::string::npos);
+    EXPECT_TRUE(pagina.ends_with("\r\n</ul></BODY></HTML>"));
+}
+
+TEST_F(VentanaResultados, LaLineaDeTrampaSoloConAciertoForzado) {
+    TResultadosVivos r = ResultadosDePrueba("Usuario: <b>Ana");
+    r.AciertoForzado = true;
+    v.PrepararResultados(r, {2026, 1, 1, 0, 0, 0});
+    Guardar(carpeta.filePath(QStringLiteral("trampa")));
+    EXPECT_TRUE(PaginaDelArchivo(carpeta.filePath(QStringLiteral("trampa.htm")))
+                    .ends_with("</ul><br><big><big>HA HECHO TRAMPAAAAAAA...</big></big><br></BODY></HTML>"));
+    v.PrepararResultados(ResultadosDePrueba("Usuario: <b>Ana"), {2026, 1, 1, 0, 0, 0});
+    Guardar(carpeta.filePath(QStringLiteral("limpio")));
+    EXPECT_EQ(PaginaDelArchivo(carpeta.filePath(QStringLiteral("limpio.htm"))).find("TRAMPA"), std::string::npos);
+}
+
+TEST_F(VentanaResultados, SobrescribeUnInformeDeSoloLecturaYLoDejaAsi) {
+    v.PrepararResultados(ResultadosDePrueba("Usuario: <b>Ana"), {2026, 1, 1, 0, 0, 0});
+    const QString ruta = carpeta.filePath(QStringLiteral("informe.htm"));
+    {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("viejo");
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(ruta).constData(), 0444), 0);
+    Guardar(ruta);
+    EXPECT_TRUE(PaginaDelArchivo(ruta).starts_with("<HTML>"));
+    EXPECT_FALSE(QFileInfo(ruta).permission(QFile::WriteOwner));
+}
+
+TEST_F(VentanaResultados, CancelarNoEscribeNada) {
+    v.PrepararResultados(ResultadosDePrueba("Usuario: <b>Ana"), {2026, 1, 1, 0, 0, 0});
+    EXPECT_EQ(Guardar(QString()), 0);
+    EXPECT_TRUE(QDir(carpeta.path()).isEmpty());
+    EXPECT_TRUE(Ganchos().mensajes.empty());
+}
+
+TEST_F(VentanaResultados, UnFalloAlEscribirSeAnunciaYNoAbreNada) {
+    v.PrepararResultados(ResultadosDePrueba("Usuario: <b>Ana"), {2026, 1, 1, 0, 0, 0});
+    const QString ruta = carpeta.filePath(QStringLiteral("no-existe/informe"));
+    EXPECT_EQ(Guardar(ruta), 0);  // the window stays open
+    ASSERT_EQ(Ganchos().mensajes.size(), 1u);
+    EXPECT_EQ(Ganchos().mensajes[0].tipo, tmError);
+    EXPECT_EQ(Ganchos().mensajes[0].texto, "No se han podido guardar los resultados en el archivo: \r\n"_w +
+                                               deQString(ruta) + ".htm\r\nLa carpeta no existe.");
+    QTest::qWait(50);
+    EXPECT_EQ(Cuantos(&Escritorio::archivos), 0);
+}
+
+TEST_F(VentanaResultados, LosEnlacesAbrenElSitioWeb) {
+    EXPECT_EQ(v.ui->LabelWeb1->text(), aQString(SitioWeb));
+    EXPECT_EQ(v.ui->LabelWeb3->text(), aQString(SitioWeb));
+    EXPECT_EQ(v.ui->LabelWeb1->pos(), v.ui->LabelWeb2->pos() + QPoint(2, 1));
+    for (QWidget* w : {static_cast<QWidget*>(v.ui->LabelWeb1), static_cast<QWidget*>(v.ui->LabelWeb3),
+                       static_cast<QWidget*>(v.ui->LabelNombrePrograma)}) {
+        EXPECT_EQ(w->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseClick(w, Qt::LeftButton);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([] { return Cuantos(&Escritorio::direcciones) == 3; }, 5000));
+    std::lock_guard g(Abiertos().m);
+    EXPECT_EQ(Abiertos().direcciones.value(0), aQString(SitioWeb));
+}
+
+TEST_F(VentanaResultados, MostrarEsModalYVuelveAlCerrar) {
+    QTimer::singleShot(0, &v, [this] {
+        EXPECT_TRUE(v.isVisible());
+        EXPECT_TRUE(v.isModal());
+        v.ui->btnCerrar->click();
+    });
+    v.MostrarResultados(ResultadosDePrueba("Usuario: <b>Ana"));
+    EXPECT_FALSE(v.isVisible());
+    EXPECT_EQ(v.result(), 2);
+}
+
+// Pictures of the windows and a saved report, for a person or a browser to look at.
+TEST_F(VentanaResultados, CapturasParaRevisar) {
+    const QString destino = qEnvironmentVariable("TECLUMA_CAPTURAS");
+    if (destino.isEmpty()) GTEST_SKIP() << "TECLUMA_CAPTURAS names no folder";
+    TResultadosVivos r = ResultadosDePrueba("Usuario: <b>Ana</b>");
+    r.Archivo = "Precios 10 € al 100%.txt"_w;
+    v.Tag = 78;
+    v.PrepararResultados(r, MomentoActual());
+    EXPECT_TRUE(v.grab().save(destino + QStringLiteral("/resultados.png")));
+    TFGenerandoHTML g;
+    EXPECT_TRUE(g.grab().save(destino + QStringLiteral("/generando.png")));
+    TDatosUsuario d;
+    d.Nombre = "Ana";
+    d.NLeccion = 7;
+    d.NCurso = 2;
+    d.NAciertos = 1500;
+    d.NErrores = 120;
+    d.NSegundos = 611;
+    d.FechaHora = "Realizado el lunes, 9 de febrero de 2026 a las 09:03 AM";
+    d.Fecha = "09/02/2026 9:03:40";
+    d.NErroresCaracteres = "0";
+    for (int i = 2; i <= 104; ++i) d.NErroresCaracteres += "|" + std::to_string(i % 3);
+    v.PrepararInformeLeccion(d);
+    EXPECT_TRUE(v.grab().save(destino + QStringLiteral("/informe-guardado.png")));
+    v.PrepararResultados(r, MomentoActual());
+    QFile::remove(destino + QStringLiteral("/informe.htm"));
+    Guardar(destino + QStringLiteral("/informe"));
+    EXPECT_TRUE(QFile::exists(destino + QStringLiteral("/informe.htm")));
+}
+
+TEST(TFGenerandoHTML, VentanaDeEsperaSinMarcoEncima) {
+    TFGenerandoHTML g;
+    EXPECT_EQ(g.size(), QSize(496, 96));
+    EXPECT_TRUE(g.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(g.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(g.ui->Label1->text(), QStringLiteral("Generando página WEB con el resultado del examen"));
+    EXPECT_EQ(g.ui->Label2->text(), QStringLiteral("Espere un momento por favor..."));
+    EXPECT_EQ(g.ui->Panel1->geometry(), QRect(7, 7, 482, 82));
+}
