@@ -2,6 +2,7 @@
 
 #include "app/Arranque.h"
 #include "app/TForm1.h"
+#include "app/VolcadoEstado.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
     CrearVentanas();
     Form1->AlTerminar = [] { QApplication::quit(); };
     Form1->show();
+    InstalarVolcadoEstado();
     const int r = app.exec();
     DestruirVentanas();
     TerminarSonido();

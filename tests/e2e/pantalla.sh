@@ -67,8 +67,9 @@ Terminar() {
 # Waits for a mapped window of the program whose title matches the extended regular
 # expression; prints its id.
 EsperarTitulo() {
-    local patron="$1" limite="${2:-20}" w
-    for _ in $(seq 1 $((limite * 10))); do
+    local patron="$1" limite="${2:-20}" w vueltas
+    vueltas=$((limite * 10)); [ "$vueltas" -ge 1 ] || vueltas=1
+    for _ in $(seq 1 "$vueltas"); do
         for w in $(xdotool search --classname tecluma 2>/dev/null); do
             xwininfo -id "$w" 2>/dev/null | grep -q "IsViewable" || continue
             if TituloVentana "$w" | grep -qE "$patron"; then echo "$w"; return 0; fi
@@ -79,7 +80,7 @@ EsperarTitulo() {
 }
 
 # Whether a window of the program with that title is mapped now.
-HayVentana() { EsperarTitulo "$1" 0.1 >/dev/null; }
+HayVentana() { EsperarTitulo "$1" 0 >/dev/null; }
 
 # Sends keysyms to a window, one by one, at a learner's pace.
 Teclas() {
@@ -87,3 +88,32 @@ Teclas() {
     xdotool windowfocus --sync "$w" 2>/dev/null || xdotool windowfocus "$w"
     xdotool key --delay 40 "$@"
 }
+
+# Starts the program with the practice-state hook; sets PID_TECLUMA, VENTANA and ESTADO.
+ArrancarTecluma() {
+    local exe="$1" registro="$2"
+    ESTADO="$XDG_RUNTIME_DIR/estado.txt"
+    rm -f "$ESTADO"
+    TECLUMA_ESTADO="$ESTADO" "$exe" >"$registro" 2>&1 &
+    PID_TECLUMA=$!
+    VENTANA=$(EsperarTitulo "^Curso de mecanografía Tecluma" 20) || { echo "main window never mapped"; cat "$registro"; return 1; }
+    for _ in $(seq 1 50); do [ -s "$ESTADO" ] && break; sleep 0.1; done
+}
+
+# One value of the dumped practice state (curso, leccion, linea, pos, aciertos, errores, usuario...).
+Estado() { sed -n "s/^$1=//p" "$ESTADO"; }
+
+# Waits until the dumped state has key=value.
+EsperarEstado() {
+    local clave="$1" valor="$2"
+    for _ in $(seq 1 50); do
+        [ "$(Estado "$clave")" = "$valor" ] && return 0
+        sleep 0.1
+    done
+    echo "expected $clave=$valor, the program shows $clave=$(Estado "$clave")"
+    cat "$ESTADO"
+    return 1
+}
+
+# Clicks a point of a window, in the window's own coordinates.
+Clic() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.3; }
