@@ -46,7 +46,10 @@ int Confirmar(const Texto& texto) {
 }
 
 std::optional<Texto> PedirTexto(const Texto& titulo, const Texto& pregunta, const Texto& inicial, bool oculto) {
-    if (Ganchos().activo) return Siguiente(Ganchos().textos, std::optional<Texto>{});
+    if (Ganchos().activo) {
+        Ganchos().entradas.push_back(pregunta);
+        return Siguiente(Ganchos().textos, std::optional<Texto>{});
+    }
     bool ok = false;
     const QString r = QInputDialog::getText(QApplication::activeWindow(), aQString(titulo), aQString(pregunta),
                                             oculto ? QLineEdit::Password : QLineEdit::Normal, aQString(inicial), &ok);

@@ -36,6 +36,7 @@ struct GanchosDialogos {
     };
     std::vector<Mensaje> mensajes;
     std::vector<Texto> preguntas;
+    std::vector<Texto> entradas;  // the prompts of the input boxes asked
     std::deque<int> confirmar;
     std::deque<std::optional<Texto>> textos;
     std::deque<QString> archivos;

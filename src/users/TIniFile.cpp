@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstring>
 #include <new>
+#include <unordered_map>
 
 #include "users/Cifrado.h"
 
@@ -194,8 +195,7 @@ bool TIniFile::WriteString(const Texto& Section, const Texto& Key, const Texto& 
     return WriteEntry(Section, &Key, Value);
 }
 
-int TIniFile::ReadInteger(const Texto& Section, const Texto& Key, int Default) const {
-    const Texto s = ReadString(Section, Key, Texto());
+int TextoAEntero(std::string_view s, int Default) {
     const char* p = s.data();
     const char* fin = s.data() + s.size();
     if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
@@ -210,6 +210,10 @@ int TIniFile::ReadInteger(const Texto& Section, const Texto& Key, int Default) c
     return (p != fin && ec == std::errc() && q == fin) ? v : Default;
 }
 
+int TIniFile::ReadInteger(const Texto& Section, const Texto& Key, int Default) const {
+    return TextoAEntero(ReadString(Section, Key, Texto()), Default);
+}
+
 bool TIniFile::WriteInteger(const Texto& Section, const Texto& Key, int Value) {
     return WriteString(Section, Key, std::to_string(Value));
 }
@@ -219,6 +223,27 @@ void TIniFile::ReadSections(std::vector<Texto>& Strings) const {
     for (const auto& l : FLines)
         if (!l.empty() && l[0] == '~')
             Strings.emplace_back(l.size() >= 2 ? l.substr(1, l.size() - 2) : std::string_view());
+}
+
+std::vector<std::pair<Texto, Texto>> TIniFile::LeerSeccionesConClave(const Texto& Key) const {
+    std::vector<std::pair<Texto, Texto>> r;
+    std::unordered_map<std::string_view, std::size_t> ultima;  // the header that ReadString uses
+    const bool claveValida = Key.find(Separador) == Texto::npos;
+    for (const auto& l : FLines) {
+        if (!l.empty() && l[0] == '~') {
+            r.emplace_back(l.size() >= 2 ? l.substr(1, l.size() - 2) : std::string_view(), Texto());
+            ultima[l] = r.size() - 1;
+        } else if (!r.empty() && claveValida && l.size() > Key.size() && l[Key.size()] == Separador &&
+                   l.compare(0, Key.size(), Key) == 0) {
+            r.back().second.assign(l.substr(Key.size() + 1, LimiteValor));
+        }
+    }
+    if (ultima.size() != r.size()) {
+        std::size_t i = 0;
+        for (const auto& l : FLines)
+            if (!l.empty() && l[0] == '~') r[i++].second = r[ultima[l]].second;
+    }
+    return r;
 }
 
 bool TIniFile::EraseSection(const Texto& Section) { return WriteEntry(Section, nullptr, Texto()); }

@@ -6,6 +6,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Archivos.h"
@@ -27,6 +28,9 @@ public:
     int ReadInteger(const Texto& Section, const Texto& Key, int Default) const;
     bool WriteInteger(const Texto& Section, const Texto& Key, int Value);
     void ReadSections(std::vector<Texto>& Strings) const;
+    // Every section name in file order with what ReadString(name, Key, "") gives, in one pass
+    // over the lines (the log-in list of a large file).
+    std::vector<std::pair<Texto, Texto>> LeerSeccionesConClave(const Texto& Key) const;
     bool EraseSection(const Texto& Section);
 
     // Writes back now (with WriteBack) and releases the file; the destructor then has
@@ -54,6 +58,10 @@ private:
     bool FWriteBack;
     Texto FError;
 };
+
+// A decimal integer with an optional sign, or "0x"/"0X" and hexadecimal digits; Default for
+// anything else, also an empty text or one out of range.
+int TextoAEntero(std::string_view s, int Default);
 
 // "Unable to write to %s" and the other failures name the file as the learner sees it.
 Texto NombreVisible(const std::string& ruta);

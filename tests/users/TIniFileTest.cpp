@@ -169,3 +169,20 @@ TEST(PartirLineasDatos, CortaEnCrLfCrYLfSinLineaVaciaAlFinal) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LeerSeccionesConClave, DaLoMismoQueReadStringDeCadaSeccion) {
+    CarpetaTemporal dir;
+    const std::string ruta = dir / "Tecluma.dat";
+    EscribirClaro(ruta, "pwd" + S + "fuera\r\n~Ana|\r\npwd" + S + "1\r\npwd" + S + "2\r\n~Luis|\r\nx" + S +
+                            "3\r\n~Ana|\r\npwd" + S + "4\r\n");
+    TIniFile ini(ruta, false);
+    const auto pares = ini.LeerSeccionesConClave("pwd");
+    ASSERT_EQ(pares.size(), 3u);
+    for (const auto& [seccion, valor] : pares) EXPECT_EQ(valor, ini.ReadString(seccion, "pwd", "")) << seccion;
+    EXPECT_EQ(pares[0], (std::pair<Texto, Texto>{"Ana", "4"}));
+    EXPECT_EQ(pares[1], (std::pair<Texto, Texto>{"Luis", ""}));
+}
+
+}  // namespace

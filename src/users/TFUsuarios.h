@@ -1,0 +1,62 @@
+// The log-in and registration dialog: a name from the list (or a new one) and a password.
+#pragma once
+
+#include <QDialog>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/Texto.h"
+
+namespace Ui {
+class TFUsuarios;
+}
+class QLabel;
+
+class TFUsuarios : public QDialog {
+public:
+    explicit TFUsuarios(QWidget* padre = nullptr);
+    ~TFUsuarios() override;
+
+    // The mode is the combo's style: an editable name registers, a fixed list logs in.
+    enum class Modo { registro, inicio };
+    // Fills the dialog (FormShow) and shows it modally in `modo`: 1 accepted, 2 cancelled.
+    int Ejecutar(Modo modo);
+
+    // What was accepted: the name as typed or chosen, and the password as typed.
+    Texto Nombre() const;
+    Texto Clave() const;
+    // The stored "pwd" of the chosen user (empty when none was found).
+    Texto ClaveGuardada() const;
+    // Empties the password box once the caller has used it.
+    void OlvidarClave();
+
+    // Every user of the data file with the stored "pwd", filled when the dialog opens.
+    std::vector<std::pair<Texto, Texto>> TablaUsuarios;
+
+    std::unique_ptr<Ui::TFUsuarios> ui;
+
+    // Handlers, also reached by the tests.
+    void FormShow();
+    void BtnAceptarClick();
+    void BtnCancelarClick();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void FormCreate();
+    bool Registro() const;
+    void Subrayar(QLabel* etiqueta, bool si);
+    bool AceptarInicio();
+    bool AceptarRegistro();
+
+    bool aceptado_ = false;
+    Texto nombreAceptado_;
+};
+
+extern TFUsuarios* FUsuarios;
+// The dialog, created on first use when start-up has not made it yet.
+TFUsuarios& VentanaUsuarios();

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "CarpetaTemporal.h"
+#include "users/ArchivoDatos.h"
+#include "users/DatosUsuario.h"
+#include "users/TIniFile.h"
+
+namespace {
+
+const std::string S = "\x81";
+
+class DatosUsuarioTest : public ::testing::Test {
+protected:
+    void SetUp() override { ArchivoDatos = dir / "Tecluma.dat"; }
+    void TearDown() override { ArchivoDatos = "Tecluma.dat"; }
+    CarpetaTemporal dir;
+};
+
+TDatosUsuario Ana() {
+    TDatosUsuario d;
+    d.Nombre = "Ana";
+    d.Clave = "$argon2id$v=19$prueba";
+    d.NLeccion = 3;
+    d.NAciertos = 120;
+    d.NErrores = -4;
+    d.NSegundos = 65;
+    d.NLinea = 2;
+    d.PosEnLinea = 7;
+    d.NCurso = 2;
+    d.NErroresCaracteres = "1|0|2";
+    return d;
+}
+
+TEST_F(DatosUsuarioTest, ElAvanceSeGuardaConSusClavesYSeLeeIgual) {
+    ASSERT_EQ(GuardarDatosUsuario(Ana()), "");
+    // Each new key goes right below the header, so the first save lists them backwards.
+    EXPECT_EQ(LeerClaro(ArchivoDatos), "~Ana|\r\nNErrores_Caracteres" + S + "1|0|2\r\nNCurso" + S + "2\r\nPosEnLinea" +
+                                           S + "7\r\nNLinea" + S + "2\r\nNSegundos" + S + "65\r\nNErrores" + S +
+                                           "-4\r\nNAciertos" + S + "120\r\nNLeccion" + S + "3\r\npwd" + S +
+                                           "$argon2id$v=19$prueba\r\n");
+    TDatosUsuario d;
+    ASSERT_EQ(LeerDatosUsuario("Ana", d), "");
+    const TDatosUsuario a = Ana();
+    EXPECT_EQ(d.Nombre, a.Nombre);
+    EXPECT_EQ(d.Clave, a.Clave);
+    EXPECT_EQ(std::tie(d.NLeccion, d.NAciertos, d.NErrores, d.NSegundos, d.NLinea, d.PosEnLinea, d.NCurso),
+              std::tie(a.NLeccion, a.NAciertos, a.NErrores, a.NSegundos, a.NLinea, a.PosEnLinea, a.NCurso));
+    EXPECT_EQ(d.NErroresCaracteres, a.NErroresCaracteres);
+
+    ASSERT_EQ(LeerDatosUsuario("Nadie", d), "");
+    EXPECT_EQ(d.Nombre, "Nadie");
+    EXPECT_EQ(d.NLeccion, 0);
+    EXPECT_EQ(d.Clave, "");
+}
+
+TEST_F(DatosUsuarioTest, UnInformePorLeccionQueUnoPosteriorReemplazaEnSuSitio) {
+    TDatosUsuario r = Ana();
+    r.FechaHora = "Realizado el martes, 29 de diciembre de 2026 a las 10:05 PM";
+    r.Fecha = "29/12/2026 22:05:09";
+    r.Nota = 71;
+    ASSERT_EQ(GuardarInformeLeccion(r), "");
+    r.NLeccion = 4;
+    ASSERT_EQ(GuardarInformeLeccion(r), "");
+    r.NLeccion = 3;
+    r.NCurso = 1;
+    r.Nota = 90;
+    ASSERT_EQ(GuardarInformeLeccion(r), "");
+
+    std::vector<Texto> secciones;
+    TIniFile(ArchivoDatos, false).ReadSections(secciones);
+    EXPECT_EQ(secciones, (std::vector<Texto>{"Ana_Estos_son_los_resultados_de_la_leccion_3",
+                                             "Ana_Estos_son_los_resultados_de_la_leccion_4"}));
+    TDatosUsuario d;
+    ASSERT_EQ(LeerInformeLeccion("Ana", 3, d), "");
+    EXPECT_EQ(d.Nombre, "Ana");
+    EXPECT_EQ(d.NLeccion, 3);
+    EXPECT_EQ(d.Nota, 90);
+    EXPECT_EQ(d.NCurso, 1);
+    EXPECT_EQ(d.FechaHora, r.FechaHora);
+    EXPECT_EQ(d.Fecha, r.Fecha);
+    EXPECT_EQ(d.NErroresCaracteres, "1|0|2");
+    EXPECT_EQ(d.Clave, "");  // a report never carries the password
+    ASSERT_EQ(LeerInformeLeccion("Ana", 9, d), "");
+    EXPECT_EQ(d.NLeccion, 9);
+}
+
+TEST_F(DatosUsuarioTest, UsuariosInformesYBajasSoloTocanLoSuyo) {
+    for (const char* nombre : {"Ana", "Anabel", "Luis"}) {
+        TDatosUsuario d = Ana();
+        d.Nombre = nombre;
+        d.Clave = std::string("clave de ") + nombre;
+        GuardarDatosUsuario(d);
+        for (int n : {1, 12}) {
+            d.NLeccion = n;
+            GuardarInformeLeccion(d);
+        }
+    }
+    std::vector<std::pair<Texto, Texto>> usuarios;
+    ASSERT_EQ(LeerUsuarios(usuarios), "");
+    EXPECT_EQ(usuarios, (std::vector<std::pair<Texto, Texto>>{
+                            {"Ana", "clave de Ana"}, {"Anabel", "clave de Anabel"}, {"Luis", "clave de Luis"}}));
+    std::vector<Texto> numeros;
+    ASSERT_EQ(LeerNumerosInformes("Ana", numeros), "");
+    EXPECT_EQ(numeros, (std::vector<Texto>{"1", "12"}));
+
+    ASSERT_EQ(EliminarUsuario("Ana"), "");
+    std::vector<Texto> secciones;
+    TIniFile(ArchivoDatos, false).ReadSections(secciones);
+    EXPECT_EQ(secciones, (std::vector<Texto>{"Anabel", "Anabel_Estos_son_los_resultados_de_la_leccion_1",
+                                             "Anabel_Estos_son_los_resultados_de_la_leccion_12", "Luis",
+                                             "Luis_Estos_son_los_resultados_de_la_leccion_1",
+                                             "Luis_Estos_son_los_resultados_de_la_leccion_12"}));
+    ASSERT_EQ(LeerNumerosInformes("Ana", numeros), "");
+    EXPECT_TRUE(numeros.empty());
+}
+
+TEST_F(DatosUsuarioTest, UnArchivoQueNoSePuedeEscribirDaUnMensajeYNoCambia) {
+    ASSERT_EQ(GuardarDatosUsuario(Ana()), "");
+    const std::string antes = LeerBytes(ArchivoDatos);
+    ::chmod(ArchivoDatos.c_str(), 0444);
+    EXPECT_EQ(ComoUsuarioNormal([&] {
+                  TDatosUsuario d = Ana();
+                  d.NLeccion = 9;
+                  const Texto error = GuardarDatosUsuario(d);
+                  return error.find("No se ha podido abrir el archivo de datos"_w) != Texto::npos ? 0 : 1;
+              }),
+              0);
+    EXPECT_EQ(LeerBytes(ArchivoDatos), antes);
+}
+
+TEST(NombresUsuario, SoloLasLetrasAZSeComparanSinMayusculas) {
+    struct Caso {
+        Texto a, b;
+        bool igual;
+    } casos[] = {{"Ana", "ANA", true},
+                 {"ana", "aNa", true},
+                 {"Ana", "Ana ", false},
+                 {"ÑANDÚ"_w, "ñandú"_w, false},
+                 {"Ñandú"_w, "Ñandú"_w, true},
+                 {"José"_w, "JOSÉ"_w, false},
+                 {"", "", true}};
+    for (const auto& c : casos) EXPECT_EQ(MismoNombre(c.a, c.b), c.igual) << c.a << " / " << c.b;
+}
+
+TEST(NombresUsuario, LosQueRomperianElArchivoSeRechazan) {
+    for (const Texto& malo : {Texto("a~b"), Texto("a|b"),
+                              Texto("a\x81"
+                                    "b"),
+                              Texto("a\tb"), Texto("a\x7f"), Texto("Ana_Estos_son_los_resultados_de_la_leccion_"),
+                              Texto("x_Estos_son_los_resultados_de_la_leccion_3")})
+        EXPECT_NE(ProblemaNombreUsuario(malo), "") << malo;
+    for (const Texto& bueno : {Texto("Ana"), "Ñandú Pérez"_w, Texto(" Luis "), Texto("Ana_Estos")})
+        EXPECT_EQ(ProblemaNombreUsuario(bueno), "") << bueno;
+}
+
+TEST(Claves, SeGuardanComoHashRecortadoYLasAntiguasEnClaroSiguenValiendo) {
+    Texto hash = HashClave("  secreta ");
+    ASSERT_TRUE(EsHashClave(hash)) << hash;
+    EXPECT_EQ(hash.find("secreta"), Texto::npos);
+    EXPECT_NE(hash, HashClave("secreta"));  // salted
+    EXPECT_TRUE(ClaveCorrecta(hash, "secreta"));
+    EXPECT_TRUE(ClaveCorrecta(hash, " secreta\t"));
+    EXPECT_FALSE(ClaveCorrecta(hash, "Secreta"));
+    EXPECT_FALSE(ClaveCorrecta(hash, ""));
+
+    EXPECT_FALSE(EsHashClave("abc"));
+    EXPECT_TRUE(ClaveCorrecta("abc", "abc"));
+    EXPECT_TRUE(ClaveCorrecta(" abc", "abc"));
+    EXPECT_FALSE(ClaveCorrecta("abc", "abd"));
+    EXPECT_FALSE(ClaveCorrecta("", "   "));
+
+    OlvidarClave(hash);
+    EXPECT_TRUE(hash.empty());
+}
+
+}  // namespace
