@@ -39,6 +39,8 @@ QWidget* CrearPanel(QWidget* padre, const QRect& caja, unsigned colorBGR) {
 TVentanaGuia::TVentanaGuia(const QString& titulo, int anchoCliente, QWidget* padre)
     : QWidget(padre, Qt::Tool | Qt::FramelessWindowHint) {
     setWindowTitle(titulo);
+    // Shown beside the main window, it leaves the focus where the learner types.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, ColorQt(ColorFondoGuia));
