@@ -3,11 +3,18 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
+#include "app/Arranque.h"
+#include "ui_TFUsuarios.h"
+#include "users/ArchivoDatos.h"
 #include "users/Cifrado.h"
+#include "users/TFUsuarios.h"
 #include "users/TIniFile.h"
 
 namespace {
@@ -65,5 +72,24 @@ void IniFileLeerSecciones(benchmark::State& st) {
     std::remove(ruta.c_str());
 }
 BENCHMARK(IniFileLeerSecciones)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// What opening the log-in dialog costs: reading the file and filling the list of 2,000 users.
+void IniFileDialogoUsuarios(benchmark::State& st) {
+    if (!qApp) {
+        if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        static int argc = 1;
+        static char nombre[] = "tecluma_bench";
+        static char* argv[] = {nombre, nullptr};
+        static QApplication app(argc, argv);
+        IniciarRecursos();
+    }
+    TFUsuarios dialogo;
+    const std::string ruta = ArchivoGrande();
+    ArchivoDatos = ruta;
+    for (auto _ : st) dialogo.FormShow();
+    st.counters["usuarios"] = dialogo.ui->CBUsuarios->count();
+    std::remove(ruta.c_str());
+}
+BENCHMARK(IniFileDialogoUsuarios)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -40,7 +40,7 @@ struct Fijos {
 };
 
 template <bool Ida, typename P>
-void Recorrer(Byte* __restrict d, std::size_t n, const Byte* __restrict k, P p) {
+[[gnu::always_inline]] inline void Recorrer(Byte* __restrict d, std::size_t n, const Byte* __restrict k, P p) {
     const Byte m = p.m;
     const int a = p.a, b = p.b, g = p.g;
     for (std::size_t i = 0; i < n; ++i) {
@@ -64,7 +64,7 @@ struct Variables {
 };
 
 template <bool Ida, typename P>
-void PorBloques(std::string& datos, std::size_t desde, const Byte* clave, P p) {
+[[gnu::always_inline]] inline void PorBloques(std::string& datos, std::size_t desde, const Byte* clave, P p) {
     clave += desde % 31;
     Byte* d = reinterpret_cast<Byte*>(datos.data());
     std::size_t resto = datos.size();
@@ -76,6 +76,20 @@ void PorBloques(std::string& datos, std::size_t desde, const Byte* clave, P p) {
     Recorrer<Ida>(d, resto, clave, p);
 }
 
+// The program's own constants, the whole data file each time: compiled again for wider
+// vectors, chosen when the program starts on a processor that has them.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define TECLUMA_VERSIONES [[gnu::target_clones("avx2", "default")]]
+#else
+#define TECLUMA_VERSIONES
+#endif
+TECLUMA_VERSIONES void CifrarFijo(std::string& datos, std::size_t desde, const Byte* clave) {
+    PorBloques<true>(datos, desde, clave, Fijos{});
+}
+TECLUMA_VERSIONES void DescifrarFijo(std::string& datos, std::size_t desde, const Byte* clave) {
+    PorBloques<false>(datos, desde, clave, Fijos{});
+}
+
 }  // namespace
 
 bool TCifrado::DelPrograma() const {
@@ -84,14 +98,14 @@ bool TCifrado::DelPrograma() const {
 
 void TCifrado::Cifrar(std::string& datos, std::size_t desde) const {
     if (DelPrograma())
-        PorBloques<true>(datos, desde, clave_.data(), Fijos{});
+        CifrarFijo(datos, desde, clave_.data());
     else
         PorBloques<true>(datos, desde, clave_.data(), Variables{mascara_, bitA_, bitB_, giro_});
 }
 
 void TCifrado::Descifrar(std::string& datos, std::size_t desde) const {
     if (DelPrograma())
-        PorBloques<false>(datos, desde, clave_.data(), Fijos{});
+        DescifrarFijo(datos, desde, clave_.data());
     else
         PorBloques<false>(datos, desde, clave_.data(), Variables{mascara_, bitA_, bitB_, giro_});
 }

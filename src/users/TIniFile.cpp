@@ -3,6 +3,9 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <new>
 #include <unordered_map>
 
@@ -45,19 +48,35 @@ Texto Motivo(int e) {
 
 Texto NombreVisible(const std::string& ruta) { return cp1252::DeUtf8(ruta); }
 
+namespace {
+
+// The next CR or LF from `p`, or `fin`: sixteen bytes at a time where the processor allows.
+const char* SiguienteSalto(const char* p, const char* fin) {
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    while (fin - p >= 16) {
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const int m = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(b, cr), _mm_cmpeq_epi8(b, lf)));
+        if (m != 0) return p + __builtin_ctz(static_cast<unsigned>(m));
+        p += 16;
+    }
+#endif
+    while (p != fin && *p != '\r' && *p != '\n') ++p;
+    return p;
+}
+
+}  // namespace
+
 std::vector<std::string_view> PartirLineasDatos(std::string_view texto) {
     std::vector<std::string_view> lineas;
     lineas.reserve(texto.size() / 24);
     const char* p = texto.data();
     const char* const fin = p + texto.size();
     while (p != fin) {
-        const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(fin - p)));
-        if (!lf) lf = fin;
-        const auto* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(lf - p)));
-        const char* corte = cr ? cr : lf;
+        const char* corte = SiguienteSalto(p, fin);
         lineas.emplace_back(p, static_cast<std::size_t>(corte - p));
-        p = corte == fin ? fin : corte + 1;
-        if (cr && p == lf && lf != fin) ++p;  // CR LF is one break
+        if (corte == fin) break;
+        p = corte + ((*corte == '\r' && corte + 1 != fin && corte[1] == '\n') ? 2 : 1);  // CR LF is one break
     }
     return lineas;
 }

@@ -20,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
         auto sep = l.find('\x81');
         if (sep != Texto::npos) claves.emplace_back(l.substr(0, sep));
     }
+    for (const auto& k : claves) ini.LeerSeccionesConClave(k);
     secciones.push_back("");
     for (const auto& s : secciones)
         for (const auto& k : claves) {
