@@ -164,6 +164,7 @@ private:
     // The pieces of the other subsystems that the window hosts.
     void IniciarPiezas();
     void PrepararSesion();
+    void AjustarEnlacesSesion();
     QLabel* LabelUsuario() const;
     int AnchoInicial() const;
     void AplicarFuenteInicial();

@@ -180,12 +180,27 @@ void TForm1::PrepararSesion() {
     enlace.MostrarInforme = [](const TDatosUsuario& d) {
         if (FResultados) FResultados->MostrarInformeLeccion(d);
     };
-    connect(mnuNuevoUsuario, &QAction::triggered, this, [this] { NuevoUsuario(enlace); });
-    connect(mnuAbrirUsuario, &QAction::triggered, this, [this] { AbrirUsuario(enlace, mnuAbrirUsuario->text()); });
+    connect(mnuNuevoUsuario, &QAction::triggered, this, [this] {
+        NuevoUsuario(enlace);
+        AjustarEnlacesSesion();
+    });
+    connect(mnuAbrirUsuario, &QAction::triggered, this, [this] {
+        AbrirUsuario(enlace, mnuAbrirUsuario->text());
+        AjustarEnlacesSesion();
+    });
     connect(mnuGuardarUsuario, &QAction::triggered, this, [this] { GuardarAvanceUsuario(enlace); });
     for (QAction* a : {mnuVerInformes, mnuVerInformes2})
         connect(a, &QAction::triggered, this, [this] { VerInformes(enlace); });
-    connect(mnuDarDeBaja, &QAction::triggered, this, [this] { DarDeBaja(enlace); });
+    connect(mnuDarDeBaja, &QAction::triggered, this, [this] {
+        DarDeBaja(enlace);
+        AjustarEnlacesSesion();
+    });
+}
+
+// "Iniciar sesión" and "Cerrar sesión" differ in width: the band is laid out again.
+void TForm1::AjustarEnlacesSesion() {
+    ui->LabelIniciarSesion->adjustSize();
+    PanelTituloResize();
 }
 
 // The results panel's form belongs to its own folder, so its label is found by name.
@@ -203,6 +218,7 @@ void TForm1::LabelSuscribirseClick() {
     f.setUnderline(false);
     ui->LabelSuscribirse->setFont(f);
     NuevoUsuario(enlace);
+    AjustarEnlacesSesion();
 }
 
 void TForm1::LabelIniciarSesionClick() {
@@ -210,6 +226,7 @@ void TForm1::LabelIniciarSesionClick() {
     f.setUnderline(false);
     ui->LabelIniciarSesion->setFont(f);
     AbrirUsuario(enlace, ui->LabelIniciarSesion->text());
+    AjustarEnlacesSesion();
 }
 
 QWidget* TForm1::HuecoLineas() const { return ui->HuecoLineas; }
