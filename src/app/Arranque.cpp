@@ -12,6 +12,7 @@
 #include "guides/TfManos.h"
 #include "results/TFGenerandoHTML.h"
 #include "results/TFResultados.h"
+#include "users/TFUsuarios.h"
 #include "platform/EntradaTeclas.h"
 #include "platform/SonidoSDL.h"
 
@@ -60,6 +61,7 @@ void CrearVentanas() {
     FResultados = new TFResultados(Form1);
     FTeclado = new TFTeclado(Form1);
     fManos = new TfManos(Form1);
+    FUsuarios = new TFUsuarios(Form1);
     FGenerandoHTML = new TFGenerandoHTML(Form1);
     FTransparencia = new TFTransparencia(Form1, FTeclado, fManos, Form1);
     Form1->ConectarVentanas();
@@ -73,6 +75,7 @@ void DestruirVentanas() {
     };
     borrar(FTransparencia);
     borrar(FGenerandoHTML);
+    borrar(FUsuarios);
     borrar(fManos);
     borrar(FTeclado);
     borrar(FResultados);

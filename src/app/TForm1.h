@@ -9,6 +9,7 @@
 
 #include "app/EfectoCierre.h"
 #include "practice/Practica.h"
+#include "users/Sesion.h"
 
 class QAction;
 class QActionGroup;
@@ -38,6 +39,9 @@ public:
     PanelLineas* panelLineas = nullptr;
     PanelResultados* panelResultados = nullptr;
     std::unique_ptr<VistaPracticaQt> vista;
+    // The learner's session beside the practice, and what its commands reach of the window.
+    SesionUsuario sesion;
+    EnlaceSesion enlace;
 
     // The store of the menu tree (never shown as a bar) and its items, named as in the menus.
     QMenu* MainMenu1 = nullptr;
@@ -159,6 +163,9 @@ private:
     int AnchoMinimo() const;
     // The pieces of the other subsystems that the window hosts.
     void IniciarPiezas();
+    void PrepararSesion();
+    void AjustarEnlacesSesion();
+    QLabel* LabelUsuario() const;
     int AnchoInicial() const;
     void AplicarFuenteInicial();
 

@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include <QActionGroup>
+#include <QLabel>
 #include <QLayout>
 
 #include "app/Globos.h"
@@ -44,9 +45,13 @@ void TForm1::IniciarPiezas() {
     vista->alContarLecciones = [this] { return static_cast<int>(mnuLecciones->actions().size()); };
     vista->alHayUsuario = [this] { return SesionAbierta(); };
     vista->alMostrarResultados = [this](bool examen) {
-        if (!examen && FResultados) FResultados->MostrarResultados(ResultadosVivos(practica, {}));
+        if (!examen && FResultados)
+            FResultados->MostrarResultados(
+                ResultadosVivos(practica, deQString(LabelUsuario()->text())));
     };
-    vista->alEmpezarLeccion = [this](int n) { CargarLeccion(practica, n - 1); };
+    vista->alGuardarInforme = [this](const TDatosUsuario& d) { GuardarInformeDeSesion(enlace, d); };
+    vista->alEmpezarLeccion = [this](int n) { EmpezarLeccionDeSesion(enlace, n); };
+    PrepararSesion();
 
     // The options the engine reads are copies of the check marks.
     const std::pair<QAction*, bool OpcionesPractica::*> opciones[] = {
@@ -136,7 +141,7 @@ void TForm1::FormKeyUp(int key) {
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) practica.FormKeyUp(9);
 }
 
-bool TForm1::FormCloseQuery() { return true; }
+bool TForm1::FormCloseQuery() { return ComprobarAvanceGuardado(enlace); }
 
 void TForm1::MostrarGuia(Guia g, bool visible) {
     TVentanaGuia* v = g == Guia::manos ? static_cast<TVentanaGuia*>(fManos) : static_cast<TVentanaGuia*>(FTeclado);
@@ -161,13 +166,68 @@ void TForm1::mnuTransparenciaClick() {
     if (reloj) IniciarRelojPractica();
 }
 
-bool TForm1::SesionAbierta() const { return false; }
+void TForm1::PrepararSesion() {
+    enlace.practica = &practica;
+    enlace.sesion = &sesion;
+    enlace.LabelIniciarSesion = ui->LabelIniciarSesion;
+    enlace.mnuAbrirUsuario = mnuAbrirUsuario;
+    enlace.LabelUsuario = LabelUsuario();
+    enlace.PararReloj = [this] { PararRelojPractica(); };
+    enlace.CambiarCurso = [this](int curso) {
+        if (QAction* a = ItemCurso(mnuCurso, curso)) mnuCursoClick(a);
+    };
+    enlace.CargarLeccion = [this](int n) { CargarLeccion(practica, n - 1); };
+    enlace.MostrarInforme = [](const TDatosUsuario& d) {
+        if (FResultados) FResultados->MostrarInformeLeccion(d);
+    };
+    connect(mnuNuevoUsuario, &QAction::triggered, this, [this] {
+        NuevoUsuario(enlace);
+        AjustarEnlacesSesion();
+    });
+    connect(mnuAbrirUsuario, &QAction::triggered, this, [this] {
+        AbrirUsuario(enlace, mnuAbrirUsuario->text());
+        AjustarEnlacesSesion();
+    });
+    connect(mnuGuardarUsuario, &QAction::triggered, this, [this] { GuardarAvanceUsuario(enlace); });
+    for (QAction* a : {mnuVerInformes, mnuVerInformes2})
+        connect(a, &QAction::triggered, this, [this] { VerInformes(enlace); });
+    connect(mnuDarDeBaja, &QAction::triggered, this, [this] {
+        DarDeBaja(enlace);
+        AjustarEnlacesSesion();
+    });
+}
 
-void TForm1::mnuUsuarioClick() {}
+// "Iniciar sesión" and "Cerrar sesión" differ in width: the band is laid out again.
+void TForm1::AjustarEnlacesSesion() {
+    ui->LabelIniciarSesion->adjustSize();
+    PanelTituloResize();
+}
 
-void TForm1::LabelSuscribirseClick() {}
+// The results panel's form belongs to its own folder, so its label is found by name.
+QLabel* TForm1::LabelUsuario() const { return panelResultados->findChild<QLabel*>(QStringLiteral("LabelUsuario")); }
 
-void TForm1::LabelIniciarSesionClick() {}
+bool TForm1::SesionAbierta() const { return sesion.Abierta(); }
+
+void TForm1::mnuUsuarioClick() {
+    MostrarOpcionesSesion(sesion, {Sep_usuarios, mnuVerInformes2, mnuDarDeBaja, mnuGuardarUsuario});
+}
+
+// The title links lose their hover underline before they act.
+void TForm1::LabelSuscribirseClick() {
+    QFont f = ui->LabelSuscribirse->font();
+    f.setUnderline(false);
+    ui->LabelSuscribirse->setFont(f);
+    NuevoUsuario(enlace);
+    AjustarEnlacesSesion();
+}
+
+void TForm1::LabelIniciarSesionClick() {
+    QFont f = ui->LabelIniciarSesion->font();
+    f.setUnderline(false);
+    ui->LabelIniciarSesion->setFont(f);
+    AbrirUsuario(enlace, ui->LabelIniciarSesion->text());
+    AjustarEnlacesSesion();
+}
 
 QWidget* TForm1::HuecoLineas() const { return ui->HuecoLineas; }
 

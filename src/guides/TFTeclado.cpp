@@ -38,6 +38,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override {
+        // Drawings made for another screen's pixel ratio would look blurred here.
+        if (devicePixelRatioF() != escala_) {
+            dibujos_.clear();
+            escala_ = devicePixelRatioF();
+        }
         QPainter p(this);
         const QRegion zona = e->region();
         const auto& tabla = TablaTeclas();
@@ -63,9 +68,8 @@ private:
         if (it != dibujos_.end()) return *it;
         const TTecla& t = TablaTeclas()[i];
         const QRect caja = CajaDibujo(i);
-        const qreal escala = devicePixelRatioF();
-        QPixmap pm(caja.size() * escala);
-        pm.setDevicePixelRatio(escala);
+        QPixmap pm(caja.size() * escala_);
+        pm.setDevicePixelRatio(escala_);
         pm.fill(Qt::transparent);
         QPainter p(&pm);
         p.translate(-caja.topLeft());
@@ -91,6 +95,7 @@ private:
     TPanelTeclas panel_;
     QPainterPath formaIntro_;
     QHash<quint64, QPixmap> dibujos_;
+    qreal escala_ = 1;
 };
 
 TFTeclado::TFTeclado(QWidget* padre) : TVentanaGuia(QStringLiteral("Teclado"), AnchoTeclado, padre) {

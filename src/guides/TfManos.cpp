@@ -14,19 +14,20 @@ class SuperficieManos : public QWidget {
 public:
     SuperficieManos(QWidget* padre, const EstadoManos& estado, TPanelManos panel, const QString& dibujo,
                     const QRect& cajaDibujo)
-        : QWidget(padre), estado_(estado), panel_(panel), cajaDibujo_(cajaDibujo) {
-        // Drawn once: a repaint only copies it.
-        const qreal escala = devicePixelRatioF();
-        dibujo_ = QPixmap(cajaDibujo.size() * escala);
-        dibujo_.setDevicePixelRatio(escala);
-        dibujo_.fill(Qt::transparent);
-        QSvgRenderer r(dibujo);
-        QPainter p(&dibujo_);
-        r.render(&p, QRectF(QPointF(0, 0), cajaDibujo.size()));
-    }
+        : QWidget(padre), estado_(estado), panel_(panel), recurso_(dibujo), cajaDibujo_(cajaDibujo) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        // Drawn once for the screen's pixel ratio: a repaint only copies it.
+        if (dibujo_.isNull() || dibujo_.devicePixelRatio() != devicePixelRatioF()) {
+            const qreal escala = devicePixelRatioF();
+            dibujo_ = QPixmap(cajaDibujo_.size() * escala);
+            dibujo_.setDevicePixelRatio(escala);
+            dibujo_.fill(Qt::transparent);
+            QSvgRenderer r(recurso_);
+            QPainter q(&dibujo_);
+            r.render(&q, QRectF(QPointF(0, 0), cajaDibujo_.size()));
+        }
         QPainter p(this);
         p.drawPixmap(cajaDibujo_.topLeft(), dibujo_);
         p.setRenderHint(QPainter::Antialiasing);
@@ -52,6 +53,7 @@ protected:
 private:
     const EstadoManos& estado_;
     TPanelManos panel_;
+    QString recurso_;
     QRect cajaDibujo_;
     QPixmap dibujo_;
 };

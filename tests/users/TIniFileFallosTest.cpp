@@ -34,7 +34,8 @@ TEST(TIniFileFallos, MatarAlQueEscribeDejaSiempreUnContenidoCompleto) {
                 ini.WriteInteger("Contador", "n", i);
             }
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(500 + azar() % 20000));
+        // Ever longer waits, so that a slow disk still sees writes finish between the kills.
+        std::this_thread::sleep_for(std::chrono::microseconds(500 + azar() % (4000 + 2000 * vuelta)));
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
 

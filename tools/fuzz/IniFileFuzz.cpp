@@ -1,4 +1,8 @@
 // Opens arbitrary bytes as a data file and runs every read, and the in-memory writes, on it.
+//   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTECLUMA_FUZZ=ON \
+//         -DTECLUMA_TESTS=OFF -DTECLUMA_BENCH=OFF
+//   cmake --build build-fuzz --target tecluma_fuzz_ini
+//   build-fuzz/tools/fuzz/tecluma_fuzz_ini -max_total_time=600 -print_final_stats=1 CORPUS_DIR
 #include <unistd.h>
 
 #include <cstdint>

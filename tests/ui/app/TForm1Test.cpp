@@ -538,3 +538,37 @@ TEST_F(VentanaPrincipal, FooterLinksLookPressedWhileTheButtonIsDown) {
     QTest::mouseRelease(u.LabelCorreo1, Qt::LeftButton, {}, fuera);
     EXPECT_EQ(color(u.LabelCorreo1), gris);
 }
+
+TEST_F(VentanaPrincipal, DuringASessionTheMenusShowItsItems) {
+    Mostrar();
+    f->sesion.NombreUsuario = "Ana";
+    QTest::mouseClick(f->ui->LabelMnuUsuarios, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(Visibles(f->mnuUsuario), L({"mnuAbrirUsuario", "mnuNuevoUsuario", "Sep_usuarios", "mnuVerInformes2",
+                                          "mnuDarDeBaja", "mnuGuardarUsuario", "N3", "mnuSalir"}));
+    f->mnuUsuario->hide();
+    QTest::mouseClick(f->ui->LabelmnuOpciones, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(Visibles(f->mnuOpciones).contains(QStringLiteral("mnuVerInformes")));
+    f->mnuOpciones->hide();
+    f->sesion.NombreUsuario.clear();
+    f->mnuUsuarioClick();
+    f->mnuOpcionesClick();
+    EXPECT_FALSE(f->mnuGuardarUsuario->isVisible());
+    EXPECT_FALSE(f->mnuVerInformes->isVisible());
+}
+
+TEST_F(VentanaPrincipal, CancellingTheUnsavedWorkQuestionKeepsTheWindowOpen) {
+    Mostrar();
+    f->sesion.NombreUsuario = "Ana";
+    f->practica.AvanceGuardado = false;
+    Ganchos().confirmar = {0};
+    EXPECT_FALSE(f->close());
+    EXPECT_EQ(Ganchos().preguntas.size(), 1u);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(f->Cerrando);
+    EXPECT_TRUE(f->isEnabled());
+    // "No" lets the program end without saving.
+    Ganchos().confirmar = {2};
+    EXPECT_TRUE(f->close());
+    EXPECT_TRUE(f->Cerrando);
+    NuevoArranque();
+}

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include "common/Dialogos.h"
@@ -423,6 +424,35 @@ TEST_F(SesionTest, ElDialogoAtiendeIntroYEscape) {
         EXPECT_EQ(resultado, tecla == Qt::Key_Escape ? 2 : 1);
     }
     EXPECT_EQ(VentanaUsuarios().ui->Label1->text(), QStringLiteral("Elija un nombre de la lista y escriba la clave:"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TFUsuarios, LasEtiquetasSeSubrayanAlPasarYResponden) {
+    TFUsuarios& d = VentanaUsuarios();
+    CarpetaTemporal dir;
+    ArchivoDatos = dir / "Tecluma.dat";
+    QLabel* aceptar = d.ui->LabelAceptar;
+    QEvent entrar(QEvent::Enter), salir(QEvent::Leave);
+    QApplication::sendEvent(aceptar, &entrar);
+    EXPECT_TRUE(aceptar->font().underline());
+    QApplication::sendEvent(aceptar, &salir);
+    EXPECT_FALSE(aceptar->font().underline());
+    EXPECT_EQ(aceptar->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(d.ui->EditClave->echoMode(), QLineEdit::Password);
+
+    QTimer::singleShot(0, [&d] {
+        QMouseEvent clic(QEvent::MouseButtonRelease, QPointF(4, 4), QPointF(4, 4), Qt::LeftButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(d.ui->ImgCancelar, &clic);
+    });
+    EXPECT_EQ(d.Ejecutar(TFUsuarios::Modo::registro), 2);
+    EXPECT_EQ(d.ui->Label1->text(),
+              QStringLiteral("Escriba el nombre y la clave del nuevo usuario que desea registrar:"));
+    EXPECT_EQ(d.ui->CBUsuarios->currentText(), QString());
+    ArchivoDatos = "Tecluma.dat";
 }
 
 }  // namespace
