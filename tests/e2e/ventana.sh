@@ -15,8 +15,13 @@ trap 'kill $pid 2>/dev/null || true; TerminarPantalla' EXIT
 ventana=$(EsperarVentana tecluma 20) || { echo "main window never mapped"; cat "$salida/ventana.log"; exit 1; }
 sleep 1
 Posicion() { xwininfo -id "$ventana" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width/{w=$2} END{print x, y, w}'; }
-Visibles() { xdotool search --classname tecluma 2>/dev/null | while read -r w; do
-    xwininfo -id "$w" 2>/dev/null | grep -q IsViewable && echo "$w"; done | wc -l; }
+Visibles() {
+    local n=0 w
+    for w in $(xdotool search --classname tecluma 2>/dev/null || true); do
+        xwininfo -id "$w" 2>/dev/null | grep -q IsViewable && n=$((n + 1))
+    done
+    echo "$n"
+}
 read -r x y ancho < <(Posicion)
 echo "window at $x,$y, $ancho wide"
 Captura "$salida/ventana-inicio.png"
@@ -31,6 +36,18 @@ Captura "$salida/ventana-menu.png"
 [ "$despues" -gt "$antes" ] || { echo "no menu opened ($antes -> $despues windows)"; exit 1; }
 xdotool key Escape
 sleep 0.3
+
+# Lesson 1 runs from the start: typing, then Escape pauses with a message that Return closes.
+xdotool key a s d f
+antes=$(Visibles)
+xdotool key Escape
+sleep 0.7
+Captura "$salida/ventana-pausa.png"
+despues=$(Visibles)
+[ "$despues" -gt "$antes" ] || { echo "no pause message ($antes -> $despues windows)"; exit 1; }
+xdotool key Return
+sleep 0.5
+[ "$(Visibles)" -eq "$antes" ] || { echo "the pause message did not close"; exit 1; }
 
 # Dragging a plain part of the band moves the window.
 xdotool mousemove $((x + 200)) $((y + 20)) mousedown 1 mousemove $((x + 230)) $((y + 60)) sleep 0.2 \
