@@ -1,5 +1,6 @@
 #include "app/Arranque.h"
 
+#include <QApplication>
 #include <QFile>
 #include <memory>
 
@@ -47,6 +48,11 @@ void TerminarSonido() {
 void CrearVentanas() {
     VigilarTeclas();
     if (Form1) return;
+    // Every caption is Latin text: skipping shaping makes the figures that change at each
+    // keystroke cheap to draw. Fonts set on a control inherit the strategy.
+    QFont fuente = QApplication::font();
+    fuente.setStyleStrategy(QFont::PreferNoShaping);
+    QApplication::setFont(fuente);
     // The course tables exist before any window; each start begins with the first course.
     IniciarTablasCursos();
     // The program's order. The secondary windows belong to the main window, so that they

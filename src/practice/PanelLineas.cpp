@@ -18,11 +18,18 @@ constexpr ColorBGR Gris = 0x808080;
 constexpr ColorBGR ColorError = 0xd0771d;
 constexpr int AltoFlecha = 23, AnchoFlecha = 14;
 
+// Latin text needs no shaping: without it a keystroke's measuring and drawing skip
+// HarfBuzz, and the measured widths stay those of the drawn text.
+QFont SinFormas(QFont f) {
+    f.setStyleStrategy(QFont::PreferNoShaping);
+    return f;
+}
+
 QFont FuenteDiseno() {
     QFont f(QStringLiteral("Courier New"));
     f.setPixelSize(37);
     f.setBold(true);
-    return f;
+    return SinFormas(f);
 }
 
 QFont FuenteError() {
@@ -30,7 +37,7 @@ QFont FuenteError() {
     f.setPixelSize(27);
     f.setBold(true);
     f.setItalic(true);
-    return f;
+    return SinFormas(f);
 }
 
 void PonerColor(QWidget* w, ColorBGR c) {
@@ -171,7 +178,8 @@ void PanelLineas::MostrarZona(const ZonaEscritura& z) {
     }
 }
 
-void PanelLineas::AplicarFuente(const QFont& fuente) {
+void PanelLineas::AplicarFuente(const QFont& elegida) {
+    const QFont fuente = SinFormas(elegida);
     LabelACopiar->setFont(fuente);
     LabelSiguiente->setFont(fuente);
     PBEscrito->setFont(fuente);

@@ -67,7 +67,24 @@ void VistaPracticaQt::Teclear(const QString& texto) {
 int VistaPracticaQt::AnchoTexto(std::string_view t) { return zona_.AnchoTexto(t); }
 int VistaPracticaQt::AnchoZona() { return zona_.AnchoZona(); }
 void VistaPracticaQt::MostrarZona(const Practica& p) { zona_.MostrarZona(p.Zona); }
-void VistaPracticaQt::RepintarEscrito(const Practica&) { zona_.PBEscrito->update(); }
+void VistaPracticaQt::RepintarEscrito(const Practica& p) {
+    const std::size_t largo = p.Pulsaciones.size();
+    if (largo == largoPintado_ && largo != 0) return;  // a miss outside an exam adds nothing
+    if (largo == 0 || largo < largoPintado_) {
+        // A new chunk or a backspace: everything shown may change.
+        zona_.PBEscrito->update();
+        largoPintado_ = largo;
+        anchoPintado_ = largo == 0 ? 0 : p.AnchoEscrito();
+        return;
+    }
+    // Only the characters added since the last repaint, with room for their glyphs' overhang.
+    const int ancho = p.AnchoEscrito();
+    constexpr int Margen = 4;
+    zona_.PBEscrito->update(QRect(2 + anchoPintado_ - Margen, 0, ancho - anchoPintado_ + 2 * Margen,
+                                  zona_.PBEscrito->height()));
+    largoPintado_ = largo;
+    anchoPintado_ = ancho;
+}
 void VistaPracticaQt::MostrarFiguras(const Practica& p) { resultados_.Mostrar(p.Panel); }
 
 void VistaPracticaQt::PonerRotulos(const Texto& explica, const Texto& archivo) {

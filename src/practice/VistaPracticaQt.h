@@ -96,4 +96,7 @@ private:
     Practica& practica_;
     PanelLineas& zona_;
     PanelResultados& resultados_;
+    // What PBEscrito showed at its last repaint, so a keystroke repaints only its own character.
+    std::size_t largoPintado_ = 0;
+    int anchoPintado_ = 0;
 };
