@@ -14,6 +14,7 @@
 #include "common/Dialogos.h"
 #include "common/Sonido.h"
 #include "guides/TFTeclado.h"
+#include "guides/TFTransparencia.h"
 #include "guides/TfManos.h"
 #include "practice/PanelResultados.h"
 #include "ui_PanelResultados.h"
@@ -569,6 +570,36 @@ TEST_F(VentanaPrincipal, CancellingTheUnsavedWorkQuestionKeepsTheWindowOpen) {
     // "No" lets the program end without saving.
     Ganchos().confirmar = {2};
     EXPECT_TRUE(f->close());
+    EXPECT_TRUE(f->Cerrando);
+    NuevoArranque();
+}
+
+TEST_F(VentanaPrincipal, TransparencyCommandGivesTheClockBackAsItWas) {
+    Mostrar();
+    for (const bool enMarcha : {true, false}) {
+        if (enMarcha)
+            f->vista->TimerPPM.start();
+        else
+            f->vista->TimerPPM.stop();
+        bool paradoDurante = false;
+        QTimer::singleShot(0, f, [&] {
+            paradoDurante = !f->vista->TimerPPM.isActive();
+            FTransparencia->done(2);
+        });
+        f->mnuTransparencia->trigger();
+        EXPECT_TRUE(paradoDurante);
+        EXPECT_EQ(f->vista->TimerPPM.isActive(), enMarcha);
+    }
+    f->vista->TimerPPM.stop();
+}
+
+TEST_F(VentanaPrincipal, WindowMarksMinimiseAndClose) {
+    Mostrar();
+    QTest::mouseClick(f->ui->LabelMinimizar, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_TRUE(f->windowState() & Qt::WindowMinimized);
+    f->showNormal();
+    QTest::mouseClick(f->ui->LabelCerrar, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_FALSE(f->isVisible());
     EXPECT_TRUE(f->Cerrando);
     NuevoArranque();
 }
