@@ -26,12 +26,12 @@ protected:
 };
 }  // namespace
 
-QWidget* CrearPanel(QWidget* padre, const QRect& caja, unsigned colorBGR) {
+QWidget* CrearPanel(QWidget* padre, const QRect& caja, ColorBGR color) {
     auto* w = new QWidget(padre);
     w->setGeometry(caja);
     w->setAutoFillBackground(true);
     QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, ColorQt(colorBGR));
+    pal.setColor(QPalette::Window, ColorQt(color));
     w->setPalette(pal);
     return w;
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "common/Degradado.h"
 #include "guides/Colocacion.h"
 
 class ArrastreVentana;
@@ -68,4 +69,4 @@ private:
 };
 
 // A plain panel of one colour.
-QWidget* CrearPanel(QWidget* padre, const QRect& caja, unsigned colorBGR);
+QWidget* CrearPanel(QWidget* padre, const QRect& caja, ColorBGR color);
