@@ -10,11 +10,11 @@
 #include "guides/TFTeclado.h"
 #include "guides/TFTransparencia.h"
 #include "guides/TfManos.h"
+#include "platform/EntradaTeclas.h"
+#include "platform/SonidoSDL.h"
 #include "results/TFGenerandoHTML.h"
 #include "results/TFResultados.h"
 #include "users/TFUsuarios.h"
-#include "platform/EntradaTeclas.h"
-#include "platform/SonidoSDL.h"
 
 TForm1* Form1 = nullptr;
 
@@ -29,9 +29,7 @@ std::vector<std::uint8_t> LeerRecurso(const QString& nombre) {
 }
 }  // namespace
 
-void IniciarRecursos() {
-    TECLUMA_RECURSOS
-}
+void IniciarRecursos() { TECLUMA_RECURSOS }
 
 void IniciarSonido() {
     if (reproductor) return;

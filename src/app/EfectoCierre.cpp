@@ -14,8 +14,7 @@ std::vector<PasoCierre> Desplazar(std::array<Caja, 3> v, Fuera fuera, Mover move
 }
 }  // namespace
 
-PlanCierre PlanearCierre(EfectoCierre efecto, const std::array<Caja, 3>& ventanas, Tamano pantalla,
-                         bool translucir) {
+PlanCierre PlanearCierre(EfectoCierre efecto, const std::array<Caja, 3>& ventanas, Tamano pantalla, bool translucir) {
     PlanCierre plan;
     switch (efecto) {
         case ecBajar:

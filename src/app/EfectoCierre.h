@@ -24,5 +24,4 @@ struct PlanCierre {
 
 // `ventanas`: main, hands, keyboard. `pantalla`: the screen's width and height. Fading
 // without translucent windows gives no steps at all.
-PlanCierre PlanearCierre(EfectoCierre efecto, const std::array<Caja, 3>& ventanas, Tamano pantalla,
-                         bool translucir);
+PlanCierre PlanearCierre(EfectoCierre efecto, const std::array<Caja, 3>& ventanas, Tamano pantalla, bool translucir);

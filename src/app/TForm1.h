@@ -47,9 +47,9 @@ public:
     QMenu* MainMenu1 = nullptr;
     QMenu *mnuUsuario = nullptr, *mnuLecciones = nullptr, *mnuCargar = nullptr, *mnuExamenes = nullptr,
           *mnuJuegos = nullptr, *mnuOpciones = nullptr, *mnuCurso = nullptr, *mnuAyuda = nullptr;
-    QAction *mnuAbrirUsuario = nullptr, *mnuNuevoUsuario = nullptr, *Sep_usuarios = nullptr,
-            *mnuVerInformes2 = nullptr, *mnuDarDeBaja = nullptr, *mnuGuardarUsuario = nullptr,
-            *mnuGuardarComoUsuario = nullptr, *N3 = nullptr, *mnuSalir = nullptr;
+    QAction *mnuAbrirUsuario = nullptr, *mnuNuevoUsuario = nullptr, *Sep_usuarios = nullptr, *mnuVerInformes2 = nullptr,
+            *mnuDarDeBaja = nullptr, *mnuGuardarUsuario = nullptr, *mnuGuardarComoUsuario = nullptr, *N3 = nullptr,
+            *mnuSalir = nullptr;
     QAction* mnuCargarLeccion = nullptr;
     QAction *mnuSuExamen = nullptr, *mnuGenerar = nullptr, *N2 = nullptr;
     QAction *mnuJuegoAgua = nullptr, *mnuJuegoNavegante = nullptr, *mnuJuegoEscurridiza = nullptr;
@@ -58,15 +58,13 @@ public:
             *mnuCursoCompleto2 = nullptr;
     QActionGroup* grupoCursos = nullptr;
     QAction *N7 = nullptr, *mnuTipoLetra = nullptr, *N1 = nullptr, *mnuConSonidoTeclas = nullptr,
-            *mnuConSonidoErrores = nullptr, *N11 = nullptr, *mnuDiferenciar = nullptr,
-            *mnuNoLetrasEspeciales = nullptr, *N4 = nullptr, *mnuManos = nullptr, *mnuTeclado = nullptr,
-            *mnuBannerVisible = nullptr, *N5 = nullptr, *mnuTecladoColorines = nullptr, *N6 = nullptr,
-            *mnuVerLineaSiguiente = nullptr, *mnuNoRomperPalabras = nullptr, *N9 = nullptr,
-            *mnuVerResultados = nullptr, *mnuVerInformes = nullptr, *N12 = nullptr,
-            *mnuPermitirRetroceso = nullptr, *Sep_Transparencia = nullptr, *mnuTransparencia = nullptr;
+            *mnuConSonidoErrores = nullptr, *N11 = nullptr, *mnuDiferenciar = nullptr, *mnuNoLetrasEspeciales = nullptr,
+            *N4 = nullptr, *mnuManos = nullptr, *mnuTeclado = nullptr, *mnuBannerVisible = nullptr, *N5 = nullptr,
+            *mnuTecladoColorines = nullptr, *N6 = nullptr, *mnuVerLineaSiguiente = nullptr,
+            *mnuNoRomperPalabras = nullptr, *N9 = nullptr, *mnuVerResultados = nullptr, *mnuVerInformes = nullptr,
+            *N12 = nullptr, *mnuPermitirRetroceso = nullptr, *Sep_Transparencia = nullptr, *mnuTransparencia = nullptr;
     QAction *mnuConsejos = nullptr, *mnuConsejosGenerales = nullptr, *N8 = nullptr,
-            *mnuComprobarActualizaciones = nullptr, *N10 = nullptr, *mnuVisitarWeb = nullptr,
-            *mnuAcerca = nullptr;
+            *mnuComprobarActualizaciones = nullptr, *N10 = nullptr, *mnuVisitarWeb = nullptr, *mnuAcerca = nullptr;
     QAction* mnuPausa = nullptr;
 
     // The clock of the band.

@@ -23,18 +23,21 @@ enum Marca : unsigned {
 // One line of the tree: either a sub-menu (menu set) or an item (accion set), under `padre`
 // (null: a top-level entry of MainMenu1).
 struct Linea {
-    QMenu* TForm1::* menu;
-    QAction* TForm1::* accion;
-    QMenu* TForm1::* padre;
+    QMenu* TForm1::*menu;
+    QAction* TForm1::*accion;
+    QMenu* TForm1::*padre;
     const char* nombre;
     const char* texto;
     unsigned marcas;
     int tag;
 };
 
-#define SUB(m, padre, texto, marcas) {&TForm1::m, nullptr, padre, #m, texto, marcas, 0}
-#define ITEM(a, padre, texto, marcas, tag) {nullptr, &TForm1::a, padre, #a, texto, marcas, tag}
-#define SEP(a, padre, marcas) {nullptr, &TForm1::a, padre, #a, "", mcSeparador | (marcas), 0}
+#define SUB(m, padre, texto, marcas) \
+    { &TForm1::m, nullptr, padre, #m, texto, marcas, 0 }
+#define ITEM(a, padre, texto, marcas, tag) \
+    { nullptr, &TForm1::a, padre, #a, texto, marcas, tag }
+#define SEP(a, padre, marcas) \
+    { nullptr, &TForm1::a, padre, #a, "", mcSeparador | (marcas), 0 }
 
 // Design states of every item: the tree is built afresh at each start, so nothing carries over.
 const Linea Arbol[] = {

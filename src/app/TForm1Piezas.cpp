@@ -1,11 +1,10 @@
 // Where the main window meets the other subsystems: the practice, the courses, the guide
 // windows and the session.
 #include <QAction>
-#include <QMenu>
-
 #include <QActionGroup>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 
 #include "app/Globos.h"
 #include "app/TForm1.h"
@@ -45,9 +44,10 @@ void TForm1::IniciarPiezas() {
     vista->alContarLecciones = [this] { return static_cast<int>(mnuLecciones->actions().size()); };
     vista->alHayUsuario = [this] { return SesionAbierta(); };
     vista->alMostrarResultados = [this](bool examen) {
-        if (!examen && FResultados)
-            FResultados->MostrarResultados(
-                ResultadosVivos(practica, deQString(LabelUsuario()->text())));
+        if (examen || !FResultados) return;
+        // The window's verdict reads the grade it keeps.
+        FResultados->Tag = practica.Panel.Calificacion;
+        FResultados->MostrarResultados(ResultadosVivos(practica, deQString(LabelUsuario()->text())));
     };
     vista->alGuardarInforme = [this](const TDatosUsuario& d) { GuardarInformeDeSesion(enlace, d); };
     vista->alEmpezarLeccion = [this](int n) { EmpezarLeccionDeSesion(enlace, n); };

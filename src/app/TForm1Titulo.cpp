@@ -59,8 +59,8 @@ void TForm1::PrepararTitulo() {
         w->setToolTip(sitio);
 
     const QColor blanco(Qt::white);
-    for (QLabel* l : {u.LabelMnuUsuarios, u.LabelmnuLecciones, u.LabelmnuExamenes, u.LabelmnuJuegos,
-                      u.LabelmnuOpciones, u.LabelmnuAyuda, u.LabelmnuPausa}) {
+    for (QLabel* l : {u.LabelMnuUsuarios, u.LabelmnuLecciones, u.LabelmnuExamenes, u.LabelmnuJuegos, u.LabelmnuOpciones,
+                      u.LabelmnuAyuda, u.LabelmnuPausa}) {
         l->setFont(Fuente("Arial", 15, true));
         Colorear(l, blanco);
     }
@@ -135,9 +135,9 @@ void TForm1::PrepararTitulo() {
         mnuPausaClick();
         ui->imgBotoncito->hide();
     };
-    const std::pair<QLabel*, QMenu*> palabras[] = {{u.LabelMnuUsuarios, mnuUsuario}, {u.LabelmnuLecciones, mnuLecciones},
-                                                   {u.LabelmnuExamenes, mnuExamenes}, {u.LabelmnuJuegos, mnuJuegos},
-                                                   {u.LabelmnuOpciones, mnuOpciones}, {u.LabelmnuAyuda, mnuAyuda}};
+    const std::pair<QLabel*, QMenu*> palabras[] = {
+        {u.LabelMnuUsuarios, mnuUsuario}, {u.LabelmnuLecciones, mnuLecciones}, {u.LabelmnuExamenes, mnuExamenes},
+        {u.LabelmnuJuegos, mnuJuegos},    {u.LabelmnuOpciones, mnuOpciones},   {u.LabelmnuAyuda, mnuAyuda}};
     for (const auto& [etiqueta, menu] : palabras) {
         AlClic(etiqueta, [this, etiqueta = etiqueta, menu = menu] {
             MostrarMenuEtiqueta(menu, etiqueta);
@@ -147,9 +147,9 @@ void TForm1::PrepararTitulo() {
     AlClic(u.LabelmnuPausa, pausa);
     AlClic(u.LabelCerrar, [this] { mnuSalirClick(); });
     AlClic(u.LabelMinimizar, [this] { LabelMinimizarClick(); });
-    for (QWidget* w : std::initializer_list<QWidget*>{u.LabelWeb1, u.LabelWeb2, u.LabelTecluma, u.LabelVer2,
-                                                      u.imgIcono, u.ImageLogoFondo, u.ImageLogo, u.banner,
-                                                      u.LabelDirCabecera, u.LabelCabeceraExplica, u.LabelPieExplica})
+    for (QWidget* w : std::initializer_list<QWidget*>{u.LabelWeb1, u.LabelWeb2, u.LabelTecluma, u.LabelVer2, u.imgIcono,
+                                                      u.ImageLogoFondo, u.ImageLogo, u.banner, u.LabelDirCabecera,
+                                                      u.LabelCabeceraExplica, u.LabelPieExplica})
         AlClic(w, [this] { LabelWeb1Click(); });
     AlClic(u.LabelCorreo1, [] { AbrirDireccion(QStringLiteral("mailto:") + aQString(CorreoAutor)); });
     u.LabelCorreo2->setCursor(CursorMano());
@@ -162,13 +162,13 @@ void TForm1::PrepararTitulo() {
 
     // Plain surfaces drag the window.
     arrastre_ = new ArrastreVentana(this);
-    for (QWidget* w : std::initializer_list<QWidget*>{u.PanelTitulo, u.ShapeTitulo, u.ImgFranja, u.LabelReloj,
-                                                      u.LabelFecha, u.PanelExplica, u.ShapeExplica, u.LabelExplica,
-                                                      u.PanelInferior, u.Cuerpo})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{u.PanelTitulo, u.ShapeTitulo, u.ImgFranja, u.LabelReloj, u.LabelFecha,
+                                         u.PanelExplica, u.ShapeExplica, u.LabelExplica, u.PanelInferior, u.Cuerpo})
         arrastre_->Vigilar(w);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{u.PanelTitulo, u.PanelExplica, u.PanelInferior,
-                                                      u.PanelPropagandistaNuevo})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{u.PanelTitulo, u.PanelExplica, u.PanelInferior, u.PanelPropagandistaNuevo})
         w->installEventFilter(this);
 
     Timer1 = new QTimer(this);
@@ -263,14 +263,14 @@ void TForm1::PanelTituloResize() {
     d.altoPanel = u.PanelTitulo->height();
     d.borde = BordeTitulo;
     d.grosorLapiz = 1;
-    QWidget* const controles[] = {u.LabelCerrar,      u.LabelMinimizar,     u.LabelmnuPausa,    u.ImgFranja,
-                                  u.LabelTecluma,     u.LabelVer2,          u.imgIcono,         u.LabelSuscribirse,
-                                  u.LabelSeparador,   u.LabelIniciarSesion, u.LabelFecha,       u.LabelReloj,
-                                  u.banner,           u.LabelDirCabecera};
-    Caja* const cajas[] = {&d.LabelCerrar,      &d.LabelMinimizar,     &d.LabelmnuPausa, &d.ImgFranja,
-                           &d.LabelTecluma,     &d.LabelVer2,          &d.imgIcono,      &d.LabelSuscribirse,
-                           &d.LabelSeparador,   &d.LabelIniciarSesion, &d.LabelFecha,    &d.LabelReloj,
-                           &d.banner,           &d.LabelDirCabecera};
+    QWidget* const controles[] = {u.LabelCerrar,    u.LabelMinimizar,     u.LabelmnuPausa, u.ImgFranja,
+                                  u.LabelTecluma,   u.LabelVer2,          u.imgIcono,      u.LabelSuscribirse,
+                                  u.LabelSeparador, u.LabelIniciarSesion, u.LabelFecha,    u.LabelReloj,
+                                  u.banner,         u.LabelDirCabecera};
+    Caja* const cajas[] = {&d.LabelCerrar,    &d.LabelMinimizar,     &d.LabelmnuPausa, &d.ImgFranja,
+                           &d.LabelTecluma,   &d.LabelVer2,          &d.imgIcono,      &d.LabelSuscribirse,
+                           &d.LabelSeparador, &d.LabelIniciarSesion, &d.LabelFecha,    &d.LabelReloj,
+                           &d.banner,         &d.LabelDirCabecera};
     QWidget* const menus[] = {u.LabelMnuUsuarios, u.LabelmnuLecciones, u.LabelmnuExamenes,
                               u.LabelmnuJuegos,   u.LabelmnuOpciones,  u.LabelmnuAyuda};
     for (std::size_t i = 0; i < std::size(controles); ++i) *cajas[i] = CajaDe(controles[i]);
@@ -306,8 +306,7 @@ void TForm1::PanelExplicaResize() {
     u.ShapeExplica->setGeometry(marco);
     u.LabelExplica->setGeometry(b, b, t.width() - 2 * b, t.height() - 2 * b);
     TImagen* logo = u.ImageLogoFondo;
-    logo->move(marco.right() + 1 - 20 - logo->width(),
-               marco.bottom() + 1 - u.LabelReloj->height() - logo->height());
+    logo->move(marco.right() + 1 - 20 - logo->width(), marco.bottom() + 1 - u.LabelReloj->height() - logo->height());
     u.LogoAcademia->move(logo->x() + (logo->width() - u.LogoAcademia->width()) / 2,
                          logo->y() - u.LogoAcademia->height());
     u.LabelPieExplica->move(u.LabelPieExplica->x(), marco.bottom() + 1 - 10 - u.LabelPieExplica->height());

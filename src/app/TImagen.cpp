@@ -36,8 +36,7 @@ void TForma::paintEvent(QPaintEvent*) {
         p.drawRect(r);
 }
 
-TDegradado::TDegradado(unsigned desde, unsigned hasta, QWidget* padre)
-    : QWidget(padre), desde_(desde), hasta_(hasta) {}
+TDegradado::TDegradado(unsigned desde, unsigned hasta, QWidget* padre) : QWidget(padre), desde_(desde), hasta_(hasta) {}
 
 void TDegradado::paintEvent(QPaintEvent*) {
     QPainter p(this);

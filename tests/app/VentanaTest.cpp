@@ -88,14 +88,13 @@ TEST(TamanoPermitido, KeepsTheWindowUsableOnEveryScreen) {
         int minimo;
         Tamano esperado;
     } casos[] = {
-        {{700, 300}, {1280, 1024}, 900, {900, 550}},   // too narrow and too low
+        {{700, 300}, {1280, 1024}, 900, {900, 550}},    // too narrow and too low
         {{1000, 549}, {1280, 1024}, 900, {1000, 550}},  // one pixel too low
         {{1000, 550}, {1280, 1024}, 900, {1000, 550}},  // just right
         {{1500, 700}, {1024, 768}, 900, {1024, 700}},   // wider than the screen
         {{950, 700}, {1024, 768}, 1100, {1024, 700}},   // a minimum past the screen stops at it
         {{700, 300}, {800, 600}, 900, {800, 600}},      // small screens are filled
-        {{700, 300}, {1024, 600}, 900, {1024, 600}},
-        {{700, 300}, {800, 1024}, 900, {800, 1024}},
+        {{700, 300}, {1024, 600}, 900, {1024, 600}},   {{700, 300}, {800, 1024}, 900, {800, 1024}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.pedido.ancho << "x" << c.pedido.alto << " on " << c.pantalla.ancho << "x"

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "Teclear.h"
 #include "app/Arranque.h"
 #include "app/Globos.h"
 #include "app/TForm1.h"
@@ -17,9 +18,9 @@
 #include "guides/TFTransparencia.h"
 #include "guides/TfManos.h"
 #include "practice/PanelResultados.h"
-#include "ui_PanelResultados.h"
 #include "practice/VistaPracticaQt.h"
-#include "Teclear.h"
+#include "results/TFResultados.h"
+#include "ui_PanelResultados.h"
 #include "ui_TForm1.h"
 
 namespace {
@@ -56,7 +57,8 @@ protected:
 QStringList Arbol(const QMenu* m) {
     QStringList r;
     for (const QAction* a : m->actions()) {
-        QString l = a->objectName() + QStringLiteral(" ") + (a->isSeparator() ? QStringLiteral("-") + a->text() : a->text());
+        QString l =
+            a->objectName() + QStringLiteral(" ") + (a->isSeparator() ? QStringLiteral("-") + a->text() : a->text());
         if (a->isCheckable()) l += a->isChecked() ? QStringLiteral(" [x]") : QStringLiteral(" [ ]");
         if (!a->isVisible()) l += QStringLiteral(" (h)");
         r << l;
@@ -79,14 +81,15 @@ QStringList L(std::initializer_list<const char*> l) {
 }  // namespace
 
 TEST_F(VentanaPrincipal, MenuTreeHasEveryCaptionCheckMarkAndSeparatorInOrder) {
-    EXPECT_EQ(Arbol(f->MainMenu1), L({"mnuUsuario &Sesión", "mnuLecciones &Lecciones", "mnuCargar &Cargar (h)",
-                                      "mnuExamenes Exámenes", "mnuJuegos &Juegos", "mnuOpciones &Opciones",
-                                      "mnuAyuda &Ayuda", "mnuPausa &PAUSA"}));
-    EXPECT_EQ(Arbol(f->mnuUsuario),
-              L({"mnuAbrirUsuario &Iniciar sesión de usuario...", "mnuNuevoUsuario &Registrar nuevo usuario...",
-                 "Sep_usuarios - (h)", "mnuVerInformes2 &Ver \"Informes de las lecciones realizadas\" (h)",
-                 "mnuDarDeBaja Dar de baja este usuario... (h)", "mnuGuardarUsuario &Guardar avance de este usuario (h)",
-                 "mnuGuardarComoUsuario Guardar avance como usuario... (h)", "N3 -", "mnuSalir &Salir"}));
+    EXPECT_EQ(Arbol(f->MainMenu1),
+              L({"mnuUsuario &Sesión", "mnuLecciones &Lecciones", "mnuCargar &Cargar (h)", "mnuExamenes Exámenes",
+                 "mnuJuegos &Juegos", "mnuOpciones &Opciones", "mnuAyuda &Ayuda", "mnuPausa &PAUSA"}));
+    EXPECT_EQ(
+        Arbol(f->mnuUsuario),
+        L({"mnuAbrirUsuario &Iniciar sesión de usuario...", "mnuNuevoUsuario &Registrar nuevo usuario...",
+           "Sep_usuarios - (h)", "mnuVerInformes2 &Ver \"Informes de las lecciones realizadas\" (h)",
+           "mnuDarDeBaja Dar de baja este usuario... (h)", "mnuGuardarUsuario &Guardar avance de este usuario (h)",
+           "mnuGuardarComoUsuario Guardar avance como usuario... (h)", "N3 -", "mnuSalir &Salir"}));
     EXPECT_EQ(Arbol(f->mnuCargar), L({"mnuCargarLeccion Cargar Lección..."}));
     const QStringList examenes = Arbol(f->mnuExamenes);
     ASSERT_GE(examenes.size(), 3);
@@ -141,7 +144,8 @@ TEST_F(VentanaPrincipal, TagsAndShortcutsOfTheItems) {
     EXPECT_EQ(f->mnuSuExamen->property("Tag").toInt(), 2);
     EXPECT_EQ(f->mnuSuTema->property("Tag").toInt(), 2);
     EXPECT_EQ(f->mnuSalir->property("Tag").toInt(), 0);
-    for (const QAction* a : f->findChildren<QAction*>()) EXPECT_TRUE(a->shortcut().isEmpty()) << a->objectName().toStdString();
+    for (const QAction* a : f->findChildren<QAction*>())
+        EXPECT_TRUE(a->shortcut().isEmpty()) << a->objectName().toStdString();
 }
 
 TEST_F(VentanaPrincipal, CourseItemsBehaveAsOneRadioGroup) {
@@ -325,9 +329,11 @@ TEST_F(VentanaPrincipal, KeysOfTheWindowAndOfTheGuidesReachThePractice) {
 
 TEST_F(VentanaPrincipal, OptionCommandsStopThePracticeClockAndTheExceptionsDoNot) {
     Mostrar();
-    QAction* const paran[] = {f->mnuConSonidoTeclas, f->mnuConSonidoErrores, f->mnuDiferenciar,
-                              f->mnuNoLetrasEspeciales, f->mnuTecladoColorines, f->mnuManos, f->mnuTeclado,
-                              f->mnuVerLineaSiguiente, f->mnuNoRomperPalabras, f->mnuPermitirRetroceso};
+    QAction* const paran[] = {f->mnuConSonidoTeclas,  f->mnuConSonidoErrores,
+                              f->mnuDiferenciar,      f->mnuNoLetrasEspeciales,
+                              f->mnuTecladoColorines, f->mnuManos,
+                              f->mnuTeclado,          f->mnuVerLineaSiguiente,
+                              f->mnuNoRomperPalabras, f->mnuPermitirRetroceso};
     for (QAction* a : paran) {
         f->vista->TimerPPM.start();
         a->trigger();
@@ -384,7 +390,8 @@ TEST_F(VentanaPrincipal, ResizingKeepsTheWindowWithinTheScreenAndAtLeast550High)
     // 550 at least, or what the contents need when that is more.
     EXPECT_EQ(f->height(), std::max(550, f->minimumHeight()));
     const Ui::TForm1& u = *f->ui;
-    EXPECT_EQ(f->width(), u.LabelIniciarSesion->geometry().right() + 1 + u.banner->width() + u.LabelFecha->width() + 100);
+    EXPECT_EQ(f->width(),
+              u.LabelIniciarSesion->geometry().right() + 1 + u.banner->width() + u.LabelFecha->width() + 100);
     f->pantallaFija = QRect(0, 0, 1024, 768);
     f->resize(1500, 700);
     EXPECT_EQ(f->size(), QSize(1024, 700));
@@ -601,5 +608,22 @@ TEST_F(VentanaPrincipal, WindowMarksMinimiseAndClose) {
     QTest::mouseClick(f->ui->LabelCerrar, Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_FALSE(f->isVisible());
     EXPECT_TRUE(f->Cerrando);
+    NuevoArranque();
+}
+
+TEST_F(VentanaPrincipal, TheEndOfAPracticeShowsTheLessonResultsWithItsGrade) {
+    Mostrar();
+    f->practica.EmpezarPractica("ab", false, 0, "Explicación"_w, "Prueba"_w);
+    bool mostrada = false;
+    int nota = -1;
+    QTimer::singleShot(0, f, [&] {
+        mostrada = FResultados->isVisible();
+        nota = FResultados->Tag;
+        FResultados->done(2);
+    });
+    Teclear(f, "ab");
+    EXPECT_TRUE(mostrada);
+    EXPECT_EQ(nota, f->practica.Panel.Calificacion);
+    EXPECT_EQ(f->practica.PosTexto, 0) << "a practice outside the course ends in a reset";
     NuevoArranque();
 }
