@@ -1,13 +1,46 @@
 #include "platform/Ventanas.h"
 
 #include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+// Under X11 a window's opacity shows only while a compositing manager runs: it owns the
+// selection _NET_WM_CM_S<screen>.
+bool HayCompositorX11() {
+    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c) return false;
+    int pantalla = 0;
+    if (const char* d = std::getenv("DISPLAY")) {
+        if (const char* punto = std::strrchr(d, '.')) pantalla = std::atoi(punto + 1);
+    }
+    const std::string nombre = "_NET_WM_CM_S" + std::to_string(pantalla);
+    auto* atomo = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 1, static_cast<uint16_t>(nombre.size()), nombre.c_str()), nullptr);
+    if (!atomo) return false;
+    const xcb_atom_t a = atomo->atom;
+    std::free(atomo);
+    if (a == XCB_ATOM_NONE) return false;
+    auto* dueno = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, a), nullptr);
+    if (!dueno) return false;
+    const bool hay = dueno->owner != XCB_WINDOW_NONE;
+    std::free(dueno);
+    return hay;
+}
+}  // namespace
 
 bool PuedeTranslucir() {
     const QString p = QGuiApplication::platformName();
-    // The offscreen and minimal platforms keep no per-window alpha.
+    if (p == QStringLiteral("xcb")) return HayCompositorX11();
+    // The offscreen and minimal platforms keep no per-window alpha; Wayland always composes.
     return p != QStringLiteral("offscreen") && p != QStringLiteral("minimal");
 }
 
