@@ -4,8 +4,7 @@
 
 namespace {
 const QString EstiloGlobo = QStringLiteral(
-    "QToolTip { color: #1d2a3a; background-color: #ffffe1; border: 1px solid #6b7a8f;"
-    " border-radius: 7px; padding: 4px 7px; }");
+    "QToolTip { color: #1d2a3a; background-color: #ffffe1; border: 1px solid #6b7a8f; padding: 4px 7px; }");
 bool activos = false;
 }  // namespace
 

@@ -212,19 +212,23 @@ void TForm1::mnuUsuarioClick() {
     MostrarOpcionesSesion(sesion, {Sep_usuarios, mnuVerInformes2, mnuDarDeBaja, mnuGuardarUsuario});
 }
 
+namespace {
 // The title links lose their hover underline before they act.
-void TForm1::LabelSuscribirseClick() {
-    QFont f = ui->LabelSuscribirse->font();
+void QuitarSubrayado(QLabel* l) {
+    QFont f = l->font();
     f.setUnderline(false);
-    ui->LabelSuscribirse->setFont(f);
+    l->setFont(f);
+}
+}  // namespace
+
+void TForm1::LabelSuscribirseClick() {
+    QuitarSubrayado(ui->LabelSuscribirse);
     NuevoUsuario(enlace);
     AjustarEnlacesSesion();
 }
 
 void TForm1::LabelIniciarSesionClick() {
-    QFont f = ui->LabelIniciarSesion->font();
-    f.setUnderline(false);
-    ui->LabelIniciarSesion->setFont(f);
+    QuitarSubrayado(ui->LabelIniciarSesion);
     AbrirUsuario(enlace, ui->LabelIniciarSesion->text());
     AjustarEnlacesSesion();
 }
