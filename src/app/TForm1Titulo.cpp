@@ -66,7 +66,7 @@ void TForm1::PrepararTitulo() {
     }
     u.LabelCerrar->setFont(Fuente("Arial", 24));
     u.LabelMinimizar->setFont(Fuente("Arial", 24));
-    u.LabelTecluma->setFont(Fuente("Courier New", 16, true));
+    u.LabelTecluma->setFont(Fuente("Courier New", 16));
     u.LabelVer2->setFont(Fuente("Arial", 12));
     u.LabelDirCabecera->setFont(Fuente("Courier New", 16));
     u.LabelDirCabecera->setAlignment(Qt::AlignCenter);
