@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPaintEvent>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -96,6 +98,23 @@ struct Ventana : QWidget {
     bool event(QEvent* e) override { return vista.EventoTeclado(e) || QWidget::event(e); }
 };
 
+// Counts the paint events and the pixels they cover, to show what a keystroke repaints.
+struct ContarPintado : QObject {
+    long long eventos = 0, pixeles = 0;
+    bool volcar = std::getenv("TECLUMA_BENCH_PINTADO") != nullptr;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            const QRect r = static_cast<QPaintEvent*>(e)->rect();
+            ++eventos;
+            pixeles += static_cast<long long>(r.width()) * r.height();
+            if (volcar)
+                std::fprintf(stderr, "%s %s %dx%d+%d+%d\n", o->metaObject()->className(),
+                             qPrintable(o->objectName()), r.width(), r.height(), r.x(), r.y());
+        }
+        return false;
+    }
+};
+
 // A key event into the window, then the repaint of what it changed.
 void PracticaPulsacionPaneles(benchmark::State& st) {
     Aplicacion();
@@ -104,6 +123,8 @@ void PracticaPulsacionPaneles(benchmark::State& st) {
     const Texto linea = LineaLarga(1 << 20);
     w.practica.EmpezarPractica(linea, false, 0, {}, {});
     QCoreApplication::processEvents();
+    ContarPintado contar;
+    qApp->installEventFilter(&contar);
     for (auto _ : st) {
         if (w.practica.PosTexto + 2 > Largo(w.practica.TextoACopiar)) {
             st.PauseTiming();
@@ -115,6 +136,10 @@ void PracticaPulsacionPaneles(benchmark::State& st) {
         QApplication::sendEvent(&w, &pulsa);
         QCoreApplication::processEvents();
     }
+    qApp->removeEventFilter(&contar);
+    const double n = static_cast<double>(st.iterations());
+    st.counters["pintados"] = static_cast<double>(contar.eventos) / n;
+    st.counters["pixeles"] = static_cast<double>(contar.pixeles) / n;
     w.vista.PararReloj();
 }
 

@@ -6,20 +6,58 @@
 
 #include "common/ColoresQt.h"
 
+TShapeRedondeada::TShapeRedondeada(QWidget* padre) : QWidget(padre) {
+    for (QWidget*& w : interior_) {
+        w = new QWidget(this);
+        w->setAutoFillBackground(true);
+        // Clicks, hints and drags belong to the frame.
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    ColocarInterior();
+}
+
 void TShapeRedondeada::Poner(ColorBGR relleno, ColorBGR borde, int radio) {
     relleno_ = relleno;
     borde_ = borde;
     radio_ = radio;
+    dibujo_ = QPixmap();
+    ColocarInterior();
     update();
+}
+
+void TShapeRedondeada::ColocarInterior() {
+    QPalette pal = interior_[0]->palette();
+    pal.setColor(QPalette::Window, ColorQt(relleno_));
+    // One pixel more than the radius: the outline's antialiasing reaches just past its arc.
+    const int r = radio_ + 1;
+    const QRect bandas[2] = {rect().adjusted(1, r, -1, -r), rect().adjusted(r, 1, -r, -1)};
+    for (int i = 0; i < 2; ++i) {
+        interior_[i]->setPalette(pal);
+        interior_[i]->setGeometry(bandas[i].isValid() ? bandas[i] : QRect());
+        interior_[i]->setVisible(bandas[i].isValid());
+    }
+}
+
+void TShapeRedondeada::resizeEvent(QResizeEvent*) {
+    dibujo_ = QPixmap();
+    ColocarInterior();
 }
 
 void TShapeRedondeada::paintEvent(QPaintEvent*) {
     if (width() <= 0) return;
+    const qreal escala = devicePixelRatioF();
+    if (dibujo_.isNull() || dibujo_.devicePixelRatio() != escala) {
+        dibujo_ = QPixmap(size() * escala);
+        dibujo_.setDevicePixelRatio(escala);
+        dibujo_.fill(Qt::transparent);
+        QPainter q(&dibujo_);
+        q.setRenderHint(QPainter::Antialiasing);
+        q.setPen(QPen(ColorQt(borde_), 1));
+        q.setBrush(ColorQt(relleno_));
+        q.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radio_, radio_);
+    }
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(ColorQt(borde_), 1));
-    p.setBrush(ColorQt(relleno_));
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radio_, radio_);
+    p.drawPixmap(0, 0, dibujo_);
 }
 
 QPixmap PixmapSvg(const QString& recurso, QSize tamano) {

@@ -68,10 +68,15 @@ void PintarEscrito(std::string_view log, QPainter& p, const QRect& recorte) {
     }
 }
 
-TPBEscrito::TPBEscrito(const Practica& p, QWidget* padre) : QWidget(padre), practica_(p) {}
+TPBEscrito::TPBEscrito(const Practica& p, QWidget* padre) : QWidget(padre), practica_(p) {
+    // It lies on the white inside of the frame and paints every pixel of its rectangle, so a
+    // keystroke repaints nothing under it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void TPBEscrito::paintEvent(QPaintEvent* e) {
     QPainter p(this);
+    p.fillRect(e->rect(), Qt::white);
     p.setFont(font());
     PintarEscrito(practica_.Pulsaciones, p, e->rect());
 }
