@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# A learner registers, types half a line, closes the program saving the work, starts it
+# again, logs in and finds the same line and character.
+# Usage: usuario_sesion.sh <tecluma executable> <folder for screenshots>
+set -euo pipefail
+exe="$1"; salida="$2/usuario_sesion"
+rm -rf "$salida"; mkdir -p "$salida"
+source "$(dirname "$0")/pantalla.sh"
+IniciarPantalla
+trap 'Terminar ${PID_TECLUMA:-0}; TerminarPantalla' EXIT
+
+# A portable copy in a private folder: the data file is created beside the program, so
+# every run starts without users.
+carpeta="$XDG_RUNTIME_DIR/programa"
+mkdir -p "$carpeta"
+cp "$exe" "$carpeta/tecluma"
+exe="$carpeta/tecluma"
+
+# The title band's labels, in the main window's coordinates.
+SUSCRIBIRSE=(83 55); INICIAR_SESION=(190 55); CERRAR=(928 26)
+
+EscribirNombreYClave() {
+    local dialogo
+    dialogo=$(EsperarTitulo "^Usuarios$" 10) || { echo "no users dialog"; Captura "$salida/fallo.png"; exit 1; }
+    Captura "$salida/$1.png"
+    Teclas "$dialogo" l u c i ntilde a Tab c l a v e 1 2 3
+    Teclas "$dialogo" Return
+    for _ in $(seq 1 30); do HayVentana "^Usuarios$" || return 0; sleep 0.1; done
+    echo "the users dialog did not close"; Captura "$salida/fallo.png"; exit 1
+}
+
+ArrancarTecluma "$exe" "$salida/tecluma1.log"
+Clic "$VENTANA" "${SUSCRIBIRSE[@]}"
+EscribirNombreYClave 1-registro
+EsperarEstado usuario "Usuario: luciña"
+# The program tells that the user was registered and the session opened.
+aviso=$(EsperarTitulo "^Información$" 10) || { echo "no notice after registering"; Captura "$salida/fallo.png"; exit 1; }
+Captura "$salida/1b-registrado.png"
+Teclas "$aviso" Return
+
+# Half of the first line of lesson 1, with one miss.
+Teclas "$VENTANA" a s d f space j k l ntilde space x a s d f
+EsperarEstado pos 15
+Captura "$salida/2-media-linea.png"
+
+# Close: the program asks about the unsaved work; Enter answers "Si".
+Clic "$VENTANA" "${CERRAR[@]}"
+pregunta=$(EsperarTitulo "^Confirmación$" 10) || { echo "no question before closing"; Captura "$salida/fallo.png"; exit 1; }
+Captura "$salida/3-pregunta.png"
+Teclas "$pregunta" Return
+# The work is saved and the program says so before it closes.
+aviso=$(EsperarTitulo "^Información$" 10) || { echo "no notice of the saved work"; Captura "$salida/fallo.png"; exit 1; }
+Captura "$salida/3b-guardado.png"
+Teclas "$aviso" Return
+for _ in $(seq 1 50); do kill -0 "$PID_TECLUMA" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$PID_TECLUMA" 2>/dev/null && { echo "the program did not end"; exit 1; }
+[ -s "$carpeta/Tecluma.dat" ] || { echo "no data file beside the program"; exit 1; }
+
+# Start again and log in: the same lesson, line and character.
+ArrancarTecluma "$exe" "$salida/tecluma2.log"
+EsperarEstado pos 1
+Clic "$VENTANA" "${INICIAR_SESION[@]}"
+EscribirNombreYClave 4-inicio
+EsperarEstado leccion 1
+EsperarEstado linea 1
+EsperarEstado pos 15
+Captura "$salida/5-recuperado.png"
+echo "ok: $(Estado usuario), line $(Estado linea), character $(Estado pos)"
