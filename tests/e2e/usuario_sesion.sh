@@ -65,4 +65,10 @@ EsperarEstado leccion 1
 EsperarEstado linea 1
 EsperarEstado pos 15
 Captura "$salida/5-recuperado.png"
+# Typing goes on from there: the saved counters grow.
+aciertos=$(Estado aciertos)
+Teclas "$VENTANA" space j k
+EsperarEstado pos 18
+EsperarEstado aciertos $((aciertos + 3))
+Captura "$salida/6-sigue.png"
 echo "ok: $(Estado usuario), line $(Estado linea), character $(Estado pos)"

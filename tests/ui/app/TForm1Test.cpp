@@ -19,9 +19,11 @@
 #include "guides/TfManos.h"
 #include "practice/PanelResultados.h"
 #include "practice/VistaPracticaQt.h"
+#include "results/TFGenerandoHTML.h"
 #include "results/TFResultados.h"
 #include "ui_PanelResultados.h"
 #include "ui_TForm1.h"
+#include "users/TFUsuarios.h"
 
 namespace {
 class VentanaPrincipal : public ::testing::Test {
@@ -626,4 +628,17 @@ TEST_F(VentanaPrincipal, TheEndOfAPracticeShowsTheLessonResultsWithItsGrade) {
     EXPECT_EQ(nota, f->practica.Panel.Calificacion);
     EXPECT_EQ(f->practica.PosTexto, 0) << "a practice outside the course ends in a reset";
     NuevoArranque();
+}
+
+TEST_F(VentanaPrincipal, StartUpCreatesEverySecondaryWindowOnceOwnedByTheMainWindow) {
+    QWidget* const ventanas[] = {FResultados, FTeclado, fManos, FUsuarios, FGenerandoHTML, FTransparencia};
+    for (QWidget* w : ventanas) {
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->parentWidget(), f);
+        EXPECT_FALSE(w->isVisible());
+    }
+    CrearVentanas();
+    EXPECT_EQ(Form1, f);
+    const QWidget* const otra_vez[] = {FResultados, FTeclado, fManos, FUsuarios, FGenerandoHTML, FTransparencia};
+    for (std::size_t i = 0; i < std::size(ventanas); ++i) EXPECT_EQ(otra_vez[i], ventanas[i]);
 }

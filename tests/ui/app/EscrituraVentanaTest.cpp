@@ -1,0 +1,54 @@
+// A two-line text typed into the real main window: the writing zone and the live figures
+// follow every keystroke.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTimer>
+
+#include "Teclear.h"
+#include "app/Arranque.h"
+#include "app/TForm1.h"
+#include "common/Dialogos.h"
+#include "practice/PanelLineas.h"
+#include "practice/PanelResultados.h"
+#include "results/TFResultados.h"
+
+namespace {
+QString Texto_(const QLabel* l) { return l->text(); }
+}  // namespace
+
+TEST(EscrituraVentanaPrincipal, ATwoLineTextIsTypedThroughWithItsCaptions) {
+    CrearVentanas();
+    Ganchos().Limpiar();
+    TForm1* f = Form1;
+    f->DuracionCierre = 0;
+    f->show();
+    Ganchos().Limpiar();
+    f->practica.EmpezarPractica("asdf\r\nñlkj"_w, false, 0, "Explicación"_w, "Prueba"_w);
+    PanelLineas* zona = f->panelLineas;
+    PanelResultados* panel = f->panelResultados;
+    EXPECT_EQ(Texto_(zona->LabelACopiar), QStringLiteral("asdf"));
+
+    Teclear(f, "asx");
+    EXPECT_EQ(Texto_(zona->LabelError), QStringLiteral("Error: Ha pulsado \"x\" Pulse \"d\""));
+    EXPECT_EQ(Texto_(panel->LabelNErrores), QStringLiteral("Nº de errores: 1 (33%)"));
+    EXPECT_EQ(Texto_(panel->LabelNAciertos), QStringLiteral("Nº de aciertos: 2 (67%)"));
+    EXPECT_EQ(Texto_(panel->LabelNLinea), QStringLiteral("Línea nº 1 de 2"));
+
+    Teclear(f, "df");
+    EXPECT_TRUE(Texto_(zona->LabelError).isEmpty());
+    EXPECT_EQ(Texto_(zona->LabelACopiar), QStringLiteral("ñlkj"));
+    EXPECT_EQ(Texto_(panel->LabelNLinea), QStringLiteral("Línea nº 2 de 2"));
+    EXPECT_EQ(f->practica.PosTexto, 1);
+
+    // The last character ends the practice with the lesson results.
+    bool resultados = false;
+    QTimer::singleShot(0, f, [&] {
+        resultados = FResultados->isVisible();
+        FResultados->done(2);
+    });
+    Teclear(f, "ñlkj"_w);
+    EXPECT_TRUE(resultados);
+    EXPECT_EQ(f->practica.PosTexto, 0);
+    DestruirVentanas();
+}
