@@ -128,7 +128,18 @@ PanelLineas::PanelLineas(Practica& practica, QWidget* padre)
 }
 
 int PanelLineas::AnchoTexto(std::string_view t) const {
-    return t.empty() ? 0 : qCeil(metricas_.horizontalAdvance(aQString(t)));
+    if (t.empty()) return 0;
+    for (int i = 0; i < 2; ++i) {
+        if (medidas_[i].ancho >= 0 && medidas_[i].texto == t) {
+            victima_ = 1 - i;
+            return medidas_[i].ancho;
+        }
+    }
+    Medida& m = medidas_[victima_];
+    victima_ = 1 - victima_;
+    m.texto.assign(t);  // reuses the string's room: no allocation once warm
+    m.ancho = qCeil(metricas_.horizontalAdvance(aQString(t)));
+    return m.ancho;
 }
 
 int PanelLineas::AlturaNecesaria() const {
@@ -189,6 +200,7 @@ void PanelLineas::AplicarFuente(const QFont& elegida) {
     LabelSiguiente->setFont(fuente);
     PBEscrito->setFont(fuente);
     metricas_ = QFontMetricsF(fuente);
+    for (Medida& m : medidas_) m.ancho = -1;
     Apilar();
     // Before the height changes: the resize lays the chunk out again from where it begins,
     // and a chunk that no longer fits must first start from the current character.

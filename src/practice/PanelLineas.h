@@ -80,6 +80,14 @@ private:
     void ColocarFlecha();
     Practica& practica_;
     QFontMetricsF metricas_;
+    // The last two widths measured: a keystroke asks for the typed characters and the chunk
+    // several times, and only the typed characters change.
+    struct Medida {
+        Texto texto;
+        int ancho = -1;
+    };
+    mutable Medida medidas_[2];
+    mutable int victima_ = 0;
     int izquierdaFlecha_ = 1;
     // The captions last shown, so that an unchanged one costs no conversion.
     Texto aCopiar_, siguiente_, error_;

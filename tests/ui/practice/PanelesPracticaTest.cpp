@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QTest>
+#include <QtMath>
 
 #include "Teclear.h"
 #include "common/Dialogos.h"
@@ -178,6 +179,9 @@ TEST(PanelesPractica, ABiggerFontFromTheDialogReLaysTheLine) {
     EXPECT_LT(w.zona->LabelACopiar->text().size(), antes.size());
     EXPECT_EQ(w.practica.Pulsaciones, "");
     EXPECT_GT(w.cambioAltura, 0);
+    // "esta" was measured in the old font while it was typed; it must not keep that width.
+    EXPECT_EQ(w.zona->AnchoTexto("esta"),
+              qCeil(QFontMetricsF(w.zona->LabelACopiar->font()).horizontalAdvance(QStringLiteral("esta"))));
     Ganchos().Limpiar();
 }
 
