@@ -9,6 +9,12 @@
 
 TfManos* fManos = nullptr;
 
+namespace {
+// What a circle's drawing covers: a label wider than its circle ("My") spills a few pixels
+// to the right.
+QRect CajaCirculo(const TCirculo& c) { return QRect(c.X, c.Y, LadoCirculo, LadoCirculo).adjusted(-1, -1, 12, 1); }
+}  // namespace
+
 // One view: the picture of the hands and, over it, the circles of its panel.
 class SuperficieManos : public QWidget {
 public:
@@ -17,7 +23,7 @@ public:
         : QWidget(padre), estado_(estado), panel_(panel), recurso_(dibujo), cajaDibujo_(cajaDibujo) {}
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* e) override {
         // Drawn once for the screen's pixel ratio: a repaint only copies it.
         if (dibujo_.isNull() || dibujo_.devicePixelRatio() != devicePixelRatioF()) {
             const qreal escala = devicePixelRatioF();
@@ -31,13 +37,13 @@ protected:
         QPainter p(this);
         p.drawPixmap(cajaDibujo_.topLeft(), dibujo_);
         p.setRenderHint(QPainter::Antialiasing);
-        QFont f(QStringLiteral("Courier New"));
-        f.setPixelSize(13);
-        p.setFont(f);
+        p.setFont(letra_);
+        // A keystroke repaints one or two circles: the others are left alone.
+        const QRegion zona = e->region();
         const auto& tabla = TablaCirculos();
         for (int i = 0; i < NCirculos; ++i) {
             const TCirculo& c = tabla[i];
-            if (c.Panel != panel_ || !estado_.Visible[i]) continue;
+            if (c.Panel != panel_ || !estado_.Visible[i] || !zona.intersects(CajaCirculo(c))) continue;
             p.setPen(QPen(Qt::black, 1));
             p.setBrush(ColorQt(estado_.Color[i]));
             p.drawEllipse(QRectF(c.X + 0.5, c.Y + 0.5, LadoCirculo - 1, LadoCirculo - 1));
@@ -56,6 +62,11 @@ private:
     QString recurso_;
     QRect cajaDibujo_;
     QPixmap dibujo_;
+    const QFont letra_ = [] {
+        QFont f(QStringLiteral("Courier New"));
+        f.setPixelSize(13);
+        return f;
+    }();
 };
 
 TfManos::TfManos(QWidget* padre) : TVentanaGuia(QStringLiteral("Manos"), AnchoManos, padre) {
@@ -112,9 +123,7 @@ void TfManos::Repintar(const EstadoManos& antes) {
             (!Estado.Visible[i] || antes.Color[i] == Estado.Color[i]))
             continue;
         const TCirculo& c = tabla[i];
-        // A label wider than its circle ("My") spills a few pixels to the right.
-        const QRect caja = QRect(c.X, c.Y, LadoCirculo, LadoCirculo).adjusted(-1, -1, 12, 1);
-        (c.Panel == pmDosManos ? manos_ : manoDerecha_)->update(caja);
+        (c.Panel == pmDosManos ? manos_ : manoDerecha_)->update(CajaCirculo(c));
     }
 }
 
