@@ -16,13 +16,13 @@ std::int64_t AhoraNs() {
 std::vector<std::int16_t> Convertir(const std::vector<std::uint8_t>& wav) {
     std::vector<std::int16_t> r;
     if (wav.empty()) return r;
-    SDL_AudioSpec spec;
+    SDL_AudioSpec formato;
     Uint8* datos = nullptr;
     Uint32 largo = 0;
     SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &datos, &largo)) return r;
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &formato, &datos, &largo)) return r;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, FrecuenciaSalida) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, formato.format, formato.channels, formato.freq, AUDIO_S16SYS, 1, FrecuenciaSalida) < 0) {
         SDL_FreeWAV(datos);
         return r;
     }
