@@ -6,7 +6,8 @@
 
 #include "common/ColoresQt.h"
 
-TShapeRedondeada::TShapeRedondeada(QWidget* padre) : QWidget(padre) {
+void TShapeRedondeada::CubrirInterior() {
+    if (interior_[0]) return;
     for (QWidget*& w : interior_) {
         w = new QWidget(this);
         w->setAutoFillBackground(true);
@@ -26,6 +27,7 @@ void TShapeRedondeada::Poner(ColorBGR relleno, ColorBGR borde, int radio) {
 }
 
 void TShapeRedondeada::ColocarInterior() {
+    if (!interior_[0]) return;
     QPalette pal = interior_[0]->palette();
     pal.setColor(QPalette::Window, ColorQt(relleno_));
     // One pixel more than the radius: the outline's antialiasing reaches just past its arc.
@@ -43,20 +45,29 @@ void TShapeRedondeada::resizeEvent(QResizeEvent*) {
     ColocarInterior();
 }
 
+void TShapeRedondeada::Dibujar(QPainter& p) const {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(ColorQt(borde_), 1));
+    p.setBrush(ColorQt(relleno_));
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radio_, radio_);
+}
+
 void TShapeRedondeada::paintEvent(QPaintEvent*) {
     if (width() <= 0) return;
+    QPainter p(this);
+    // A progress bar's frame changes size at nearly every keystroke: drawn directly.
+    if (!interior_[0]) {
+        Dibujar(p);
+        return;
+    }
     const qreal escala = devicePixelRatioF();
     if (dibujo_.isNull() || dibujo_.devicePixelRatio() != escala) {
         dibujo_ = QPixmap(size() * escala);
         dibujo_.setDevicePixelRatio(escala);
         dibujo_.fill(Qt::transparent);
         QPainter q(&dibujo_);
-        q.setRenderHint(QPainter::Antialiasing);
-        q.setPen(QPen(ColorQt(borde_), 1));
-        q.setBrush(ColorQt(relleno_));
-        q.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radio_, radio_);
+        Dibujar(q);
     }
-    QPainter p(this);
     p.drawPixmap(0, 0, dibujo_);
 }
 

@@ -9,21 +9,24 @@
 // A rounded rectangle with a fill and an outline, given as 0xBBGGRR colours.
 class TShapeRedondeada : public QWidget {
 public:
-    explicit TShapeRedondeada(QWidget* padre = nullptr);
+    explicit TShapeRedondeada(QWidget* padre = nullptr) : QWidget(padre) {}
     void Poner(ColorBGR relleno, ColorBGR borde, int radio);
+    // For a frame that captions change over and that is seldom resized: two opaque bands of
+    // the fill colour then cover all but the corners, so that a caption's repaint stops there
+    // and repaints neither the antialiased outline nor what lies under the frame; the outline
+    // is drawn once for each size and only copied after.
+    void CubrirInterior();
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
 
 private:
+    void Dibujar(QPainter& p) const;
     void ColocarInterior();
     ColorBGR relleno_ = 0xFFFFFF, borde_ = 0x800000;
     int radio_ = 0;
-    // Two opaque bands of the fill colour cover all but the corners, so that a caption
-    // repainted over the frame repaints neither the antialiased outline nor what lies under it.
-    QWidget* interior_[2];
-    // The antialiased drawing, made once for each size: an exposed part is then only copied.
+    QWidget* interior_[2] = {};
     QPixmap dibujo_;
 };
 

@@ -87,6 +87,7 @@ PanelLineas::PanelLineas(Practica& practica, QWidget* padre)
 
     ShapeLineas = new TShapeRedondeada(this);
     ShapeLineas->Poner(0xFFFFFF, Marino, 10);
+    ShapeLineas->CubrirInterior();
     ShapeLineas->setObjectName(QStringLiteral("ShapeLineas"));
     LabelACopiar = new QLabel(this);
     LabelACopiar->setObjectName(QStringLiteral("LabelACopiar"));

@@ -57,6 +57,7 @@ PanelResultados::PanelResultados(QWidget* padre) : QWidget(padre), ui(std::make_
     setFixedWidth(Ancho);
     setMinimumHeight(height());
     ui->ShapeResultados->Poner(FondoResultados, Marino, 12);
+    ui->ShapeResultados->CubrirInterior();
     ui->ShapeProgresoTotal->Poner(BarraTotal, Blanco, 3);
     ui->ShapeProgresoLinea->Poner(BarraLinea, Blanco, 3);
     PonerColor(ui->PanelProgresoTotal, QPalette::Window, FondoBarra);
