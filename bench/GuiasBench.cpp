@@ -50,6 +50,8 @@ void GuiasMarcarTeclaYDedo(benchmark::State& st) {
     }
 }
 BENCHMARK(GuiasMarcarTeclaYDedo);
+BENCHMARK(GuiasMarcarTeclaYDedo)->Iterations(300);
+BENCHMARK(GuiasMarcarTeclaYDedo)->Iterations(900);
 
 void GuiasParpadeoConRepintado(benchmark::State& st) {
     Aplicacion();

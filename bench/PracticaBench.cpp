@@ -171,4 +171,7 @@ void PracticaCargarTexto(benchmark::State& st) {
 // The same cost on a short and on a very long line: a keystroke never walks the line.
 BENCHMARK(PracticaPulsacionMotor)->Arg(1 << 12)->Arg(1 << 22)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(PracticaPulsacionPaneles)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// Fixed counts for bench/instrucciones.sh, which takes the difference of the two.
+BENCHMARK(PracticaPulsacionPaneles)->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PracticaPulsacionPaneles)->Iterations(900)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PracticaCargarTexto)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
