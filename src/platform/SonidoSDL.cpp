@@ -64,6 +64,7 @@ bool ReproductorSDL::AbrirDispositivo() {
     if (dispositivo_ == 0) return false;
     periodosSilencio_.store(0, std::memory_order_relaxed);
     SDL_PauseAudioDevice(dispositivo_, 0);
+    abierto_.store(true);
     return true;
 }
 
@@ -88,10 +89,17 @@ void ReproductorSDL::Guardian() {
                 periodosSilencio_.store(0, std::memory_order_relaxed);
             }
         } else if (dispositivo_ != 0 && periodosSilencio_.load(std::memory_order_relaxed) > PeriodosAntesDeCerrar) {
-            l.unlock();
-            SDL_CloseAudioDevice(dispositivo_);
-            l.lock();
-            dispositivo_ = 0;
+            // Against Reproducir's fast path: either it sees the stream closing and wakes us,
+            // or we see the silence it broke and keep the stream.
+            abierto_.store(false);
+            if (periodosSilencio_.load() <= PeriodosAntesDeCerrar) {
+                abierto_.store(true);
+            } else {
+                l.unlock();
+                SDL_CloseAudioDevice(dispositivo_);
+                l.lock();
+                dispositivo_ = 0;
+            }
         }
         if (dispositivo_ == 0)
             aviso_.wait(l, [this] { return fin_ || despertar_; });
@@ -115,6 +123,10 @@ void ReproductorSDL::Reproducir(Sonido s) {
     instantePeticion_.store(AhoraNs(), std::memory_order_relaxed);
     const std::uint32_t anterior = peticion_.load(std::memory_order_relaxed);
     peticion_.store((((anterior >> 8) + 1) << 8) | static_cast<std::uint32_t>(s), std::memory_order_release);
+    // While the stream runs the mixer picks the request up by itself: the keeper need not be
+    // woken (a thread switch at every keystroke), only told that the silence is broken.
+    periodosSilencio_.store(0);
+    if (abierto_.load()) return;
     {
         // The keeper holds this only for a few instructions, never across a device call.
         std::lock_guard<std::mutex> l(mutex_);

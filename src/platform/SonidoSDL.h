@@ -21,7 +21,7 @@ public:
     ReproductorSDL(const ReproductorSDL&) = delete;
     ReproductorSDL& operator=(const ReproductorSDL&) = delete;
 
-    // Returns at once: it only publishes the request and wakes the keeper.
+    // Returns at once: it only publishes the request, and wakes the keeper when the stream is closed.
     void Reproducir(Sonido s) override;
 
     // Waits up to `limite` for the first opening to end; true when a device exists.
@@ -49,6 +49,8 @@ private:
     bool despertar_ = false;
     std::uint32_t dispositivo_ = 0;  // keeper thread only
     std::atomic<int> periodosSilencio_{0};
+    // The stream is running: set by the keeper, read by Reproducir (sequentially consistent).
+    std::atomic<bool> abierto_{false};
 
     // Written by Reproducir, read by the mixer: (generation << 8) | sound.
     std::atomic<std::uint32_t> peticion_{0};
