@@ -2,7 +2,7 @@
 # Num Lock on a real X display: the switch must take effect there, not fall back to doing nothing.
 # Usage: bloqnum.sh <tecluma executable> <build folder>/e2e
 set -euo pipefail
-pruebas="$2/../tests/tecluma_ui_tests"
+pruebas="$(dirname "$1")/tests/tecluma_ui_tests"
 source "$(dirname "$0")/pantalla.sh"
 IniciarPantalla
 trap TerminarPantalla EXIT
