@@ -25,9 +25,10 @@ void PonerColor(QWidget* w, QPalette::ColorRole papel, ColorBGR c) {
     w->setPalette(p);
 }
 
-void PonerTexto(QLabel* l, const Texto& t) {
-    const QString q = aQString(t);
-    if (l->text() != q) l->setText(q);
+void PonerTexto(QLabel* l, Texto& mostrado, const Texto& t) {
+    if (t == mostrado) return;
+    mostrado = t;
+    l->setText(aQString(t));
 }
 }  // namespace
 
@@ -74,19 +75,22 @@ PanelResultados::PanelResultados(QWidget* padre) : QWidget(padre), ui(std::make_
     ui->imgCaraSonrie->setPixmap(Cara("cara-sonrie.svg"));
     ui->imgCaraTriste->setPixmap(Cara("cara-triste.svg"));
     ui->imgCaraNormal->setPixmap(Cara("cara-normal.svg"));
+    const auto rotulos = Rotulos();
+    for (std::size_t i = 0; i < rotulos.size(); ++i) mostrados_[i] = deQString(rotulos[i]->text());
+}
+
+std::array<QLabel*, 8> PanelResultados::Rotulos() const {
+    return {ui->LabelPPM,  ui->LabelTiempo, ui->LabelNErrores,        ui->LabelNAciertos,
+            ui->LabelNota, ui->LabelNLinea, ui->LabelProgresoTotal, ui->LabelProgresoLinea};
 }
 
 PanelResultados::~PanelResultados() = default;
 
 void PanelResultados::Mostrar(const FigurasPanel& f) {
-    PonerTexto(ui->LabelPPM, f.PPM);
-    PonerTexto(ui->LabelTiempo, f.Tiempo);
-    PonerTexto(ui->LabelNErrores, f.NErrores);
-    PonerTexto(ui->LabelNAciertos, f.NAciertos);
-    PonerTexto(ui->LabelNota, f.Nota);
-    PonerTexto(ui->LabelNLinea, f.NLinea);
-    PonerTexto(ui->LabelProgresoTotal, f.ProgresoTotal);
-    PonerTexto(ui->LabelProgresoLinea, f.ProgresoLinea);
+    const Texto* const textos[] = {&f.PPM,  &f.Tiempo, &f.NErrores,      &f.NAciertos,
+                                   &f.Nota, &f.NLinea, &f.ProgresoTotal, &f.ProgresoLinea};
+    const auto rotulos = Rotulos();
+    for (std::size_t i = 0; i < rotulos.size(); ++i) PonerTexto(rotulos[i], mostrados_[i], *textos[i]);
     const QLabel* fuente = f.Cara == TCara::Sonrie   ? ui->imgCaraSonrie
                            : f.Cara == TCara::Triste ? ui->imgCaraTriste
                            : f.Cara == TCara::Normal ? ui->imgCaraNormal

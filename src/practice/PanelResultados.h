@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QWidget>
+#include <array>
 #include <memory>
 
+#include "platform/Texto.h"
 #include "practice/Dibujos.h"
 #include "practice/Estadisticas.h"
 
@@ -44,4 +46,8 @@ protected:
 
 private:
     ArrastreVentana* arrastre_ = nullptr;
+    // The labels of the figures, in Mostrar's order, and the texts they show, so that an
+    // unchanged figure costs no conversion.
+    std::array<QLabel*, 8> Rotulos() const;
+    std::array<Texto, 8> mostrados_;
 };
