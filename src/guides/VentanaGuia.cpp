@@ -18,6 +18,10 @@ public:
     explicit Marco(QWidget* padre) : QWidget(padre) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
 protected:
+    // Only its one-pixel edge belongs to it: a key or circle repainted inside the window
+    // then does not repaint the border too.
+    void resizeEvent(QResizeEvent*) override { setMask(QRegion(rect()) - QRegion(rect().adjusted(1, 1, -1, -1))); }
+
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setPen(ColorQt(ColorTiraTitulo));
