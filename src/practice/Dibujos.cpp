@@ -21,7 +21,6 @@ void TShapeRedondeada::Poner(ColorBGR relleno, ColorBGR borde, int radio) {
     relleno_ = relleno;
     borde_ = borde;
     radio_ = radio;
-    dibujo_ = QPixmap();
     ColocarInterior();
     update();
 }
@@ -40,10 +39,7 @@ void TShapeRedondeada::ColocarInterior() {
     }
 }
 
-void TShapeRedondeada::resizeEvent(QResizeEvent*) {
-    dibujo_ = QPixmap();
-    ColocarInterior();
-}
+void TShapeRedondeada::resizeEvent(QResizeEvent*) { ColocarInterior(); }
 
 void TShapeRedondeada::Dibujar(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing);
@@ -54,21 +50,10 @@ void TShapeRedondeada::Dibujar(QPainter& p) const {
 
 void TShapeRedondeada::paintEvent(QPaintEvent*) {
     if (width() <= 0) return;
+    // Drawn directly: with the inside covered only the corners and edges are ever repainted,
+    // and a cached picture of the writing zone's frame would cost over half a megabyte.
     QPainter p(this);
-    // A progress bar's frame changes size at nearly every keystroke: drawn directly.
-    if (!interior_[0]) {
-        Dibujar(p);
-        return;
-    }
-    const qreal escala = devicePixelRatioF();
-    if (dibujo_.isNull() || dibujo_.devicePixelRatio() != escala) {
-        dibujo_ = QPixmap(size() * escala);
-        dibujo_.setDevicePixelRatio(escala);
-        dibujo_.fill(Qt::transparent);
-        QPainter q(&dibujo_);
-        Dibujar(q);
-    }
-    p.drawPixmap(0, 0, dibujo_);
+    Dibujar(p);
 }
 
 QPixmap PixmapSvg(const QString& recurso, QSize tamano) {

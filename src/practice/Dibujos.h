@@ -13,8 +13,7 @@ public:
     void Poner(ColorBGR relleno, ColorBGR borde, int radio);
     // For a frame that captions change over and that is seldom resized: two opaque bands of
     // the fill colour then cover all but the corners, so that a caption's repaint stops there
-    // and repaints neither the antialiased outline nor what lies under the frame; the outline
-    // is drawn once for each size and only copied after.
+    // and repaints neither the antialiased outline nor what lies under the frame.
     void CubrirInterior();
 
 protected:
@@ -27,7 +26,6 @@ private:
     ColorBGR relleno_ = 0xFFFFFF, borde_ = 0x800000;
     int radio_ = 0;
     QWidget* interior_[2] = {};
-    QPixmap dibujo_;
 };
 
 // One of our SVG pictures at `tamano`, sharp on high-density screens.
