@@ -3,6 +3,8 @@
 //   build/bench/tecluma_bench --benchmark_filter=Guias            (offscreen)
 //   xvfb-run -a build/bench/tecluma_bench --benchmark_filter=Guias (a real X display)
 #include <benchmark/benchmark.h>
+
+#include "Aplicacion.h"
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -15,15 +17,6 @@
 #include "guides/TfManos.h"
 
 namespace {
-void Aplicacion() {
-    if (qApp) return;
-    if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char nombre[] = "tecluma_bench";
-    static char* argv[] = {nombre, nullptr};
-    static QApplication app(argc, argv);
-    IniciarRecursos();
-}
 
 double CpuMs() {
     rusage r{};
@@ -35,7 +28,7 @@ double CpuMs() {
 const char Linea[] = "asdf jklñ asdf jklñ fdsa ñlkj";
 
 void GuiasMarcarTeclaYDedo(benchmark::State& st) {
-    Aplicacion();
+    AplicacionBench();
     TFTeclado t;
     TfManos m;
     t.show();
@@ -54,7 +47,7 @@ BENCHMARK(GuiasMarcarTeclaYDedo)->Iterations(300);
 BENCHMARK(GuiasMarcarTeclaYDedo)->Iterations(900);
 
 void GuiasParpadeoConRepintado(benchmark::State& st) {
-    Aplicacion();
+    AplicacionBench();
     TFTeclado t;
     t.show();
     t.MarcarTecla('f', true);
@@ -69,7 +62,7 @@ BENCHMARK(GuiasParpadeoConRepintado);
 // 10 seconds of the event loop with both windows shown: with argument 1 the keyboard blinks
 // and the hands show a finger, with 0 nothing is marked (the baseline).
 void GuiasInactivo10s(benchmark::State& st) {
-    Aplicacion();
+    AplicacionBench();
     TFTeclado t;
     TfManos m;
     t.show();

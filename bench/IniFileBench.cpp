@@ -1,6 +1,8 @@
 // The data file at its largest expected size: 2,000 users with 20 lesson reports each.
 //   build/bench/tecluma_bench --benchmark_filter=IniFile
 #include <benchmark/benchmark.h>
+
+#include "Aplicacion.h"
 #include <unistd.h>
 
 #include <QApplication>
@@ -75,14 +77,7 @@ BENCHMARK(IniFileLeerSecciones)->Unit(benchmark::kMillisecond)->Repetitions(5)->
 
 // What opening the log-in dialog costs: reading the file and filling the list of 2,000 users.
 void IniFileDialogoUsuarios(benchmark::State& st) {
-    if (!qApp) {
-        if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        static int argc = 1;
-        static char nombre[] = "tecluma_bench";
-        static char* argv[] = {nombre, nullptr};
-        static QApplication app(argc, argv);
-        IniciarRecursos();
-    }
+    AplicacionBench();
     TFUsuarios dialogo;
     const std::string ruta = ArchivoGrande();
     ArchivoDatos = ruta;

@@ -3,6 +3,8 @@
 //   build/bench/tecluma_bench --benchmark_filter=Practica
 #include <benchmark/benchmark.h>
 
+#include "Aplicacion.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -19,26 +21,11 @@
 
 namespace {
 // Fixed-width characters, as wide as the zone's design font; everything else does nothing.
-class VistaMinima final : public VistaPractica {
+class VistaMinima final : public VistaSilenciosa {
 public:
     int AnchoTexto(std::string_view t) override { return 22 * static_cast<int>(t.size()); }
     int AnchoZona() override { return 795; }
-    void MostrarZona(const Practica&) override {}
-    void RepintarEscrito(const Practica&) override {}
-    void MostrarFiguras(const Practica&) override {}
-    void PonerRotulos(const Texto&, const Texto&) override {}
     void ReproducirSonido(std::string_view n) override { ::ReproducirSonido(n); }
-    void MarcarTecla(unsigned char, bool) override {}
-    void MarcarDedo(unsigned char, bool) override {}
-    void IniciarReloj() override {}
-    void PararReloj() override {}
-    void Pausa() override {}
-    bool AtajoPulsado() override { return false; }
-    void MostrarResultados(bool) override {}
-    int LeccionesEnMenu() override { return 0; }
-    bool HayUsuario() override { return false; }
-    void GuardarInformeLeccion(const TDatosUsuario&) override {}
-    void EmpezarLeccion(int) override {}
 };
 
 // One line of words.
@@ -71,19 +58,6 @@ void PracticaPulsacionMotor(benchmark::State& st) {
     st.SetLabel("line of " + std::to_string(linea.size()) + " characters");
 }
 
-QApplication& Aplicacion() {
-    static int argc = 1;
-    static char nombre[] = "tecluma_bench";
-    static char* argv[] = {nombre, nullptr};
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication* app = [] {
-        QApplication* a =
-            qobject_cast<QApplication*>(QCoreApplication::instance()) ? nullptr : new QApplication(argc, argv);
-        IniciarRecursos();
-        return a;
-    }();
-    return app ? *app : *qobject_cast<QApplication*>(QCoreApplication::instance());
-}
 
 struct Ventana : QWidget {
     Practica practica;
@@ -117,7 +91,7 @@ struct ContarPintado : QObject {
 
 // A key event into the window, then the repaint of what it changed.
 void PracticaPulsacionPaneles(benchmark::State& st) {
-    Aplicacion();
+    AplicacionBench();
     Ventana w;
     w.show();
     const Texto linea = LineaLarga(1 << 20);

@@ -3,6 +3,8 @@
 //   build/bench/tecluma_bench --benchmark_filter=VentanaPrincipal
 #include <benchmark/benchmark.h>
 
+#include "Aplicacion.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <cstdlib>
@@ -13,18 +15,9 @@
 #include "platform/TextoQt.h"
 
 namespace {
-void Aplicacion() {
-    if (qApp) return;
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char nombre[] = "tecluma_bench";
-    static char* argv[] = {nombre, nullptr};
-    static QApplication app(argc, argv);
-    IniciarRecursos();
-}
 
 void VentanaPrincipalTecla(benchmark::State& st) {
-    Aplicacion();
+    AplicacionBench();
     Ganchos().activo = true;
     CrearVentanas();
     TForm1* f = Form1;

@@ -4,28 +4,6 @@
 #include "practice/Marcado.h"
 
 namespace {
-class VistaSilenciosa final : public VistaPractica {
-public:
-    int AnchoTexto(std::string_view) override { return 0; }
-    int AnchoZona() override { return 0; }
-    void MostrarZona(const Practica&) override {}
-    void RepintarEscrito(const Practica&) override {}
-    void MostrarFiguras(const Practica&) override {}
-    void PonerRotulos(const Texto&, const Texto&) override {}
-    void ReproducirSonido(std::string_view) override {}
-    void MarcarTecla(unsigned char, bool) override {}
-    void MarcarDedo(unsigned char, bool) override {}
-    void IniciarReloj() override {}
-    void PararReloj() override {}
-    void Pausa() override {}
-    bool AtajoPulsado() override { return false; }
-    void MostrarResultados(bool) override {}
-    int LeccionesEnMenu() override { return 0; }
-    bool HayUsuario() override { return false; }
-    void GuardarInformeLeccion(const TDatosUsuario&) override {}
-    void EmpezarLeccion(int) override {}
-};
-
 constexpr unsigned char Retroceso = 8, Tabulador = 9, Escape = 27;
 
 // The twelve letters that the option "No chequear la letra ñ ni las vocales acentuadas"

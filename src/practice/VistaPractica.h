@@ -51,3 +51,27 @@ public:
     virtual void GuardarInformeLeccion(const TDatosUsuario& informe) = 0;
     virtual void EmpezarLeccion(int n) = 0;
 };
+
+// A window that shows nothing and measures every text as 0 wide: the engine talks to it
+// until a real window is set, and benchmarks override only what they need.
+class VistaSilenciosa : public VistaPractica {
+public:
+    int AnchoTexto(std::string_view) override { return 0; }
+    int AnchoZona() override { return 0; }
+    void MostrarZona(const Practica&) override {}
+    void RepintarEscrito(const Practica&) override {}
+    void MostrarFiguras(const Practica&) override {}
+    void PonerRotulos(const Texto&, const Texto&) override {}
+    void ReproducirSonido(std::string_view) override {}
+    void MarcarTecla(unsigned char, bool) override {}
+    void MarcarDedo(unsigned char, bool) override {}
+    void IniciarReloj() override {}
+    void PararReloj() override {}
+    void Pausa() override {}
+    bool AtajoPulsado() override { return false; }
+    void MostrarResultados(bool) override {}
+    int LeccionesEnMenu() override { return 0; }
+    bool HayUsuario() override { return false; }
+    void GuardarInformeLeccion(const TDatosUsuario&) override {}
+    void EmpezarLeccion(int) override {}
+};
