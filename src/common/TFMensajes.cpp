@@ -5,23 +5,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QSvgRenderer>
 
 #include "common/ColoresQt.h"
+#include "common/DibujoSvg.h"
 #include "common/PartirLineas.h"
 #include "platform/TextoQt.h"
 #include "ui_TFMensajes.h"
 
-namespace {
-QPixmap Dibujo(const QString& recurso, QSize tam) {
-    QPixmap p(tam);
-    p.fill(Qt::transparent);
-    QSvgRenderer r(recurso);
-    QPainter q(&p);
-    r.render(&q);
-    return p;
-}
-}  // namespace
 
 TFMensajes::TFMensajes(QWidget* padre) : QDialog(padre), ui(std::make_unique<Ui::TFMensajes>()) {
     ui->setupUi(this);
@@ -49,11 +39,11 @@ TFMensajes::TFMensajes(QWidget* padre) : QDialog(padre), ui(std::make_unique<Ui:
     ui->lblTexto->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui->lblTexto->setTextFormat(Qt::PlainText);
 
-    ui->ImgError->setPixmap(Dibujo(QStringLiteral(":/pictures/mensaje-error.svg"), {38, 40}));
-    ui->ImgConfirmation->setPixmap(Dibujo(QStringLiteral(":/pictures/mensaje-pregunta.svg"), {38, 40}));
-    ui->ImgWarning->setPixmap(Dibujo(QStringLiteral(":/pictures/mensaje-aviso.svg"), {38, 40}));
-    ui->ImgInformation->setPixmap(Dibujo(QStringLiteral(":/pictures/mensaje-informacion.svg"), {38, 40}));
-    ui->ImgOK->setPixmap(Dibujo(QStringLiteral(":/pictures/aceptar.svg"), {127, 49}));
+    ui->ImgError->setPixmap(PixmapSvg(QStringLiteral(":/pictures/mensaje-error.svg"), QSize(38, 40)));
+    ui->ImgConfirmation->setPixmap(PixmapSvg(QStringLiteral(":/pictures/mensaje-pregunta.svg"), QSize(38, 40)));
+    ui->ImgWarning->setPixmap(PixmapSvg(QStringLiteral(":/pictures/mensaje-aviso.svg"), QSize(38, 40)));
+    ui->ImgInformation->setPixmap(PixmapSvg(QStringLiteral(":/pictures/mensaje-informacion.svg"), QSize(38, 40)));
+    ui->ImgOK->setPixmap(PixmapSvg(QStringLiteral(":/pictures/aceptar.svg"), QSize(127, 49)));
     ui->Imagen->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui->ImgOK->setMouseTracking(true);
     ui->ImgOK->installEventFilter(this);

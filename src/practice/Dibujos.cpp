@@ -1,8 +1,6 @@
 #include "practice/Dibujos.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include "common/ColoresQt.h"
 
@@ -56,13 +54,3 @@ void TShapeRedondeada::paintEvent(QPaintEvent*) {
     Dibujar(p);
 }
 
-QPixmap PixmapSvg(const QString& recurso, QSize tamano) {
-    const qreal escala = std::max<qreal>(2, qApp ? qApp->devicePixelRatio() : 1);
-    QPixmap mapa(tamano * escala);
-    mapa.setDevicePixelRatio(escala);
-    mapa.fill(Qt::transparent);
-    QSvgRenderer r(recurso);
-    QPainter p(&mapa);
-    r.render(&p, QRectF(QPointF(0, 0), QSizeF(tamano)));
-    return mapa;
-}

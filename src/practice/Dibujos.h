@@ -1,6 +1,8 @@
 // Drawing pieces of the two practice panels.
 #pragma once
 
+#include "common/DibujoSvg.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -28,5 +30,3 @@ private:
     QWidget* interior_[2] = {};
 };
 
-// One of our SVG pictures at `tamano`, sharp on high-density screens.
-QPixmap PixmapSvg(const QString& recurso, QSize tamano);

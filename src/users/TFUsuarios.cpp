@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <thread>
 
 #include "common/ColoresQt.h"
@@ -15,6 +14,7 @@
 #include "platform/Archivos.h"
 #include "platform/TextoQt.h"
 #include "practice/AjusteLinea.h"
+#include "common/DibujoSvg.h"
 #include "ui_TFUsuarios.h"
 #include "users/ArchivoDatos.h"
 #include "users/DatosUsuario.h"
@@ -24,14 +24,7 @@ TFUsuarios* FUsuarios = nullptr;
 namespace {
 
 QPixmap Dibujo(const char* nombre, int lado) {
-    const qreal escala = qApp->devicePixelRatio();
-    QPixmap p(QSize(lado, lado) * escala);
-    p.setDevicePixelRatio(escala);
-    p.fill(Qt::transparent);
-    QSvgRenderer r(QStringLiteral(":/pictures/datos/") + QString::fromLatin1(nombre));
-    QPainter q(&p);
-    r.render(&q, QRectF(0, 0, lado, lado));
-    return p;
+    return PixmapSvg(QStringLiteral(":/pictures/datos/") + QString::fromLatin1(nombre), QSize(lado, lado));
 }
 
 // While the data file is busy the windows keep painting and answering.
