@@ -34,6 +34,8 @@ public:
         // Enter is one L-shaped key: the union of its two parts, without the seam.
         const auto& t = TablaTeclas();
         formaIntro_ = Forma(t[Intro1]).united(Forma(t[Intro2])).simplified();
+        // It paints the panel's colour under its keys, so a key's repaint stops here.
+        setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
 protected:
@@ -45,6 +47,7 @@ protected:
         }
         QPainter p(this);
         const QRegion zona = e->region();
+        p.fillRect(e->rect(), ColorQt(ColorFondoGuia));
         const auto& tabla = TablaTeclas();
         for (int i = 0; i < NTeclas; ++i) {
             const TTecla& t = tabla[i];

@@ -1,5 +1,6 @@
 #include "guides/TfManos.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QSvgRenderer>
@@ -20,7 +21,10 @@ class SuperficieManos : public QWidget {
 public:
     SuperficieManos(QWidget* padre, const EstadoManos& estado, TPanelManos panel, const QString& dibujo,
                     const QRect& cajaDibujo)
-        : QWidget(padre), estado_(estado), panel_(panel), recurso_(dibujo), cajaDibujo_(cajaDibujo) {}
+        : QWidget(padre), estado_(estado), panel_(panel), recurso_(dibujo), cajaDibujo_(cajaDibujo) {
+        // It paints the panel's colour under the hands, so a circle's repaint stops here.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
 
 protected:
     void paintEvent(QPaintEvent* e) override {
@@ -35,8 +39,8 @@ protected:
             r.render(&q, QRectF(QPointF(0, 0), cajaDibujo_.size()));
         }
         QPainter p(this);
+        p.fillRect(e->rect(), ColorQt(ColorFondoGuia));
         p.drawPixmap(cajaDibujo_.topLeft(), dibujo_);
-        p.setRenderHint(QPainter::Antialiasing);
         p.setFont(letra_);
         // A keystroke repaints one or two circles: the others are left alone.
         const QRegion zona = e->region();
@@ -44,9 +48,7 @@ protected:
         for (int i = 0; i < NCirculos; ++i) {
             const TCirculo& c = tabla[i];
             if (c.Panel != panel_ || !estado_.Visible[i] || !zona.intersects(CajaCirculo(c))) continue;
-            p.setPen(QPen(Qt::black, 1));
-            p.setBrush(ColorQt(estado_.Color[i]));
-            p.drawEllipse(QRectF(c.X + 0.5, c.Y + 0.5, LadoCirculo - 1, LadoCirculo - 1));
+            p.drawPixmap(c.X, c.Y, Circulo(estado_.Color[i]));
             // Control characters (Enter) show no text.
             QString texto = aQString(estado_.Rotulo[i]);
             texto.remove(QLatin1Char('\r'));
@@ -57,11 +59,34 @@ protected:
     }
 
 private:
+    // A circle is drawn once for each colour it takes; a keystroke then only copies pixels.
+    const QPixmap& Circulo(ColorBGR color) {
+        const qreal escala = devicePixelRatioF();
+        if (escalaCirculos_ != escala) {
+            circulos_.clear();
+            escalaCirculos_ = escala;
+        }
+        auto it = circulos_.find(color);
+        if (it != circulos_.end()) return *it;
+        QPixmap pm(QSize(LadoCirculo, LadoCirculo) * escala);
+        pm.setDevicePixelRatio(escala);
+        pm.fill(Qt::transparent);
+        QPainter q(&pm);
+        q.setRenderHint(QPainter::Antialiasing);
+        q.setPen(QPen(Qt::black, 1));
+        q.setBrush(ColorQt(color));
+        q.drawEllipse(QRectF(0.5, 0.5, LadoCirculo - 1, LadoCirculo - 1));
+        q.end();
+        return *circulos_.insert(color, pm);
+    }
+
     const EstadoManos& estado_;
     TPanelManos panel_;
     QString recurso_;
     QRect cajaDibujo_;
     QPixmap dibujo_;
+    QHash<ColorBGR, QPixmap> circulos_;
+    qreal escalaCirculos_ = 0;
     const QFont letra_ = [] {
         QFont f(QStringLiteral("Courier New"));
         f.setPixelSize(13);

@@ -17,6 +17,9 @@ public:
     // the fill colour then cover all but the corners, so that a caption's repaint stops there
     // and repaints neither the antialiased outline nor what lies under the frame.
     void CubrirInterior();
+    // For a small bar whose width changes at every keystroke: it is drawn once, as wide as
+    // its parent, and each width is then copied from the two ends of that picture.
+    void AnchoVariable();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -24,9 +27,13 @@ protected:
 
 private:
     void Dibujar(QPainter& p) const;
+    void DibujarRect(QPainter& p, const QRect& r) const;
+    bool PintarDePieza(QPainter& p);
     void ColocarInterior();
     ColorBGR relleno_ = 0xFFFFFF, borde_ = 0x800000;
     int radio_ = 0;
     QWidget* interior_[2] = {};
+    bool variable_ = false;
+    QPixmap pieza_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "common/ColoresQt.h"
 #include "common/Dialogos.h"
+#include "common/RotuloRapido.h"
 #include "platform/TextoQt.h"
 #include "platform/Ventanas.h"
 #include "practice/Dibujos.h"
@@ -50,46 +51,105 @@ int AltoLinea(const QFont& f) { return qCeil(QFontMetricsF(f).height()); }
 
 }  // namespace
 
-void PintarEscrito(std::string_view log, QPainter& p, const QRect& recorte) {
+AvancesFuente::AvancesFuente(const QFont& f) : metricas_(f) { avances_.fill(-1); }
+
+void AvancesFuente::Poner(const QFont& f) {
+    metricas_ = QFontMetricsF(f);
+    avances_.fill(-1);
+}
+
+qreal AvancesFuente::Avance(unsigned char c) const {
+    qreal& a = avances_[c];
+    if (a < 0) a = metricas_.horizontalAdvance(QChar(cp1252::AUnicode(c)));
+    return a;
+}
+
+qreal AvancesFuente::Ancho(std::string_view t) const {
+    // A tab's width depends on where it stands.
+    if (t.find('\t') != std::string_view::npos) return metricas_.horizontalAdvance(aQString(t));
+    qreal ancho = 0;
+    for (const char c : t) ancho += Avance(static_cast<unsigned char>(c));
+    return ancho;
+}
+
+namespace {
+bool HayTabulador(std::string_view log) {
+    for (std::size_t i = 1; i < log.size(); i += 2)
+        if (log[i] == '\t') return true;
+    return false;
+}
+}  // namespace
+
+void PintarEscrito(std::string_view log, QPainter& p, const QRect& recorte, const AvancesFuente& avances) {
     p.fillRect(recorte.adjusted(1, 0, -1, 0), Qt::white);
-    const QFontMetricsF fm(p.font());
-    // Runs of one colour are drawn whole, each where the typed text before it ends, so the
-    // characters stand where the engine measured them.
-    QString antes;
+    const QFontMetricsF& fm = avances.Metricas();
+    if (HayTabulador(log)) {
+        // Rare: measured whole, as a tab's width depends on where it stands.
+        QString antes;
+        std::size_t i = 0;
+        while (i + 1 < log.size()) {
+            const char marca = log[i];
+            QString tramo;
+            for (; i + 1 < log.size() && log[i] == marca; i += 2)
+                tramo += QChar(cp1252::AUnicode(static_cast<unsigned char>(log[i + 1])));
+            p.setPen(ColorQt(marca == 'm' ? Rojo : Marino));
+            p.drawText(QPointF(2 + fm.horizontalAdvance(antes), fm.ascent()), tramo);
+            antes += tramo;
+        }
+        return;
+    }
+    // Each character stands where the typed text before it ends, as the engine measured it.
+    // Glyphs may reach past their advance (bold, italic): a margin of half the line's height
+    // keeps the neighbours of the clip rectangle that overhang into it.
+    const qreal holgura = fm.height() / 2, desde = recorte.left() - holgura, hasta = recorte.right() + holgura;
+    qreal x = 2;
     std::size_t i = 0;
-    while (i + 1 < log.size()) {
+    for (; i + 1 < log.size(); i += 2) {
+        const qreal a = avances.Avance(static_cast<unsigned char>(log[i + 1]));
+        if (x + a >= desde) break;
+        x += a;
+    }
+    while (i + 1 < log.size() && x <= hasta) {
         const char marca = log[i];
+        const qreal inicio = x;
         QString tramo;
-        for (; i + 1 < log.size() && log[i] == marca; i += 2)
-            tramo += QChar(cp1252::AUnicode(static_cast<unsigned char>(log[i + 1])));
+        for (; i + 1 < log.size() && log[i] == marca && x <= hasta; i += 2) {
+            const auto c = static_cast<unsigned char>(log[i + 1]);
+            tramo += QChar(cp1252::AUnicode(c));
+            x += avances.Avance(c);
+        }
         p.setPen(ColorQt(marca == 'm' ? Rojo : Marino));
-        p.drawText(QPointF(2 + fm.horizontalAdvance(antes), fm.ascent()), tramo);
-        antes += tramo;
+        p.drawText(QPointF(inicio, fm.ascent()), tramo);
     }
 }
 
-TPBEscrito::TPBEscrito(const Practica& p, QWidget* padre) : QWidget(padre), practica_(p) {
+TPBEscrito::TPBEscrito(const Practica& p, QWidget* padre) : QWidget(padre), practica_(p), avances_(font()) {
     // It lies on the white inside of the frame and paints every pixel of its rectangle, so a
     // keystroke repaints nothing under it.
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TPBEscrito::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::FontChange) avances_.Poner(font());
+    QWidget::changeEvent(e);
 }
 
 void TPBEscrito::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.fillRect(e->rect(), Qt::white);
     p.setFont(font());
-    PintarEscrito(practica_.Pulsaciones, p, e->rect());
+    PintarEscrito(practica_.Pulsaciones, p, e->rect(), avances_);
 }
 
 PanelLineas::PanelLineas(Practica& practica, QWidget* padre)
-    : QWidget(padre), practica_(practica), metricas_(FuenteDiseno()) {
+    : QWidget(padre), practica_(practica), avances_(FuenteDiseno()) {
     setObjectName(QStringLiteral("PanelLineas"));
 
     ShapeLineas = new TShapeRedondeada(this);
     ShapeLineas->Poner(0xFFFFFF, Marino, 10);
     ShapeLineas->CubrirInterior();
     ShapeLineas->setObjectName(QStringLiteral("ShapeLineas"));
-    LabelACopiar = new QLabel(this);
+    LabelACopiar = new RotuloRapido(this);
     LabelACopiar->setObjectName(QStringLiteral("LabelACopiar"));
     ImgFlecha = new QLabel(this);
     ImgFlecha->setObjectName(QStringLiteral("ImgFlecha"));
@@ -128,20 +188,7 @@ PanelLineas::PanelLineas(Practica& practica, QWidget* padre)
     Apilar();
 }
 
-int PanelLineas::AnchoTexto(std::string_view t) const {
-    if (t.empty()) return 0;
-    for (int i = 0; i < 2; ++i) {
-        if (medidas_[i].ancho >= 0 && medidas_[i].texto == t) {
-            victima_ = 1 - i;
-            return medidas_[i].ancho;
-        }
-    }
-    Medida& m = medidas_[victima_];
-    victima_ = 1 - victima_;
-    m.texto.assign(t);  // reuses the string's room: no allocation once warm
-    m.ancho = qCeil(metricas_.horizontalAdvance(aQString(t)));
-    return m.ancho;
-}
+int PanelLineas::AnchoTexto(std::string_view t) const { return t.empty() ? 0 : qCeil(avances_.Ancho(t)); }
 
 int PanelLineas::AlturaNecesaria() const {
     const int alto = AltoLinea(LabelACopiar->font());
@@ -200,8 +247,7 @@ void PanelLineas::AplicarFuente(const QFont& elegida) {
     LabelACopiar->setFont(fuente);
     LabelSiguiente->setFont(fuente);
     PBEscrito->setFont(fuente);
-    metricas_ = QFontMetricsF(fuente);
-    for (Medida& m : medidas_) m.ancho = -1;
+    avances_.Poner(fuente);
     Apilar();
     // Before the height changes: the resize lays the chunk out again from where it begins,
     // and a chunk that no longer fits must first start from the current character.

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <string_view>
 
@@ -17,10 +18,26 @@ class ArrastreVentana;
 
 class QPainter;
 
+// The advances of the Windows-1252 characters in one font, each measured once. The zone's
+// fonts skip shaping, so a text's width is the sum of its characters' advances, exactly as
+// QFontMetricsF measures the whole text.
+class AvancesFuente {
+public:
+    explicit AvancesFuente(const QFont& f);
+    void Poner(const QFont& f);
+    qreal Avance(unsigned char c) const;
+    qreal Ancho(std::string_view t) const;
+    const QFontMetricsF& Metricas() const { return metricas_; }
+
+private:
+    QFontMetricsF metricas_;
+    mutable std::array<qreal, 256> avances_;
+};
+
 // Paints a keystroke log ("b"/"m" + character pairs) from (2, 0): hits in navy, misses in
 // red, whatever colour the font has, over a white fill of the clip rectangle less 1 pixel
-// at each side.
-void PintarEscrito(std::string_view log, QPainter& p, const QRect& recorte);
+// at each side. Only the characters that reach into the clip rectangle are drawn.
+void PintarEscrito(std::string_view log, QPainter& p, const QRect& recorte, const AvancesFuente& avances);
 
 // The typed characters of the chunk, painted from the practice's log.
 class TPBEscrito : public QWidget {
@@ -29,9 +46,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     const Practica& practica_;
+    AvancesFuente avances_;
 };
 
 class PanelLineas : public QWidget {
@@ -79,15 +98,7 @@ private:
     void Apilar();
     void ColocarFlecha();
     Practica& practica_;
-    QFontMetricsF metricas_;
-    // The last two widths measured: a keystroke asks for the typed characters and the chunk
-    // several times, and only the typed characters change.
-    struct Medida {
-        Texto texto;
-        int ancho = -1;
-    };
-    mutable Medida medidas_[2];
-    mutable int victima_ = 0;
+    AvancesFuente avances_;
     int izquierdaFlecha_ = 1;
     // The captions last shown, so that an unchanged one costs no conversion.
     Texto aCopiar_, siguiente_, error_;

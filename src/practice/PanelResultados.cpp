@@ -61,6 +61,8 @@ PanelResultados::PanelResultados(QWidget* padre) : QWidget(padre), ui(std::make_
     ui->ShapeResultados->CubrirInterior();
     ui->ShapeProgresoTotal->Poner(BarraTotal, Blanco, 3);
     ui->ShapeProgresoLinea->Poner(BarraLinea, Blanco, 3);
+    ui->ShapeProgresoTotal->AnchoVariable();
+    ui->ShapeProgresoLinea->AnchoVariable();
     PonerColor(ui->PanelProgresoTotal, QPalette::Window, FondoBarra);
     PonerColor(ui->PanelProgresoLinea, QPalette::Window, FondoBarra);
 
@@ -72,6 +74,10 @@ PanelResultados::PanelResultados(QWidget* padre) : QWidget(padre), ui(std::make_
         l->setFont(f);
         PonerColor(l, QPalette::WindowText, Blanco);
     }
+    // The figures lie on the frame's inside, clear of its corners.
+    for (RotuloRapido* r : {ui->LabelPPM, ui->LabelTiempo, ui->LabelNErrores, ui->LabelNAciertos, ui->LabelNota,
+                            ui->LabelNLinea})
+        r->PonerFondo(ColorQt(FondoResultados));
     ui->imgCaraSonrie->setPixmap(Cara("cara-sonrie.svg"));
     ui->imgCaraTriste->setPixmap(Cara("cara-triste.svg"));
     ui->imgCaraNormal->setPixmap(Cara("cara-normal.svg"));

@@ -1,5 +1,6 @@
 #include "practice/VistaPracticaQt.h"
 
+#include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
@@ -62,6 +63,9 @@ void VistaPracticaQt::Teclear(const QString& texto) {
         const int c = cp1252::DeUnicode(u);
         practica_.FormKeyPress(c < 0 ? TeclaSinCodigo : c);
     }
+    // The learner watches the writing zone: it is painted and sent to the screen now, before
+    // the guide windows and before the key's release and other queued window events.
+    QCoreApplication::sendPostedEvents(zona_.window(), QEvent::UpdateRequest);
 }
 
 int VistaPracticaQt::AnchoTexto(std::string_view t) { return zona_.AnchoTexto(t); }

@@ -1,0 +1,100 @@
+// Pieces of the practice panels that are painted in parts at each keystroke: what a part
+// paints must match what painting the whole paints.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QtMath>
+
+#include "platform/TextoQt.h"
+#include "practice/Dibujos.h"
+#include "practice/PanelLineas.h"
+
+namespace {
+QFont FuenteZona(int px, bool cursiva = false, const QString& familia = QStringLiteral("Courier New")) {
+    QFont f(familia);
+    f.setPixelSize(px);
+    f.setBold(true);
+    f.setItalic(cursiva);
+    f.setStyleStrategy(QFont::PreferNoShaping);
+    return f;
+}
+
+int MayorDiferencia(const QImage& a, const QImage& b) {
+    int d = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            d = std::max({d, std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
+                          std::abs(p.blue() - q.blue())});
+        }
+    return d;
+}
+}  // namespace
+
+TEST(PinturaZona, ATextsWidthIsTheSumOfItsCharactersAdvances) {
+    const Texto textos[] = {"asdf ñlkj"_w, "Él pidió un café, ¿y tú?"_w, "1234 + 5678 = 6912"_w, "a\tb\tcd"_w,
+                            "WWWWiiii...,,,;;;"_w};
+    for (const int px : {13, 37, 60})
+        for (const bool cursiva : {false, true}) {
+            const QFont f = FuenteZona(px, cursiva);
+            const AvancesFuente avances(f);
+            for (const Texto& t : textos)
+                EXPECT_EQ(qCeil(avances.Ancho(t)), qCeil(QFontMetricsF(f).horizontalAdvance(aQString(t)))) << t;
+        }
+}
+
+TEST(PinturaZona, RepaintingAStripOfTheTypedTextPaintsWhatTheWholeTextPaints) {
+    // Hits and misses in runs, as the log holds them.
+    const Texto escrito = "Un fallo aquí y otro allá, ffff fjfj y más texto."_w;
+    Texto log;
+    for (std::size_t i = 0; i < escrito.size(); ++i) {
+        log.push_back(i % 7 == 3 || i % 11 == 5 ? 'm' : 'b');
+        log.push_back(escrito[i]);
+    }
+    // A chosen font may be italic with glyphs reaching past their advance.
+    for (const QString& familia : {QStringLiteral("Courier New"), QStringLiteral("Times New Roman")})
+    for (const bool cursiva : {false, true}) {
+        const QFont f = FuenteZona(37, cursiva, familia);
+        const AvancesFuente avances(f);
+        const QRect todo(0, 0, 930, 42);
+        QImage entero(todo.size(), QImage::Format_RGB32);
+        entero.fill(Qt::white);
+        {
+            QPainter p(&entero);
+            p.setFont(f);
+            PintarEscrito(log, p, todo, avances);
+        }
+        for (int x = 0; x < 900; x += 13) {
+            const QRect tira(x, 0, 30, 42);
+            QImage parte = entero.copy();
+            {
+                QPainter p(&parte);
+                // As the writing zone repaints a strip: white, then the characters reaching into it.
+                p.setClipRect(tira);
+                p.fillRect(tira, Qt::white);
+                p.setFont(f);
+                PintarEscrito(log, p, tira, avances);
+            }
+            EXPECT_EQ(MayorDiferencia(entero, parte), 0) << familia.toStdString() << " strip at " << x << (cursiva ? " italic" : "");
+        }
+    }
+}
+
+TEST(PinturaZona, AVariableWidthBarLooksLikeTheBarDrawnWhole) {
+    QWidget padre;
+    padre.resize(105, 9);
+    TShapeRedondeada variable(&padre), directa(&padre);
+    variable.Poner(14069363, 0xFFFFFF, 3);
+    directa.Poner(14069363, 0xFFFFFF, 3);
+    variable.AnchoVariable();
+    // Narrowing and widening again, as the line bar does from one line to the next.
+    for (const int ancho : {105, 1, 2, 7, 8, 9, 50, 104, 30, 105}) {
+        variable.resize(ancho, 9);
+        directa.resize(ancho, 9);
+        const QImage a = variable.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage b = directa.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(a.size(), b.size());
+        EXPECT_LE(MayorDiferencia(a, b), 2) << "width " << ancho;
+    }
+}
