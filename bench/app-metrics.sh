@@ -14,7 +14,7 @@ leccion="$raiz/resources/textos/curso0/practica01.txt"
 [ -x "$exe" ] || { echo "build the program first (./run.sh or cmake --build $build)" >&2; exit 1; }
 mkdir -p "$build/bench"
 if [ ! -x "$sonda" ] || [ "$raiz/bench/sonda.cpp" -nt "$sonda" ]; then
-    g++ -O2 -std=c++20 -o "$sonda" "$raiz/bench/sonda.cpp" -lX11 -lXext -lXtst
+    g++ -O2 -std=c++20 -o "$sonda" "$raiz/bench/sonda.cpp" -lX11 -lXext -lXtst -lXdamage
 fi
 source "$raiz/tests/e2e/pantalla.sh"
 IniciarPantalla

@@ -2,13 +2,19 @@
 // own cost stays far below what it measures.
 //   sonda arranque <titulo-principal> <programa> [args...]   ms from exec to each window mapped
 //   sonda latencia <ventana> <n> <keysym>...                   key (XTEST) to changed pixels, ms
+// Latency is timed by the X server's damage reports: the probe sleeps until the server draws
+// into the window, then checks that the drawn rectangle really changed. SONDA_SONDEO=1 polls
+// the whole window instead (a copy of every pixel per look, which keeps the server busy and
+// adds its own delay to what it measures).
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
+#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -110,26 +116,70 @@ int Latencia(int argc, char** argv) {
     const std::size_t bytes = static_cast<std::size_t>(img->bytes_per_line) * img->height;
     std::vector<char> antes(bytes);
     std::vector<double> ms;
+    const bool sondeo = std::getenv("SONDA_SONDEO") != nullptr;
+    int eventoDano = 0, errorDano = 0;
+    if (!sondeo && !XDamageQueryExtension(d, &eventoDano, &errorDano)) {
+        std::fprintf(stderr, "no DAMAGE extension\n");
+        return 2;
+    }
+    const Damage dano = sondeo ? 0 : XDamageCreate(d, w, XDamageReportRawRectangles);
+    const int bpp = img->bits_per_pixel / 8;
+    // Whether the rectangle's pixels differ from those saved before the key.
+    const auto Cambio = [&](int x, int y, int an, int al) {
+        x = std::max(x, 0);
+        y = std::max(y, 0);
+        an = std::min(an, at.width - x);
+        al = std::min(al, at.height - y);
+        if (an <= 0 || al <= 0) return false;
+        XImage* r = XGetImage(d, w, x, y, static_cast<unsigned>(an), static_cast<unsigned>(al), AllPlanes, ZPixmap);
+        if (!r) return false;
+        bool distinto = false;
+        for (int f = 0; f < al && !distinto; ++f)
+            distinto = std::memcmp(r->data + static_cast<std::size_t>(f) * r->bytes_per_line,
+                                   antes.data() + static_cast<std::size_t>(y + f) * img->bytes_per_line +
+                                       static_cast<std::size_t>(x) * bpp,
+                                   static_cast<std::size_t>(an) * bpp) != 0;
+        XDestroyImage(r);
+        return distinto;
+    };
     for (int i = 0; i < n; ++i) {
         XShmGetImage(d, w, img, 0, 0, AllPlanes);
         std::memcpy(antes.data(), img->data, bytes);
+        XSync(d, False);
+        while (XPending(d)) {
+            XEvent e;
+            XNextEvent(d, &e);
+        }
         const KeyCode k = teclas[static_cast<std::size_t>(i) % teclas.size()];
         const double t0 = AhoraMs();
         XTestFakeKeyEvent(d, k, True, 0);
         XTestFakeKeyEvent(d, k, False, 0);
         XFlush(d);
         bool cambio = false;
-        while (AhoraMs() - t0 < 500) {
-            XShmGetImage(d, w, img, 0, 0, AllPlanes);
-            if (std::memcmp(antes.data(), img->data, bytes) != 0) {
-                cambio = true;
-                break;
+        double t = 0;
+        while (!cambio && AhoraMs() - t0 < 500) {
+            if (sondeo) {
+                XShmGetImage(d, w, img, 0, 0, AllPlanes);
+                t = AhoraMs() - t0;
+                cambio = std::memcmp(antes.data(), img->data, bytes) != 0;
+                continue;
             }
+            if (!XPending(d)) {
+                pollfd pf{ConnectionNumber(d), POLLIN, 0};
+                poll(&pf, 1, 50);
+                if (!XPending(d)) continue;
+            }
+            XEvent e;
+            XNextEvent(d, &e);
+            if (e.type != eventoDano + XDamageNotify) continue;
+            t = AhoraMs() - t0;
+            const auto* dn = reinterpret_cast<XDamageNotifyEvent*>(&e);
+            cambio = Cambio(dn->area.x, dn->area.y, dn->area.width, dn->area.height);
         }
-        const double t = AhoraMs() - t0;
         if (cambio) ms.push_back(t);
         usleep(60000);  // let the previous key's sound and repaint settle
     }
+    if (dano) XDamageDestroy(d, dano);
     XShmDetach(d, &shm);
     XCloseDisplay(d);
     if (ms.empty()) {
