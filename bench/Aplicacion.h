@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/Arranque.h"
+#include "common/TFSplash.h"
 
 inline void AplicacionBench() {
     if (qApp) return;
@@ -15,4 +16,5 @@ inline void AplicacionBench() {
     static char* argv[] = {nombre, nullptr};
     static QApplication app(argc, argv);
     IniciarRecursos();
+    TFSplash::IntervaloBarra = 0;  // the start-up wait is not what is measured
 }

@@ -46,7 +46,7 @@ mapfile -t teclas < <(Keysyms)
 
 Mediana() { sort -n | awk '{a[NR]=$1} END {if (NR==0) print "-"; else if (NR%2) print a[(NR+1)/2]; else printf "%.3f\n", (a[NR/2]+a[NR/2+1])/2}'; }
 
-declare -a splash principal rss idle porTecla latMed latP95
+declare -a splash principal tras rss idle porTecla latMed latP95
 for run in $(seq 1 "$runs"); do
     salida=$(mktemp)
     "$sonda" arranque "$titulo" "$exe" > "$salida"
@@ -54,6 +54,9 @@ for run in $(seq 1 "$runs"); do
     splash+=("$(awk '/^mapa/ {print $2; exit}' "$salida")")
     principal+=("$(grep -F "$titulo" "$salida" | awk '{print $2}')")
     ventana=$(grep -F "$titulo" "$salida" | awk '{print $3}')
+    # From the splash window's unmapping to the main window's mapping.
+    primera=$(awk '/^mapa/ {print $3; exit}' "$salida")
+    tras+=("$(awk -v w="$primera" -v m="${principal[-1]}" '$1 == "desmapa" && $3 == w {printf "%.1f", m - $2; exit}' "$salida")")
     sleep 2
     rss+=("$(awk '/VmRSS/ {printf "%.1f", $2/1024}' /proc/"$pid"/status)")
     xdotool mousemove --window "$ventana" 300 200 windowfocus "$ventana" 2>/dev/null || true
@@ -83,6 +86,7 @@ done
 printf 'runs: %s (medians)\n' "$runs"
 printf 'exec to first window mapped (splash):  %s ms\n' "$(printf '%s\n' "${splash[@]}" | Mediana)"
 printf 'exec to main window mapped:            %s ms\n' "$(printf '%s\n' "${principal[@]}" | Mediana)"
+printf 'splash closed to main window mapped:   %s ms\n' "$(printf '%s\n' "${tras[@]}" | grep . | Mediana)"
 printf 'resident memory after start:           %s MB\n' "$(printf '%s\n' "${rss[@]}" | Mediana)"
 printf 'CPU in 10 idle seconds, lesson open:   %s ms\n' "$(printf '%s\n' "${idle[@]}" | Mediana)"
 printf 'CPU per keystroke (%s keys, 20/s):    %s ms\n' "${n:-0}" "$(printf '%s\n' "${porTecla[@]:-}" | Mediana)"

@@ -6,6 +6,7 @@
 
 #include "Recursos.inc"
 #include "app/TForm1.h"
+#include "common/TFSplash.h"
 #include "content/Cursos.h"
 #include "guides/TFTeclado.h"
 #include "guides/TFTransparencia.h"
@@ -61,6 +62,9 @@ void CrearVentanas() {
     fManos = new TfManos(Form1);
     FUsuarios = new TFUsuarios(Form1);
     FGenerandoHTML = new TFGenerandoHTML(Form1);
+    // Start-up waits here while the splash shows itself.
+    FSplash = new TFSplash(Form1);
+    FSplash->FormCreate();
     FTransparencia = new TFTransparencia(Form1, FTeclado, fManos, Form1);
     Form1->ConectarVentanas();
 }
@@ -72,6 +76,7 @@ void DestruirVentanas() {
         w = nullptr;
     };
     borrar(FTransparencia);
+    borrar(FSplash);
     borrar(FGenerandoHTML);
     borrar(FUsuarios);
     borrar(fManos);

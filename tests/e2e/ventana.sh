@@ -12,7 +12,7 @@ IniciarPantalla
 pid=$!
 trap 'kill $pid 2>/dev/null || true; TerminarPantalla' EXIT
 
-ventana=$(EsperarVentana tecluma 20) || { echo "main window never mapped"; cat "$salida/ventana.log"; exit 1; }
+ventana=$(EsperarTitulo "^Curso de mecanografía Tecluma" 20) || { echo "main window never mapped"; cat "$salida/ventana.log"; exit 1; }
 sleep 1
 Posicion() { xwininfo -id "$ventana" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width/{w=$2} END{print x, y, w}'; }
 Visibles() {

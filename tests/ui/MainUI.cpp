@@ -6,6 +6,7 @@
 
 #include "app/Arranque.h"
 #include "common/Dialogos.h"
+#include "common/TFSplash.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     IniciarRecursos();
     Ganchos().activo = true;
+    TFSplash::IntervaloBarra = 0;
     const int r = RUN_ALL_TESTS();
     DestruirVentanas();
     TerminarSonido();
