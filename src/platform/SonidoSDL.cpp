@@ -1,11 +1,72 @@
 #include "platform/SonidoSDL.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <glob.h>
+#include <sys/stat.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <type_traits>
 
 namespace {
 constexpr int FrecuenciaSalida = 22050;
+
+// SDL2 is opened at run time, and only where a sound device may be: Debian's library brings
+// some twenty libraries with it (sound servers, codecs, Wayland), over three megabytes of
+// memory for a program that, on a machine without sound, would play nothing.
+struct BibliotecaSDL {
+    decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
+    decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
+    decltype(&SDL_OpenAudioDevice) OpenAudioDevice = nullptr;
+    decltype(&SDL_CloseAudioDevice) CloseAudioDevice = nullptr;
+    decltype(&SDL_PauseAudioDevice) PauseAudioDevice = nullptr;
+    decltype(&SDL_RWFromConstMem) RWFromConstMem = nullptr;
+    decltype(&SDL_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&SDL_FreeWAV) FreeWAV = nullptr;
+    decltype(&SDL_BuildAudioCVT) BuildAudioCVT = nullptr;
+    decltype(&SDL_ConvertAudio) ConvertAudio = nullptr;
+
+    bool Cargar() {
+        void* h = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!h) return false;
+        const auto f = [h](auto& p, const char* nombre) {
+            p = reinterpret_cast<std::remove_reference_t<decltype(p)>>(dlsym(h, nombre));
+            return p != nullptr;
+        };
+        // Kept loaded once opened: closing SDL does not give its libraries back anyway.
+        return f(InitSubSystem, "SDL_InitSubSystem") && f(QuitSubSystem, "SDL_QuitSubSystem") &&
+               f(OpenAudioDevice, "SDL_OpenAudioDevice") && f(CloseAudioDevice, "SDL_CloseAudioDevice") &&
+               f(PauseAudioDevice, "SDL_PauseAudioDevice") && f(RWFromConstMem, "SDL_RWFromConstMem") &&
+               f(LoadWAV_RW, "SDL_LoadWAV_RW") && f(FreeWAV, "SDL_FreeWAV") &&
+               f(BuildAudioCVT, "SDL_BuildAudioCVT") && f(ConvertAudio, "SDL_ConvertAudio");
+    }
+};
+BibliotecaSDL sdl;
+
+bool Existe(const std::string& ruta) {
+    struct stat st;
+    return !ruta.empty() && stat(ruta.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+bool PuedeHaberSonido(const char* tarjetas) {
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    if (driver && *driver) return true;
+    if (std::getenv("PULSE_SERVER")) return true;
+    if (const char* run = std::getenv("XDG_RUNTIME_DIR"); run && *run) {
+        const std::string r = run;
+        if (Existe(r + "/pulse/native") || Existe(r + "/pipewire-0")) return true;
+    }
+    glob_t g{};
+    const bool tarjeta = glob(tarjetas, 0, nullptr, &g) == 0 && g.gl_pathc > 0;
+    globfree(&g);
+    return tarjeta;
+}
+
+namespace {
 
 std::int64_t AhoraNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -19,19 +80,20 @@ std::vector<std::int16_t> Convertir(const std::vector<std::uint8_t>& wav) {
     SDL_AudioSpec formato;
     Uint8* datos = nullptr;
     Uint32 largo = 0;
-    SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &formato, &datos, &largo)) return r;
+    SDL_RWops* rw = sdl.RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
+    if (!rw || !sdl.LoadWAV_RW(rw, 1, &formato, &datos, &largo)) return r;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, formato.format, formato.channels, formato.freq, AUDIO_S16SYS, 1, FrecuenciaSalida) < 0) {
-        SDL_FreeWAV(datos);
+    if (sdl.BuildAudioCVT(&cvt, formato.format, formato.channels, formato.freq, AUDIO_S16SYS, 1, FrecuenciaSalida) <
+        0) {
+        sdl.FreeWAV(datos);
         return r;
     }
     std::vector<std::uint8_t> buf(static_cast<std::size_t>(largo) * static_cast<std::size_t>(cvt.len_mult));
     std::memcpy(buf.data(), datos, largo);
-    SDL_FreeWAV(datos);
+    sdl.FreeWAV(datos);
     cvt.buf = buf.data();
     cvt.len = static_cast<int>(largo);
-    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) return r;
+    if (cvt.needed && sdl.ConvertAudio(&cvt) < 0) return r;
     const int bytes = cvt.needed ? cvt.len_cvt : cvt.len;
     r.resize(static_cast<std::size_t>(bytes) / 2);
     std::memcpy(r.data(), buf.data(), r.size() * 2);
@@ -60,16 +122,16 @@ bool ReproductorSDL::AbrirDispositivo() {
     quiero.samples = 256;  // about 12 ms a period: a click starts at once
     quiero.callback = &ReproductorSDL::Rellenar;
     quiero.userdata = this;
-    dispositivo_ = SDL_OpenAudioDevice(nullptr, 0, &quiero, nullptr, 0);
+    dispositivo_ = sdl.OpenAudioDevice(nullptr, 0, &quiero, nullptr, 0);
     if (dispositivo_ == 0) return false;
     periodosSilencio_.store(0, std::memory_order_relaxed);
-    SDL_PauseAudioDevice(dispositivo_, 0);
+    sdl.PauseAudioDevice(dispositivo_, 0);
     abierto_.store(true);
     return true;
 }
 
 void ReproductorSDL::Guardian() {
-    const bool iniciado = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    const bool iniciado = PuedeHaberSonido() && sdl.Cargar() && sdl.InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (iniciado) {
         for (const auto& w : wavs_) pcm_.push_back(Convertir(w));
         if (AbrirDispositivo()) disponible_.store(true, std::memory_order_release);
@@ -96,7 +158,7 @@ void ReproductorSDL::Guardian() {
                 abierto_.store(true);
             } else {
                 l.unlock();
-                SDL_CloseAudioDevice(dispositivo_);
+                sdl.CloseAudioDevice(dispositivo_);
                 l.lock();
                 dispositivo_ = 0;
             }
@@ -107,8 +169,8 @@ void ReproductorSDL::Guardian() {
             aviso_.wait_for(l, std::chrono::milliseconds(500), [this] { return fin_ || despertar_; });
     }
     l.unlock();
-    if (dispositivo_ != 0) SDL_CloseAudioDevice(dispositivo_);
-    if (iniciado) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (dispositivo_ != 0) sdl.CloseAudioDevice(dispositivo_);
+    if (iniciado) sdl.QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool ReproductorSDL::EsperarDispositivo(std::chrono::milliseconds limite) {

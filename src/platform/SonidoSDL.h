@@ -12,6 +12,11 @@
 
 #include "common/Sonido.h"
 
+// Whether this machine may have somewhere to play a sound: a driver asked for by name
+// (SDL_AUDIODRIVER), a sound server's socket (PULSE_SERVER, or pulse/native or pipewire-0 in
+// XDG_RUNTIME_DIR), or a sound card's playback device. Where there is none, SDL is not opened.
+bool PuedeHaberSonido(const char* tarjetas = "/dev/snd/pcmC*p");
+
 class ReproductorSDL : public ReproductorSonido {
 public:
     // `wavs[s]` holds the whole RIFF WAVE file of sound s. The device is opened by a keeper

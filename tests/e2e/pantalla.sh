@@ -1,6 +1,6 @@
 # Shared pieces of the real-display tests: a private Xvfb with the Spanish layout.
 export LC_ALL=C.UTF-8
-export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER-dummy}
 unset QT_QPA_PLATFORM
 
 IniciarPantalla() {
