@@ -7,6 +7,10 @@
 #include <QWindow>
 #include <xcb/xcb.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -85,4 +89,14 @@ bool ArrastreVentana::eventFilter(QObject* o, QEvent* e) {
             (void)o;
             return false;
     }
+}
+
+void PrepararPantalla() {
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
+void DevolverMemoriaLibre() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }

@@ -7,6 +7,16 @@
 
 class QWidget;
 
+// Before the application object exists: how the windows reach an X display. Each keystroke
+// repaints a few small rectangles of three windows; through shared memory the toolkit must
+// wait for the X server (a round trip) before drawing again where it drew the last time, so
+// the pixels are sent with the requests instead. An explicit QT_XCB_NO_MITSHM is respected.
+void PrepararPantalla();
+
+// Gives the C library's free heap pages back to the system: start-up parses pictures, texts
+// and font settings into memory that is freed but would stay with the process.
+void DevolverMemoriaLibre();
+
 // Whether windows can be made translucent on this display.
 bool PuedeTranslucir();
 // 0..255 as a layered window's alpha; 255 makes the window opaque again.
