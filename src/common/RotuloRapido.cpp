@@ -40,13 +40,13 @@ void RotuloRapido::Dibujar() {
     const QFontMetricsF fm(font());
     // Placed as QLabel places one line of text.
     const QRectF caja = contentsRect();
-    const qreal ancho = fm.horizontalAdvance(t), alto = fm.height();
+    const qreal alto = fm.height();
     const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
     qreal x = caja.left(), y = caja.top();
     if (a & Qt::AlignRight)
-        x = caja.right() + 1 - ancho;
+        x = caja.right() + 1 - fm.horizontalAdvance(t);
     else if (a & Qt::AlignHCenter)
-        x += (caja.width() - ancho) / 2;
+        x += (caja.width() - fm.horizontalAdvance(t)) / 2;
     if (a & Qt::AlignBottom)
         y = caja.bottom() + 1 - alto;
     else if (a & Qt::AlignVCenter)
