@@ -29,7 +29,6 @@ void RotuloRapido::paintEvent(QPaintEvent* e) {
     const qreal escala = devicePixelRatioF();
     if (imagen_.isNull() || imagen_.devicePixelRatio() != escala || dibujado_ != text()) Dibujar();
     QPainter p(this);
-    if (!fondo_) p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     const QRect r = e->rect();
     p.drawImage(QRectF(r), imagen_, QRectF(r.x() * escala, r.y() * escala, r.width() * escala, r.height() * escala));
 }
