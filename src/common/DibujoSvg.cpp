@@ -3,10 +3,11 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <algorithm>
 
 QPixmap PixmapSvg(const QString& recurso, QSize tamano) {
-    const qreal escala = std::max<qreal>(2, qApp ? qApp->devicePixelRatio() : 1);
+    // At the screen's own ratio: twice the pixels on a plain screen cost four times the memory
+    // and a scaled copy at every repaint (the arrow moves at every keystroke).
+    const qreal escala = qApp ? qApp->devicePixelRatio() : 1;
     QPixmap mapa(tamano * escala);
     mapa.setDevicePixelRatio(escala);
     mapa.fill(Qt::transparent);
