@@ -67,7 +67,6 @@ QLabel* Rotulo(QWidget* padre, const QString& texto, int px, bool negrita, bool 
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, Marino);
     l->setPalette(pal);
-    l->setAttribute(Qt::WA_TranslucentBackground);
     return l;
 }
 }  // namespace
