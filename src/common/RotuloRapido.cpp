@@ -5,7 +5,7 @@
 #include <QStyle>
 #include <QtMath>
 
-RotuloRapido::RotuloRapido(QWidget* padre) : QLabel(padre) { setTextFormat(Qt::PlainText); }
+RotuloRapido::RotuloRapido(QWidget* padre) : QLabel(padre), glifos_(font()) { setTextFormat(Qt::PlainText); }
 
 void RotuloRapido::PonerFondo(const QColor& fondo) {
     fondo_ = fondo;
@@ -17,6 +17,7 @@ void RotuloRapido::PonerFondo(const QColor& fondo) {
 void RotuloRapido::changeEvent(QEvent* e) {
     if (e->type() == QEvent::FontChange || e->type() == QEvent::PaletteChange || e->type() == QEvent::EnabledChange)
         imagen_ = QImage();
+    if (e->type() == QEvent::FontChange) glifos_.Poner(font());
     QLabel::changeEvent(e);
 }
 
@@ -36,16 +37,16 @@ void RotuloRapido::paintEvent(QPaintEvent* e) {
 void RotuloRapido::Dibujar() {
     const QString t = text();
     const qreal escala = devicePixelRatioF();
-    const QFontMetricsF fm(font());
+    const QFontMetricsF& fm = glifos_.Metricas();
     // Placed as QLabel places one line of text.
     const QRectF caja = contentsRect();
     const qreal alto = fm.height();
     const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
     qreal x = caja.left(), y = caja.top();
     if (a & Qt::AlignRight)
-        x = caja.right() + 1 - fm.horizontalAdvance(t);
+        x = caja.right() + 1 - glifos_.Ancho(t);
     else if (a & Qt::AlignHCenter)
-        x += (caja.width() - fm.horizontalAdvance(t)) / 2;
+        x += (caja.width() - glifos_.Ancho(t)) / 2;
     if (a & Qt::AlignBottom)
         y = caja.bottom() + 1 - alto;
     else if (a & Qt::AlignVCenter)
@@ -66,12 +67,11 @@ void RotuloRapido::Dibujar() {
         imagen_.setDevicePixelRatio(escala);
     }
     QPainter q(&imagen_);
-    const qreal izquierda = desde == 0 ? 0 : x + fm.horizontalAdvance(t.left(desde));
+    const qreal izquierda = desde == 0 ? 0 : x + glifos_.Ancho(QStringView(t).left(desde));
     q.setCompositionMode(QPainter::CompositionMode_Source);
     q.fillRect(QRectF(qFloor(izquierda), 0, width() - qFloor(izquierda), height()), fondo_ ? *fondo_ : Qt::transparent);
     q.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    q.setFont(font());
     q.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
-    if (desde < t.size()) q.drawText(QPointF(desde == 0 ? x : izquierda, y + fm.ascent()), t.mid(desde));
+    if (desde < t.size()) glifos_.Dibujar(q, QPointF(desde == 0 ? x : izquierda, y + fm.ascent()), QStringView(t).mid(desde));
     dibujado_ = t;
 }

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QLabel>
 
+#include "common/GlifosFuente.h"
+
 #include <optional>
 
 // QLabel lays its whole text out and draws it at every repaint. These captions are repainted
@@ -23,6 +25,7 @@ protected:
 
 private:
     void Dibujar();
+    GlifosFuente glifos_;
     QImage imagen_;
     QString dibujado_;  // the text in the picture
     std::optional<QColor> fondo_;

@@ -47,7 +47,8 @@ protected:
         }
         QPainter p(this);
         const QRegion zona = e->region();
-        p.fillRect(e->rect(), ColorQt(ColorFondoGuia));
+        // Two keys far apart: their rectangles, not the keyboard between them.
+        for (const QRect& r : e->region()) p.fillRect(r, ColorQt(ColorFondoGuia));
         const auto& tabla = TablaTeclas();
         for (int i = 0; i < NTeclas; ++i) {
             const TTecla& t = tabla[i];

@@ -6,6 +6,7 @@
 #include <QSvgRenderer>
 
 #include "common/ColoresQt.h"
+#include "common/GlifosFuente.h"
 #include "platform/TextoQt.h"
 
 TfManos* fManos = nullptr;
@@ -39,9 +40,9 @@ protected:
             r.render(&q, QRectF(QPointF(0, 0), cajaDibujo_.size()));
         }
         QPainter p(this);
-        p.fillRect(e->rect(), ColorQt(ColorFondoGuia));
+        // Two circles far apart: their rectangles, not the hands between them.
+        for (const QRect& r : e->region()) p.fillRect(r, ColorQt(ColorFondoGuia));
         p.drawPixmap(cajaDibujo_.topLeft(), dibujo_);
-        p.setFont(letra_);
         // A keystroke repaints one or two circles: the others are left alone.
         const QRegion zona = e->region();
         const auto& tabla = TablaCirculos();
@@ -52,9 +53,9 @@ protected:
             // Control characters (Enter) show no text.
             QString texto = aQString(estado_.Rotulo[i]);
             texto.remove(QLatin1Char('\r'));
-            const int ancho = c.RotuloCentrado ? 17 : p.fontMetrics().horizontalAdvance(texto);
-            p.drawText(QRect(c.XRotulo, c.YRotulo, ancho, LadoCirculo - 2),
-                       (c.RotuloCentrado ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop | Qt::TextDontClip, texto);
+            // Placed as drawText places it at the top of its box, centred in 17 pixels or not.
+            const qreal x = c.RotuloCentrado ? c.XRotulo + (17 - letra_.Ancho(texto)) / 2 : c.XRotulo;
+            letra_.Dibujar(p, QPointF(x, c.YRotulo + letra_.Metricas().ascent()), texto);
         }
     }
 
@@ -87,11 +88,12 @@ private:
     QPixmap dibujo_;
     QHash<ColorBGR, QPixmap> circulos_;
     qreal escalaCirculos_ = 0;
-    const QFont letra_ = [] {
+    const GlifosFuente letra_{[] {
         QFont f(QStringLiteral("Courier New"));
         f.setPixelSize(13);
+        f.setStyleStrategy(QFont::PreferNoShaping);
         return f;
-    }();
+    }()};
 };
 
 TfManos::TfManos(QWidget* padre) : TVentanaGuia(QStringLiteral("Manos"), AnchoManos, padre) {

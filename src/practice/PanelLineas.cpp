@@ -51,10 +51,11 @@ int AltoLinea(const QFont& f) { return qCeil(QFontMetricsF(f).height()); }
 
 }  // namespace
 
-AvancesFuente::AvancesFuente(const QFont& f) : metricas_(f) { avances_.fill(-1); }
+AvancesFuente::AvancesFuente(const QFont& f) : metricas_(f), glifos_(f) { avances_.fill(-1); }
 
 void AvancesFuente::Poner(const QFont& f) {
     metricas_ = QFontMetricsF(f);
+    glifos_.Poner(f);
     avances_.fill(-1);
 }
 
@@ -119,7 +120,7 @@ void PintarEscrito(std::string_view log, QPainter& p, const QRect& recorte, cons
             x += avances.Avance(c);
         }
         p.setPen(ColorQt(marca == 'm' ? Rojo : Marino));
-        p.drawText(QPointF(inicio, fm.ascent()), tramo);
+        avances.Glifos().Dibujar(p, QPointF(inicio, fm.ascent()), tramo);
     }
 }
 

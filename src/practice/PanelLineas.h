@@ -9,6 +9,7 @@
 #include <functional>
 #include <string_view>
 
+#include "common/GlifosFuente.h"
 #include "platform/Texto.h"
 #include "practice/Dibujos.h"
 
@@ -28,9 +29,11 @@ public:
     qreal Avance(unsigned char c) const;
     qreal Ancho(std::string_view t) const;
     const QFontMetricsF& Metricas() const { return metricas_; }
+    const GlifosFuente& Glifos() const { return glifos_; }
 
 private:
     QFontMetricsF metricas_;
+    GlifosFuente glifos_;
     mutable std::array<qreal, 256> avances_;
 };
 
