@@ -11,17 +11,18 @@
 #include "common/PartirLineas.h"
 #include "platform/TextoQt.h"
 #include "ui_TFMensajes.h"
+#include "common/Marcos.h"
 
 
 TFMensajes::TFMensajes(QWidget* padre) : QDialog(padre), ui(std::make_unique<Ui::TFMensajes>()) {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setModal(true);
-    ui->PanelBorde->setStyleSheet(QStringLiteral("#PanelBorde { background: #0000ff; }"));
-    ui->PanelInterior->setStyleSheet(QStringLiteral(
-        "#PanelInterior { background: white; border: 1px solid #000080; }"
-        "#BordeOK { border: 2px solid #4c93d9; border-radius: 6px; }"
-        "#lblTexto, #lblCaption { color: #000080; }"));
+    PonerFondo(ui->PanelBorde, QColor(0x00, 0x00, 0xff));
+    PonerMarco(ui->PanelInterior, QColor(Qt::white), QColor(0x00, 0x00, 0x80), 1);
+    PonerMarco(ui->BordeOK, std::nullopt, QColor(0x4c, 0x93, 0xd9), 2, 6);
+    for (QWidget* w : {static_cast<QWidget*>(ui->lblTexto), static_cast<QWidget*>(ui->lblCaption)})
+        PonerColorTexto(w, QColor(0x00, 0x00, 0x80));
     QFont contenido(QStringLiteral("MS Sans Serif"));
     contenido.setPixelSize(11);
     ui->PanelInterior->setFont(contenido);

@@ -8,6 +8,7 @@
 #include "guides/Colocacion.h"
 #include "platform/Ventanas.h"
 #include "ui_TFTransparencia.h"
+#include "common/Marcos.h"
 
 TFTransparencia* FTransparencia = nullptr;
 
@@ -40,11 +41,10 @@ TFTransparencia::~TFTransparencia() = default;
 
 void TFTransparencia::FormCreate() {
     const QColor azulMarino(0, 0, 128);
-    ui->PanelBorde->setStyleSheet(QStringLiteral("#PanelBorde { background: #000080; }"));
-    ui->PanelFondo->setStyleSheet(QStringLiteral(
-        "#PanelFondo { background: white; }"
-        "QFrame#PanelMain, QFrame#PanelTeclado, QFrame#PanelManos {"
-        " background: rgba(255, 255, 255, 150); border: 1px solid #000080; border-radius: 4px; }"));
+    PonerFondo(ui->PanelBorde, QColor(0x00, 0x00, 0x80));
+    PonerFondo(ui->PanelFondo, Qt::white);
+    for (QFrame* f : {ui->PanelMain, ui->PanelTeclado, ui->PanelManos})
+        PonerMarco(f, QColor(255, 255, 255, 150), QColor(0x00, 0x00, 0x80), 1, 4);
     QFont letra(QStringLiteral("MS Sans Serif"));
     letra.setPixelSize(11);
     setFont(letra);
@@ -68,11 +68,11 @@ void TFTransparencia::FormCreate() {
     titulo.setPixelSize(16);
     titulo.setBold(true);
     ui->LabelTitulo->setFont(titulo);
-    ui->LabelTitulo->setStyleSheet(QStringLiteral("color: blue;"));
+    PonerColorTexto(ui->LabelTitulo, Qt::blue);
     QFont cerrar(QStringLiteral("Arial"));
     cerrar.setPixelSize(24);
     ui->LabelCerrar->setFont(cerrar);
-    ui->LabelCerrar->setStyleSheet(QStringLiteral("color: blue;"));
+    PonerColorTexto(ui->LabelCerrar, Qt::blue);
     ui->LabelCerrar->setMouseTracking(true);
     ui->LabelCerrar->installEventFilter(this);
 

@@ -6,6 +6,7 @@
 #include <QSvgRenderer>
 
 #include "ui_TFGenerandoHTML.h"
+#include "common/Marcos.h"
 
 TFGenerandoHTML* FGenerandoHTML = nullptr;
 
@@ -34,12 +35,12 @@ TFGenerandoHTML::TFGenerandoHTML(QWidget* padre) : QWidget(padre), ui(std::make_
     QFont grande(QStringLiteral("Arial"));
     grande.setPixelSize(19);
     ui->Label1->setFont(grande);
-    ui->Label1->setStyleSheet(QStringLiteral("color: navy;"));
+    PonerColorTexto(ui->Label1, QColor(0x00, 0x00, 0x80));
     QFont pequena(QStringLiteral("Arial"));
     pequena.setPixelSize(11);
     pequena.setBold(true);
     ui->Label2->setFont(pequena);
-    ui->Label2->setStyleSheet(QStringLiteral("color: white;"));
+    PonerColorTexto(ui->Label2, Qt::white);
 }
 
 TFGenerandoHTML::~TFGenerandoHTML() = default;

@@ -3,9 +3,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 
 #include "common/ColoresQt.h"
 #include "common/Dialogos.h"
+#include "common/Marcos.h"
 #include "common/Version.h"
 #include "platform/TextoQt.h"
 #include "results/ArchivoInforme.h"
@@ -17,6 +22,50 @@
 TFResultados* FResultados = nullptr;
 
 namespace {
+// The report's scroll bar: a green handle on a near-black track, with no arrow buttons.
+class EstiloBarra : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+        if (m == PM_ScrollBarExtent) return 14;
+        if (m == PM_ScrollBarSliderMin) return 24;
+        return QProxyStyle::pixelMetric(m, o, w);
+    }
+    QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* o, SubControl sc,
+                         const QWidget* w) const override {
+        const auto* b = qstyleoption_cast<const QStyleOptionSlider*>(o);
+        if (cc != CC_ScrollBar || !b) return QProxyStyle::subControlRect(cc, o, sc, w);
+        const QRect r = o->rect;
+        const bool vertical = b->orientation == Qt::Vertical;
+        const int largo = vertical ? r.height() : r.width();
+        const qint64 rango = qint64(b->maximum) - b->minimum;
+        int asa = rango > 0 ? int(largo * qint64(b->pageStep) / (rango + b->pageStep)) : largo;
+        asa = qBound(qMin(24, largo), asa, largo);
+        const int pos = sliderPositionFromValue(b->minimum, b->maximum, b->sliderPosition, largo - asa, b->upsideDown);
+        const auto tramo = [&](int desde, int n) {
+            return vertical ? QRect(r.x(), r.y() + desde, r.width(), n) : QRect(r.x() + desde, r.y(), n, r.height());
+        };
+        switch (sc) {
+        case SC_ScrollBarSlider: return tramo(pos, asa);
+        case SC_ScrollBarSubPage: return tramo(0, pos);
+        case SC_ScrollBarAddPage: return tramo(pos + asa, largo - pos - asa);
+        case SC_ScrollBarGroove: return r;
+        default: return {};  // the arrow buttons and the ends
+        }
+    }
+    void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* o, QPainter* p,
+                            const QWidget* w) const override {
+        if (cc != CC_ScrollBar) return QProxyStyle::drawComplexControl(cc, o, p, w);
+        p->fillRect(o->rect, QColor(0x10, 0x10, 0x10));
+        const QRect asa = subControlRect(cc, o, SC_ScrollBarSlider, w).adjusted(2, 2, -2, -2);
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(Qt::NoPen);
+        p->setBrush(QColor(0x2f, 0x6f, 0x2f));
+        p->drawRoundedRect(QRectF(asa), 4, 4);
+        p->restore();
+    }
+};
+
 QFont Fuente(const char* familia, int pixeles, bool negrita = false, bool subrayada = false) {
     QFont f(QString::fromLatin1(familia));
     f.setPixelSize(pixeles);
@@ -48,16 +97,19 @@ TFResultados::TFResultados(QWidget* padre) : QDialog(padre), ui(std::make_unique
     Colorear(ui->LabelFecha, QPalette::WindowText, QColor(0, 255, 0));
     ui->LabelWeb3->setFont(Fuente("Times New Roman", 19));
     Colorear(ui->LabelWeb3, QPalette::WindowText, Qt::red);
-    ui->Bevel1->setStyleSheet(
-        QStringLiteral("border: none; border-bottom: 1px solid #404040; border-top: 1px solid #000000;"));
+    ui->Bevel1->setFrameShape(QFrame::NoFrame);
+    PintarDebajo(ui->Bevel1, [](QPainter& p, const QRect& r) {
+        p.fillRect(QRect(r.left(), r.top(), r.width(), 1), Qt::black);
+        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), QColor(0x40, 0x40, 0x40));
+    });
 
     ui->Memo1->setFont(Fuente("Times New Roman", 15));
-    ui->Memo1->setStyleSheet(QStringLiteral(
-        "QPlainTextEdit { background: black; color: lime; selection-background-color: #006000; }"
-        "QScrollBar:vertical { background: #101010; width: 14px; margin: 0; }"
-        "QScrollBar::handle:vertical { background: #2f6f2f; border-radius: 4px; min-height: 24px; margin: 2px; }"
-        "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
-        "QScrollBar::add-page, QScrollBar::sub-page { background: none; }"));
+    Colorear(ui->Memo1, QPalette::Base, Qt::black);
+    Colorear(ui->Memo1, QPalette::Text, QColor(0, 255, 0));
+    Colorear(ui->Memo1, QPalette::Highlight, QColor(0x00, 0x60, 0x00));
+    auto* barra = new EstiloBarra;
+    barra->setParent(ui->Memo1);
+    ui->Memo1->verticalScrollBar()->setStyle(barra);
     ui->Memo1->document()->setDocumentMargin(8);
     ui->Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse);
 

@@ -6,11 +6,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QScreen>
 #include <thread>
 
 #include "common/ColoresQt.h"
 #include "common/Dialogos.h"
+#include "common/Marcos.h"
 #include "platform/Archivos.h"
 #include "platform/TextoQt.h"
 #include "practice/AjusteLinea.h"
@@ -18,6 +20,7 @@
 #include "ui_TFUsuarios.h"
 #include "users/ArchivoDatos.h"
 #include "users/DatosUsuario.h"
+#include "common/Marcos.h"
 
 TFUsuarios* FUsuarios = nullptr;
 
@@ -55,15 +58,26 @@ TFUsuarios::~TFUsuarios() {
     if (FUsuarios == this) FUsuarios = nullptr;
 }
 
+namespace {
+// A password shows as asterisks.
+class EstiloClave : public QProxyStyle {
+public:
+    int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w, QStyleHintReturn* r) const override {
+        return h == SH_LineEdit_PasswordCharacter ? '*' : QProxyStyle::styleHint(h, o, w, r);
+    }
+};
+}  // namespace
+
 void TFUsuarios::FormCreate() {
     PrepararArchivoDatos();
     Espera().esperar = EsperarConMensajes;
 
-    ui->PanelMarco->setStyleSheet(QStringLiteral("#PanelMarco { background: #c0c0c0; }"));
-    ui->PanelBlanco->setStyleSheet(
-        QStringLiteral("#PanelBlanco { background: white; border: 1px solid #808080; }"
-                       "QLabel { color: #1d4f91; }"
-                       "#EditClave { lineedit-password-character: 42; }"));
+    PonerFondo(ui->PanelMarco, QColor(0xc0, 0xc0, 0xc0));
+    PonerMarco(ui->PanelBlanco, QColor(Qt::white), QColor(0x80, 0x80, 0x80), 1);
+    for (QLabel* l : ui->PanelBlanco->findChildren<QLabel*>()) PonerColorTexto(l, QColor(0x1d, 0x4f, 0x91));
+    auto* clave = new EstiloClave;
+    clave->setParent(ui->EditClave);
+    ui->EditClave->setStyle(clave);
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setPixelSize(12);
     setFont(f);
