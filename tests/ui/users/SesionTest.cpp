@@ -442,6 +442,9 @@ TEST(TFUsuarios, LasEtiquetasSeSubrayanAlPasarYResponden) {
     EXPECT_FALSE(aceptar->font().underline());
     EXPECT_EQ(aceptar->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(d.ui->EditClave->echoMode(), QLineEdit::Password);
+    d.ui->EditClave->setText(QStringLiteral("abc"));
+    EXPECT_EQ(d.ui->EditClave->displayText(), QStringLiteral("***"));
+    d.ui->EditClave->clear();
 
     QTimer::singleShot(0, [&d] {
         QMouseEvent clic(QEvent::MouseButtonRelease, QPointF(4, 4), QPointF(4, 4), Qt::LeftButton, Qt::NoButton,
