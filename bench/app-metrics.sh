@@ -16,6 +16,11 @@ mkdir -p "$build/bench"
 if [ ! -x "$sonda" ] || [ "$raiz/bench/sonda.cpp" -nt "$sonda" ]; then
     g++ -O2 -std=c++20 -o "$sonda" "$raiz/bench/sonda.cpp" -lX11 -lXext -lXtst -lXdamage
 fi
+# The yardstick for CPU per keystroke: a bare Qt Widgets program with three windows.
+referencia="$build/bench/referencia"
+if [ ! -x "$referencia" ] || [ "$raiz/bench/referencia.cpp" -nt "$referencia" ]; then
+    g++ -O2 -std=c++20 -fPIC -o "$referencia" "$raiz/bench/referencia.cpp" $(pkg-config --cflags --libs Qt6Widgets)
+fi
 source "$raiz/tests/e2e/pantalla.sh"
 IniciarPantalla
 trap 'TerminarPantalla' EXIT
@@ -46,7 +51,7 @@ mapfile -t teclas < <(Keysyms)
 
 Mediana() { sort -n | awk '{a[NR]=$1} END {if (NR==0) print "-"; else if (NR%2) print a[(NR+1)/2]; else printf "%.3f\n", (a[NR/2]+a[NR/2+1])/2}'; }
 
-declare -a splash principal tras rss idle porTecla latMed latP95
+declare -a splash principal tras rss idle porTecla latMed latP95 refTecla
 for run in $(seq 1 "$runs"); do
     salida=$(mktemp)
     "$sonda" arranque "$titulo" "$exe" > "$salida"
@@ -81,6 +86,23 @@ for run in $(seq 1 "$runs"); do
     fi
     Terminar "$pid"
     rm -f "$salida"
+
+    # The same keys, the same way, to the yardstick.
+    "$sonda" arranque "Referencia Qt" "$referencia" > "$salida"
+    pid=$(awk '/^pid/ {print $2}' "$salida")
+    ventana=$(grep -E "Referencia Qt$" "$salida" | awk '{print $3}')
+    sleep 1
+    xdotool mousemove --window "$ventana" 300 200 windowfocus "$ventana" 2>/dev/null || true
+    sleep 1
+    if [ "$n" -gt 0 ]; then
+        a=$(CpuNs "$pid")
+        xdotool key --delay 50 "${resto[@]}"
+        sleep 0.5
+        b=$(CpuNs "$pid")
+        refTecla+=("$(awk -v d=$((b - a)) -v n="$n" 'BEGIN {printf "%.3f", d/1e6/n}')")
+    fi
+    Terminar "$pid"
+    rm -f "$salida"
 done
 
 printf 'runs: %s (medians)\n' "$runs"
@@ -90,5 +112,6 @@ printf 'splash closed to main window mapped:   %s ms\n' "$(printf '%s\n' "${tras
 printf 'resident memory after start:           %s MB\n' "$(printf '%s\n' "${rss[@]}" | Mediana)"
 printf 'CPU in 10 idle seconds, lesson open:   %s ms\n' "$(printf '%s\n' "${idle[@]}" | Mediana)"
 printf 'CPU per keystroke (%s keys, 20/s):    %s ms\n' "${n:-0}" "$(printf '%s\n' "${porTecla[@]:-}" | Mediana)"
+printf '  the same keys to a bare Qt Widgets program with three windows: %s ms\n' "$(printf '%s\n' "${refTecla[@]:-}" | Mediana)"
 printf 'keystroke to screen, median:           %s ms\n' "$(printf '%s\n' "${latMed[@]}" | Mediana)"
 printf 'keystroke to screen, 95th percentile:  %s ms\n' "$(printf '%s\n' "${latP95[@]}" | Mediana)"
