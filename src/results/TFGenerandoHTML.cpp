@@ -23,15 +23,6 @@ TFGenerandoHTML::TFGenerandoHTML(QWidget* padre) : QWidget(padre), ui(std::make_
     blanco.setColor(QPalette::Window, Qt::white);
     ui->Panel1->setPalette(blanco);
 
-    QPixmap dibujo(ui->Image1->size() * devicePixelRatioF());
-    dibujo.setDevicePixelRatio(devicePixelRatioF());
-    dibujo.fill(Qt::white);
-    QPainter p(&dibujo);
-    QSvgRenderer(QStringLiteral(":/pictures/resultados/generando.svg"))
-        .render(&p, QRectF(QPointF(0, 0), ui->Image1->size()));
-    p.end();
-    ui->Image1->setPixmap(dibujo);
-
     QFont grande(QStringLiteral("Arial"));
     grande.setPixelSize(19);
     ui->Label1->setFont(grande);
@@ -46,7 +37,21 @@ TFGenerandoHTML::TFGenerandoHTML(QWidget* padre) : QWidget(padre), ui(std::make_
 TFGenerandoHTML::~TFGenerandoHTML() = default;
 
 void TFGenerandoHTML::showEvent(QShowEvent* e) {
+    // The picture exists while the window shows: it waits hidden for most of a run.
+    QPixmap dibujo(ui->Image1->size() * devicePixelRatioF());
+    dibujo.setDevicePixelRatio(devicePixelRatioF());
+    dibujo.fill(Qt::white);
+    QPainter p(&dibujo);
+    QSvgRenderer(QStringLiteral(":/pictures/resultados/generando.svg"))
+        .render(&p, QRectF(QPointF(0, 0), ui->Image1->size()));
+    p.end();
+    ui->Image1->setPixmap(dibujo);
     if (const QScreen* pantalla = QGuiApplication::primaryScreen())
         move(pantalla->availableGeometry().center() - rect().center());
     QWidget::showEvent(e);
+}
+
+void TFGenerandoHTML::hideEvent(QHideEvent* e) {
+    ui->Image1->clear();
+    QWidget::hideEvent(e);
 }

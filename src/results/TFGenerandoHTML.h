@@ -17,6 +17,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 };
 
 extern TFGenerandoHTML* FGenerandoHTML;

@@ -244,6 +244,7 @@ TEST_F(VentanaResultados, CapturasParaRevisar) {
     v.PrepararResultados(r, MomentoActual());
     EXPECT_TRUE(v.grab().save(destino + QStringLiteral("/resultados.png")));
     TFGenerandoHTML g;
+    g.show();
     EXPECT_TRUE(g.grab().save(destino + QStringLiteral("/generando.png")));
     TDatosUsuario d;
     d.Nombre = "Ana";
@@ -272,4 +273,10 @@ TEST(TFGenerandoHTML, VentanaDeEsperaSinMarcoEncima) {
     EXPECT_EQ(g.ui->Label1->text(), QStringLiteral("Generando página WEB con el resultado del examen"));
     EXPECT_EQ(g.ui->Label2->text(), QStringLiteral("Espere un momento por favor..."));
     EXPECT_EQ(g.ui->Panel1->geometry(), QRect(7, 7, 482, 82));
+    // Its picture is drawn when it shows and let go when it hides.
+    EXPECT_TRUE(g.ui->Image1->pixmap().isNull());
+    g.show();
+    EXPECT_EQ(g.ui->Image1->pixmap().deviceIndependentSize().toSize(), QSize(482, 82));
+    g.hide();
+    EXPECT_TRUE(g.ui->Image1->pixmap().isNull());
 }
