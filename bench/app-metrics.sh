@@ -49,6 +49,16 @@ Keysyms() {
 }
 mapfile -t teclas < <(Keysyms)
 
+# ms of CPU per key while the keys in resto are typed at a steady 20 a second.
+CpuPorTecla() {
+    local a b
+    a=$(CpuNs "$1")
+    xdotool key --delay 50 "${resto[@]}"
+    sleep 0.5
+    b=$(CpuNs "$1")
+    awk -v d=$((b - a)) -v n="${#resto[@]}" 'BEGIN {printf "%.3f", d/1e6/n}'
+}
+
 Mediana() { sort -n | awk '{a[NR]=$1} END {if (NR==0) print "-"; else if (NR%2) print a[(NR+1)/2]; else printf "%.3f\n", (a[NR/2]+a[NR/2+1])/2}'; }
 
 declare -a splash principal tras rss idle porTecla latMed latP95 refTecla
@@ -77,13 +87,7 @@ for run in $(seq 1 "$runs"); do
     # CPU per keystroke over the next characters at a steady 20 keys a second.
     resto=("${teclas[@]:100:500}")
     n=${#resto[@]}
-    if [ "$n" -gt 0 ]; then
-        a=$(CpuNs "$pid")
-        xdotool key --delay 50 "${resto[@]}"
-        sleep 0.5
-        b=$(CpuNs "$pid")
-        porTecla+=("$(awk -v d=$((b - a)) -v n="$n" 'BEGIN {printf "%.3f", d/1e6/n}')")
-    fi
+    [ "$n" -gt 0 ] && porTecla+=("$(CpuPorTecla "$pid")")
     Terminar "$pid"
     rm -f "$salida"
 
@@ -94,13 +98,7 @@ for run in $(seq 1 "$runs"); do
     sleep 1
     xdotool mousemove --window "$ventana" 300 200 windowfocus "$ventana" 2>/dev/null || true
     sleep 1
-    if [ "$n" -gt 0 ]; then
-        a=$(CpuNs "$pid")
-        xdotool key --delay 50 "${resto[@]}"
-        sleep 0.5
-        b=$(CpuNs "$pid")
-        refTecla+=("$(awk -v d=$((b - a)) -v n="$n" 'BEGIN {printf "%.3f", d/1e6/n}')")
-    fi
+    [ "$n" -gt 0 ] && refTecla+=("$(CpuPorTecla "$pid")")
     Terminar "$pid"
     rm -f "$salida"
 done
