@@ -9,6 +9,7 @@
 #include "app/TForm1.h"
 #include "common/ColoresQt.h"
 #include "common/Fechas.h"
+#include "common/Marcos.h"
 #include "common/Version.h"
 #include "platform/Escritorio.h"
 #include "platform/TextoQt.h"
@@ -23,11 +24,6 @@ QFont Fuente(const char* familia, int px, bool negrita = false) {
     return f;
 }
 
-void Colorear(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    w->setPalette(p);
-}
 
 Caja CajaDe(const QWidget* w) { return {w->x(), w->y(), w->width(), w->height()}; }
 void Poner(QWidget* w, const Caja& c) { w->setGeometry(c.x, c.y, c.w, c.h); }
@@ -62,7 +58,7 @@ void TForm1::PrepararTitulo() {
     for (QLabel* l : {u.LabelMnuUsuarios, u.LabelmnuLecciones, u.LabelmnuExamenes, u.LabelmnuJuegos, u.LabelmnuOpciones,
                       u.LabelmnuAyuda, u.LabelmnuPausa}) {
         l->setFont(Fuente("Arial", 15, true));
-        Colorear(l, blanco);
+        PonerColor(l, QPalette::WindowText, blanco);
     }
     u.LabelCerrar->setFont(Fuente("Arial", 24));
     u.LabelMinimizar->setFont(Fuente("Arial", 24));
@@ -77,7 +73,7 @@ void TForm1::PrepararTitulo() {
     u.LabelReloj->setFont(Fuente("Arial", 16));
     for (QLabel* l : {u.LabelCerrar, u.LabelMinimizar, u.LabelTecluma, u.LabelVer2, u.LabelDirCabecera,
                       u.LabelSuscribirse, u.LabelIniciarSesion, u.LabelSeparador, u.LabelFecha, u.LabelReloj})
-        Colorear(l, blanco);
+        PonerColor(l, QPalette::WindowText, blanco);
     for (QLabel* l : u.PanelTitulo->findChildren<QLabel*>()) l->adjustSize();
     // The close and minimise marks keep their width when they turn bold.
     for (QLabel* l : {u.LabelCerrar, u.LabelMinimizar}) {
@@ -91,7 +87,7 @@ void TForm1::PrepararTitulo() {
     u.LabelMinimizar->move(0, BordeTitulo);
 
     u.LabelExplica->setFont(Fuente("Arial", 15));
-    Colorear(u.LabelExplica, blanco);
+    PonerColor(u.LabelExplica, QPalette::WindowText, blanco);
     u.LabelExplica->setContentsMargins(4, 2, 4, 2);
     u.ShapeExplica->radio = 14;
     u.ShapeExplica->relleno = ColorQt(0x9c6100);
@@ -102,10 +98,10 @@ void TForm1::PrepararTitulo() {
         l->setFont(pie);
         l->adjustSize();
     }
-    Colorear(u.LabelWeb1, QColor(0x80, 0x80, 0x80));
-    Colorear(u.LabelCorreo1, QColor(0x80, 0x80, 0x80));
-    Colorear(u.LabelWeb2, blanco);
-    Colorear(u.LabelCorreo2, blanco);
+    PonerColor(u.LabelWeb1, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    PonerColor(u.LabelCorreo1, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    PonerColor(u.LabelWeb2, QPalette::WindowText, blanco);
+    PonerColor(u.LabelCorreo2, QPalette::WindowText, blanco);
 
     // The hidden strips and banner of the spare header.
     QWidget* cabecera = u.PanelPropagandistaNuevo;

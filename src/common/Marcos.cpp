@@ -35,9 +35,9 @@ void PonerFondo(QWidget* w, const QColor& fondo) {
     PintarDebajo(w, [fondo](QPainter& p, const QRect& r) { p.fillRect(r, fondo); });
 }
 
-void PonerColorTexto(QWidget* w, const QColor& color) {
+void PonerColor(QWidget* w, QPalette::ColorRole papel, const QColor& color) {
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, color);
+    p.setColor(papel, color);
     w->setPalette(p);
 }
 

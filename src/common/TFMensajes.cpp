@@ -8,10 +8,10 @@
 
 #include "common/ColoresQt.h"
 #include "common/DibujoSvg.h"
+#include "common/Marcos.h"
 #include "common/PartirLineas.h"
 #include "platform/TextoQt.h"
 #include "ui_TFMensajes.h"
-#include "common/Marcos.h"
 
 
 TFMensajes::TFMensajes(QWidget* padre) : QDialog(padre), ui(std::make_unique<Ui::TFMensajes>()) {
@@ -22,7 +22,7 @@ TFMensajes::TFMensajes(QWidget* padre) : QDialog(padre), ui(std::make_unique<Ui:
     PonerMarco(ui->PanelInterior, QColor(Qt::white), QColor(0x00, 0x00, 0x80), 1);
     PonerMarco(ui->BordeOK, std::nullopt, QColor(0x4c, 0x93, 0xd9), 2, 6);
     for (QWidget* w : {static_cast<QWidget*>(ui->lblTexto), static_cast<QWidget*>(ui->lblCaption)})
-        PonerColorTexto(w, QColor(0x00, 0x00, 0x80));
+        PonerColor(w, QPalette::WindowText, QColor(0x00, 0x00, 0x80));
     QFont contenido(QStringLiteral("MS Sans Serif"));
     contenido.setPixelSize(11);
     ui->PanelInterior->setFont(contenido);

@@ -5,10 +5,10 @@
 #include <QScreen>
 
 #include "common/ColoresQt.h"
+#include "common/Marcos.h"
 #include "guides/Colocacion.h"
 #include "platform/Ventanas.h"
 #include "ui_TFTransparencia.h"
-#include "common/Marcos.h"
 
 TFTransparencia* FTransparencia = nullptr;
 
@@ -68,11 +68,11 @@ void TFTransparencia::FormCreate() {
     titulo.setPixelSize(16);
     titulo.setBold(true);
     ui->LabelTitulo->setFont(titulo);
-    PonerColorTexto(ui->LabelTitulo, Qt::blue);
+    PonerColor(ui->LabelTitulo, QPalette::WindowText, Qt::blue);
     QFont cerrar(QStringLiteral("Arial"));
     cerrar.setPixelSize(24);
     ui->LabelCerrar->setFont(cerrar);
-    PonerColorTexto(ui->LabelCerrar, Qt::blue);
+    PonerColor(ui->LabelCerrar, QPalette::WindowText, Qt::blue);
     ui->LabelCerrar->setMouseTracking(true);
     ui->LabelCerrar->installEventFilter(this);
 

@@ -6,6 +6,7 @@
 
 #include "common/ColoresQt.h"
 #include "common/Dialogos.h"
+#include "common/Marcos.h"
 #include "common/RotuloRapido.h"
 #include "platform/TextoQt.h"
 #include "platform/Ventanas.h"
@@ -41,33 +42,19 @@ QFont FuenteError() {
     return SinFormas(f);
 }
 
-void PonerColor(QWidget* w, ColorBGR c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, ColorQt(c));
-    w->setPalette(p);
-}
-
 int AltoLinea(const QFont& f) { return qCeil(QFontMetricsF(f).height()); }
 
 }  // namespace
 
-AvancesFuente::AvancesFuente(const QFont& f) : metricas_(f), glifos_(f) { avances_.fill(-1); }
+AvancesFuente::AvancesFuente(const QFont& f) : glifos_(f) {}
 
-void AvancesFuente::Poner(const QFont& f) {
-    metricas_ = QFontMetricsF(f);
-    glifos_.Poner(f);
-    avances_.fill(-1);
-}
+void AvancesFuente::Poner(const QFont& f) { glifos_.Poner(f); }
 
-qreal AvancesFuente::Avance(unsigned char c) const {
-    qreal& a = avances_[c];
-    if (a < 0) a = metricas_.horizontalAdvance(QChar(cp1252::AUnicode(c)));
-    return a;
-}
+qreal AvancesFuente::Avance(unsigned char c) const { return glifos_.Avance(QChar(cp1252::AUnicode(c))); }
 
 qreal AvancesFuente::Ancho(std::string_view t) const {
     // A tab's width depends on where it stands.
-    if (t.find('\t') != std::string_view::npos) return metricas_.horizontalAdvance(aQString(t));
+    if (t.find('\t') != std::string_view::npos) return Metricas().horizontalAdvance(aQString(t));
     qreal ancho = 0;
     for (const char c : t) ancho += Avance(static_cast<unsigned char>(c));
     return ancho;
@@ -170,9 +157,9 @@ PanelLineas::PanelLineas(Practica& practica, QWidget* padre)
     LabelSiguiente->setFont(FuenteDiseno());
     PBEscrito->setFont(FuenteDiseno());
     LabelError->setFont(FuenteError());
-    PonerColor(LabelACopiar, Marino);
-    PonerColor(LabelSiguiente, Gris);
-    PonerColor(LabelError, ColorError);
+    PonerColor(LabelACopiar, QPalette::WindowText, ColorQt(Marino));
+    PonerColor(LabelSiguiente, QPalette::WindowText, ColorQt(Gris));
+    PonerColor(LabelError, QPalette::WindowText, ColorQt(ColorError));
     LabelSiguiente->setVisible(practica_.Opciones.VerLineaSiguiente);
 
     ImgFlecha->setFixedSize(AnchoFlecha, AltoFlecha);

@@ -5,7 +5,6 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QWidget>
-#include <array>
 #include <functional>
 #include <string_view>
 
@@ -28,13 +27,11 @@ public:
     void Poner(const QFont& f);
     qreal Avance(unsigned char c) const;
     qreal Ancho(std::string_view t) const;
-    const QFontMetricsF& Metricas() const { return metricas_; }
+    const QFontMetricsF& Metricas() const { return glifos_.Metricas(); }
     const GlifosFuente& Glifos() const { return glifos_; }
 
 private:
-    QFontMetricsF metricas_;
     GlifosFuente glifos_;
-    mutable std::array<qreal, 256> avances_;
 };
 
 // Paints a keystroke log ("b"/"m" + character pairs) from (2, 0): hits in navy, misses in

@@ -1,6 +1,7 @@
 #include "practice/PanelResultados.h"
 
 #include "common/ColoresQt.h"
+#include "common/Marcos.h"
 #include "platform/TextoQt.h"
 #include "platform/Ventanas.h"
 #include "practice/Dibujos.h"
@@ -19,11 +20,6 @@ QPixmap Cara(const char* nombre) {
     return PixmapSvg(QStringLiteral(":/pictures/motor/") + QLatin1String(nombre), TamanoCara);
 }
 
-void PonerColor(QWidget* w, QPalette::ColorRole papel, ColorBGR c) {
-    QPalette p = w->palette();
-    p.setColor(papel, ColorQt(c));
-    w->setPalette(p);
-}
 
 void PonerTexto(QLabel* l, Texto& mostrado, const Texto& t) {
     if (t == mostrado) return;
@@ -63,8 +59,8 @@ PanelResultados::PanelResultados(QWidget* padre) : QWidget(padre), ui(std::make_
     ui->ShapeProgresoLinea->Poner(BarraLinea, Blanco, 3);
     ui->ShapeProgresoTotal->AnchoVariable();
     ui->ShapeProgresoLinea->AnchoVariable();
-    PonerColor(ui->PanelProgresoTotal, QPalette::Window, FondoBarra);
-    PonerColor(ui->PanelProgresoLinea, QPalette::Window, FondoBarra);
+    PonerColor(ui->PanelProgresoTotal, QPalette::Window, ColorQt(FondoBarra));
+    PonerColor(ui->PanelProgresoLinea, QPalette::Window, ColorQt(FondoBarra));
 
     QFont letra(QStringLiteral("Arial"));
     letra.setPixelSize(11);
@@ -72,7 +68,7 @@ PanelResultados::PanelResultados(QWidget* padre) : QWidget(padre), ui(std::make_
         QFont f = letra;
         f.setBold(l == ui->LabelArchivo || l == ui->LabelUsuario);
         l->setFont(f);
-        PonerColor(l, QPalette::WindowText, Blanco);
+        PonerColor(l, QPalette::WindowText, ColorQt(Blanco));
     }
     // The figures lie on the frame's inside, clear of its corners.
     for (RotuloRapido* r : {ui->LabelPPM, ui->LabelTiempo, ui->LabelNErrores, ui->LabelNAciertos, ui->LabelNota,

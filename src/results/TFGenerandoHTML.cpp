@@ -5,8 +5,8 @@
 #include <QScreen>
 #include <QSvgRenderer>
 
-#include "ui_TFGenerandoHTML.h"
 #include "common/Marcos.h"
+#include "ui_TFGenerandoHTML.h"
 
 TFGenerandoHTML* FGenerandoHTML = nullptr;
 
@@ -26,12 +26,12 @@ TFGenerandoHTML::TFGenerandoHTML(QWidget* padre) : QWidget(padre), ui(std::make_
     QFont grande(QStringLiteral("Arial"));
     grande.setPixelSize(19);
     ui->Label1->setFont(grande);
-    PonerColorTexto(ui->Label1, QColor(0x00, 0x00, 0x80));
+    PonerColor(ui->Label1, QPalette::WindowText, QColor(0x00, 0x00, 0x80));
     QFont pequena(QStringLiteral("Arial"));
     pequena.setPixelSize(11);
     pequena.setBold(true);
     ui->Label2->setFont(pequena);
-    PonerColorTexto(ui->Label2, Qt::white);
+    PonerColor(ui->Label2, QPalette::WindowText, Qt::white);
 }
 
 TFGenerandoHTML::~TFGenerandoHTML() = default;

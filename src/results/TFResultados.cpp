@@ -74,11 +74,6 @@ QFont Fuente(const char* familia, int pixeles, bool negrita = false, bool subray
     return f;
 }
 
-void Colorear(QWidget* w, QPalette::ColorRole papel, const QColor& color) {
-    QPalette p = w->palette();
-    p.setColor(papel, color);
-    w->setPalette(p);
-}
 }  // namespace
 
 TFResultados::TFResultados(QWidget* padre) : QDialog(padre), ui(std::make_unique<Ui::TFResultados>()) {
@@ -87,16 +82,16 @@ TFResultados::TFResultados(QWidget* padre) : QDialog(padre), ui(std::make_unique
     setFixedSize(size());
     setModal(true);
     setAutoFillBackground(true);
-    Colorear(this, QPalette::Window, Qt::black);
+    PonerColor(this, QPalette::Window, Qt::black);
 
     ui->LabelNombrePrograma->setFont(Fuente("Times New Roman", 64, true, true));
-    Colorear(ui->LabelNombrePrograma, QPalette::WindowText, Qt::red);
+    PonerColor(ui->LabelNombrePrograma, QPalette::WindowText, Qt::red);
     ui->Label3->setFont(Fuente("Times New Roman", 27, true));
-    Colorear(ui->Label3, QPalette::WindowText, QColor(0, 255, 0));
+    PonerColor(ui->Label3, QPalette::WindowText, QColor(0, 255, 0));
     ui->LabelFecha->setFont(Fuente("Times New Roman", 16));
-    Colorear(ui->LabelFecha, QPalette::WindowText, QColor(0, 255, 0));
+    PonerColor(ui->LabelFecha, QPalette::WindowText, QColor(0, 255, 0));
     ui->LabelWeb3->setFont(Fuente("Times New Roman", 19));
-    Colorear(ui->LabelWeb3, QPalette::WindowText, Qt::red);
+    PonerColor(ui->LabelWeb3, QPalette::WindowText, Qt::red);
     ui->Bevel1->setFrameShape(QFrame::NoFrame);
     PintarDebajo(ui->Bevel1, [](QPainter& p, const QRect& r) {
         p.fillRect(QRect(r.left(), r.top(), r.width(), 1), Qt::black);
@@ -104,9 +99,9 @@ TFResultados::TFResultados(QWidget* padre) : QDialog(padre), ui(std::make_unique
     });
 
     ui->Memo1->setFont(Fuente("Times New Roman", 15));
-    Colorear(ui->Memo1, QPalette::Base, Qt::black);
-    Colorear(ui->Memo1, QPalette::Text, QColor(0, 255, 0));
-    Colorear(ui->Memo1, QPalette::Highlight, QColor(0x00, 0x60, 0x00));
+    PonerColor(ui->Memo1, QPalette::Base, Qt::black);
+    PonerColor(ui->Memo1, QPalette::Text, QColor(0, 255, 0));
+    PonerColor(ui->Memo1, QPalette::Highlight, QColor(0x00, 0x60, 0x00));
     auto* barra = new EstiloBarra;
     barra->setParent(ui->Memo1);
     ui->Memo1->verticalScrollBar()->setStyle(barra);
@@ -114,11 +109,11 @@ TFResultados::TFResultados(QWidget* padre) : QDialog(padre), ui(std::make_unique
     ui->Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     ui->Panel1->setAutoFillBackground(true);
-    Colorear(ui->Panel1, QPalette::Window, ColorQt(0xDEEBEF));
+    PonerColor(ui->Panel1, QPalette::Window, ColorQt(0xDEEBEF));
     ui->Panel1->setFont(Fuente("MS Sans Serif", 11));
-    Colorear(ui->Label1, QPalette::WindowText, ColorQt(0x555555));
-    Colorear(ui->LabelWeb2, QPalette::WindowText, Qt::white);
-    Colorear(ui->LabelWeb1, QPalette::WindowText, QColor(128, 128, 128));
+    PonerColor(ui->Label1, QPalette::WindowText, ColorQt(0x555555));
+    PonerColor(ui->LabelWeb2, QPalette::WindowText, Qt::white);
+    PonerColor(ui->LabelWeb1, QPalette::WindowText, QColor(128, 128, 128));
     ui->LabelWeb1->raise();
     ui->btnGuardar->setIcon(QIcon(QStringLiteral(":/pictures/resultados/guardar.svg")));
     ui->btnCerrar->setIcon(QIcon(QStringLiteral(":/pictures/resultados/cerrar.svg")));

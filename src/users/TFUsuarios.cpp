@@ -12,15 +12,14 @@
 
 #include "common/ColoresQt.h"
 #include "common/Dialogos.h"
+#include "common/DibujoSvg.h"
 #include "common/Marcos.h"
 #include "platform/Archivos.h"
 #include "platform/TextoQt.h"
 #include "practice/AjusteLinea.h"
-#include "common/DibujoSvg.h"
 #include "ui_TFUsuarios.h"
 #include "users/ArchivoDatos.h"
 #include "users/DatosUsuario.h"
-#include "common/Marcos.h"
 
 TFUsuarios* FUsuarios = nullptr;
 
@@ -74,7 +73,7 @@ void TFUsuarios::FormCreate() {
 
     PonerFondo(ui->PanelMarco, QColor(0xc0, 0xc0, 0xc0));
     PonerMarco(ui->PanelBlanco, QColor(Qt::white), QColor(0x80, 0x80, 0x80), 1);
-    for (QLabel* l : ui->PanelBlanco->findChildren<QLabel*>()) PonerColorTexto(l, QColor(0x1d, 0x4f, 0x91));
+    for (QLabel* l : ui->PanelBlanco->findChildren<QLabel*>()) PonerColor(l, QPalette::WindowText, QColor(0x1d, 0x4f, 0x91));
     auto* clave = new EstiloClave;
     clave->setParent(ui->EditClave);
     ui->EditClave->setStyle(clave);
