@@ -1,0 +1,73 @@
+// Pictures of every window in known states, for comparing the look before and after a change.
+// Runs only when TECLUMA_CAPTURAS names a folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QTimer>
+
+#include "Teclear.h"
+#include "app/Arranque.h"
+#include "app/TForm1.h"
+#include "common/Dialogos.h"
+#include "common/TFMensajes.h"
+#include "guides/TFTeclado.h"
+#include "guides/TFTransparencia.h"
+#include "guides/TfManos.h"
+#include "results/TFGenerandoHTML.h"
+#include "results/TFResultados.h"
+#include "users/TFUsuarios.h"
+
+namespace {
+QString Destino() { return qEnvironmentVariable("TECLUMA_CAPTURAS"); }
+
+void Guardar(QWidget* w, const char* nombre) {
+    ASSERT_NE(w, nullptr) << nombre;
+    QApplication::processEvents();
+    EXPECT_TRUE(w->grab().save(Destino() + QLatin1Char('/') + QLatin1String(nombre) + QStringLiteral(".png")))
+        << nombre;
+}
+
+// Grabs the modal window that `abrir` shows, then closes it.
+template <typename F>
+void GuardarModal(const char* nombre, F abrir) {
+    QTimer::singleShot(50, [nombre] {
+        QWidget* w = QApplication::activeModalWidget();
+        Guardar(w, nombre);
+        if (auto* d = qobject_cast<QDialog*>(w)) d->done(2);
+    });
+    abrir();
+}
+}  // namespace
+
+TEST(Capturas, EveryWindow) {
+    if (Destino().isEmpty()) GTEST_SKIP() << "TECLUMA_CAPTURAS names no folder";
+    QDir().mkpath(Destino());
+    DestruirVentanas();
+    CrearVentanas();
+    Ganchos().Limpiar();
+    Form1->DuracionCierre = 0;
+    Form1->show();
+    Ganchos().Limpiar();
+    QApplication::processEvents();
+    Guardar(Form1, "principal");
+    Teclear(Form1, "asdf jklñ"_w);
+    Guardar(Form1, "principal-tecleado");
+    Guardar(FTeclado, "teclado");
+    Guardar(fManos, "manos");
+
+    Ganchos().activo = false;
+    GuardarModal("usuarios-registro", [] { FUsuarios->Ejecutar(TFUsuarios::Modo::registro); });
+    GuardarModal("usuarios-inicio", [] { FUsuarios->Ejecutar(TFUsuarios::Modo::inicio); });
+    GuardarModal("transparencia", [] { FTransparencia->exec(); });
+    GuardarModal("mensaje-error", [] { MostrarMensaje("El archivo no existe."_w, tmError); });
+    GuardarModal("mensaje-aviso", [] { MostrarMensaje("Solo se puede guardar el avance de las lecciones del curso", tmAviso); });
+    GuardarModal("pregunta", [] { Confirmar("No ha guardado el trabajo realizado. ¿Desea guardarlo ahora?"_w); });
+    Ganchos().activo = true;
+    FGenerandoHTML->show();
+    Guardar(FGenerandoHTML, "generando");
+    FGenerandoHTML->hide();
+    DestruirVentanas();
+    CrearVentanas();
+}
