@@ -1,10 +1,10 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "app/Arranque.h"
-#include "app/TForm1.h"
-#include "app/VolcadoEstado.h"
-#include "platform/Ventanas.h"
+#include "app/ui/Arranque.h"
+#include "app/ui/TForm1.h"
+#include "app/ui/VolcadoEstado.h"
+#include "platform/ui/Ventanas.h"
 
 int main(int argc, char* argv[]) {
     PrepararPantalla();

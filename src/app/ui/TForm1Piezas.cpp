@@ -1,0 +1,240 @@
+// Where the main window meets the other subsystems: the practice, the courses, the guide
+// windows and the session.
+#include <QAction>
+#include <QActionGroup>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+
+#include "app/ui/Globos.h"
+#include "app/ui/TForm1.h"
+#include "common/Version.h"
+#include "content/Lecciones.h"
+#include "content/ui/MenuLecciones.h"
+#include "guides/ui/TFTeclado.h"
+#include "guides/ui/TFTransparencia.h"
+#include "guides/ui/TfManos.h"
+#include "platform/ui/BloqNum.h"
+#include "platform/ui/Escritorio.h"
+#include "platform/ui/TextoQt.h"
+#include "practice/ui/PanelLineas.h"
+#include "practice/ui/PanelResultados.h"
+#include "practice/ui/VistaPracticaQt.h"
+#include "results/ResultadosLeccion.h"
+#include "results/ui/TFResultados.h"
+#include "ui_TForm1.h"
+
+void TForm1::IniciarPiezas() {
+    Ui::TForm1& u = *ui;
+    panelLineas = new PanelLineas(practica, u.HuecoLineas);
+    u.HuecoLineas->layout()->addWidget(panelLineas);
+    panelResultados = new PanelResultados(u.HuecoResultados);
+    u.HuecoResultados->layout()->addWidget(panelResultados);
+    vista = std::make_unique<VistaPracticaQt>(practica, *panelLineas, *panelResultados);
+
+    panelLineas->alCambiarAltura = [this](int d) { resize(width(), height() + d); };
+    vista->alPausa = [this] { mnuPausaClick(); };
+    vista->alPonerExplicacion = [this](const Texto& t) { ui->LabelExplica->setText(aQString(t)); };
+    vista->alMarcarTecla = [](unsigned char c, bool colores) {
+        if (FTeclado) FTeclado->MarcarTecla(c, colores);
+    };
+    vista->alMarcarDedo = [](unsigned char c, bool colores) {
+        if (fManos) fManos->MarcarDedo(c, colores);
+    };
+    vista->alContarLecciones = [this] { return static_cast<int>(mnuLecciones->actions().size()); };
+    vista->alHayUsuario = [this] { return SesionAbierta(); };
+    vista->alMostrarResultados = [this](bool examen) {
+        if (examen || !FResultados) return;
+        // The window's verdict reads the grade it keeps.
+        FResultados->Tag = practica.Panel.Calificacion;
+        FResultados->MostrarResultados(ResultadosVivos(practica, deQString(LabelUsuario()->text())));
+    };
+    vista->alGuardarInforme = [this](const TDatosUsuario& d) { GuardarInformeDeSesion(enlace, d); };
+    vista->alEmpezarLeccion = [this](int n) { EmpezarLeccionDeSesion(enlace, n); };
+    PrepararSesion();
+
+    // The options the engine reads are copies of the check marks.
+    const std::pair<QAction*, bool OpcionesPractica::*> opciones[] = {
+        {mnuDiferenciar, &OpcionesPractica::Diferenciar},
+        {mnuNoLetrasEspeciales, &OpcionesPractica::NoLetrasEspeciales},
+        {mnuPermitirRetroceso, &OpcionesPractica::PermitirRetroceso},
+        {mnuManos, &OpcionesPractica::Manos},
+        {mnuTeclado, &OpcionesPractica::Teclado},
+        {mnuTecladoColorines, &OpcionesPractica::TecladoColorines},
+        {mnuNoRomperPalabras, &OpcionesPractica::NoRomperPalabras},
+        {mnuVerLineaSiguiente, &OpcionesPractica::VerLineaSiguiente}};
+    for (const auto& [item, campo] : opciones) {
+        practica.Opciones.*campo = item->isChecked();
+        connect(item, &QAction::toggled, this, [this, campo = campo](bool si) { practica.Opciones.*campo = si; });
+    }
+    connect(mnuTipoLetra, &QAction::triggered, panelLineas, &PanelLineas::mnuTipoLetraClick);
+    connect(mnuVerLineaSiguiente, &QAction::triggered, panelLineas, &PanelLineas::mnuVerLineaSiguienteClick);
+    connect(mnuNoRomperPalabras, &QAction::triggered, panelLineas, &PanelLineas::mnuNoRomperPalabrasClick);
+    connect(mnuPermitirRetroceso, &QAction::triggered, this, [this] { PararRelojPractica(); });
+    connect(grupoCursos, &QActionGroup::triggered, this, &TForm1::mnuCursoClick);
+    connect(mnuVerResultados, &QAction::triggered, this, &TForm1::mnuVerResultadosClick);
+
+    // Lesson 1 of the first course: the learner can type at once.
+    CrearMenuLecciones(mnuLecciones, this, [this](QAction* a) { LeccionClick(practica, a); });
+    CargarLeccion(practica, 0);
+}
+
+void TForm1::mnuVerResultadosClick() {
+    PararRelojPractica();
+    practica.ActualizarResultados();
+    // The whole column goes, so that the explanation takes its room.
+    QWidget* columna = ui->HuecoResultados;
+    columna->setVisible(!columna->isVisibleTo(this));
+    mnuVerResultados->setChecked(columna->isVisibleTo(this));
+}
+
+void TForm1::mnuCursoClick(QAction* item) {
+    const int curso = PosicionCurso(mnuCurso, item);
+    if (curso < 0) return;
+    if (QAction* a = ItemCurso(mnuCurso, curso)) a->setChecked(true);
+    CrearMenuLecciones(mnuLecciones, this, [this](QAction* a) { LeccionClick(practica, a); });
+    CambiarCurso(practica, curso);
+    const bool numerico = CursoConTecladoNumerico(curso);
+    if (FTeclado) FTeclado->VerTecladoNumerico(numerico);
+    if (fManos) fManos->VerManoDerecha(numerico);
+    DesactivarBloqNum();
+    if (numerico) ActivarBloqNum();
+}
+
+void TForm1::ConectarVentanas() {
+    for (TVentanaGuia* g : {static_cast<TVentanaGuia*>(FTeclado), static_cast<TVentanaGuia*>(fManos)}) {
+        if (!g) continue;
+        g->AlPulsarTecla = [this](unsigned char c) { FormKeyPress(c); };
+        g->AlSoltarTecla = [this](int k) { FormKeyUp(k); };
+        g->CaracterSiguiente = [this] { return CaracterSiguiente(); };
+        g->LeerColores = [this] { return mnuTecladoColorines->isChecked(); };
+    }
+    // Closing a guide window by its own box clears the check mark of its item.
+    if (FTeclado) FTeclado->AlCerrar = [this] { mnuTeclado->setChecked(false); };
+    if (fManos) fManos->AlCerrar = [this] { mnuManos->setChecked(false); };
+    if (FTransparencia) FTransparencia->PonerGlobos = [](bool si) { si ? CrearGlobos() : DestruirGlobos(); };
+    connect(mnuTransparencia, &QAction::triggered, this, &TForm1::mnuTransparenciaClick);
+}
+
+int TForm1::AnchoInicial() const {
+    if (!FTeclado || !fManos) return width();
+    return FTeclado->width() + fManos->width() + 2;
+}
+
+void TForm1::AplicarFuenteInicial() { panelLineas->AplicarFuente(panelLineas->LabelACopiar->font()); }
+
+bool TForm1::PracticaEnCurso() const { return practica.PosTexto != 0; }
+
+void TForm1::PararRelojPractica() { vista->PararReloj(); }
+
+void TForm1::IniciarRelojPractica() { vista->IniciarReloj(); }
+
+bool TForm1::RelojPracticaEnMarcha() const { return vista->TimerPPM.isActive(); }
+
+unsigned char TForm1::CaracterSiguiente() const {
+    return practica.PosTexto != 0 ? Car(practica.TextoACopiar, practica.PosTexto) : 0;
+}
+
+void TForm1::FormKeyPress(unsigned char key) { practica.FormKeyPress(key); }
+
+void TForm1::FormKeyUp(int key) {
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) practica.FormKeyUp(9);
+}
+
+bool TForm1::FormCloseQuery() { return ComprobarAvanceGuardado(enlace); }
+
+void TForm1::MostrarGuia(Guia g, bool visible) {
+    TVentanaGuia* v = g == Guia::manos ? static_cast<TVentanaGuia*>(fManos) : static_cast<TVentanaGuia*>(FTeclado);
+    TVentanaGuia* otra = g == Guia::manos ? static_cast<TVentanaGuia*>(FTeclado) : static_cast<TVentanaGuia*>(fManos);
+    if (!v) return;
+    if (visible)
+        v->Mostrar(frameGeometry(), otra ? otra->width() : 0);
+    else if (v->isVisible())
+        v->close();
+}
+
+QWidget* TForm1::VentanaGuia(Guia g) const {
+    return g == Guia::manos ? static_cast<QWidget*>(fManos) : static_cast<QWidget*>(FTeclado);
+}
+
+void TForm1::mnuTransparenciaClick() {
+    if (!FTransparencia) return;
+    // The practice clock goes on afterwards as it was.
+    const bool reloj = RelojPracticaEnMarcha();
+    PararRelojPractica();
+    FTransparencia->exec();
+    if (reloj) IniciarRelojPractica();
+}
+
+void TForm1::PrepararSesion() {
+    enlace.practica = &practica;
+    enlace.sesion = &sesion;
+    enlace.LabelIniciarSesion = ui->LabelIniciarSesion;
+    enlace.mnuAbrirUsuario = mnuAbrirUsuario;
+    enlace.LabelUsuario = LabelUsuario();
+    enlace.PararReloj = [this] { PararRelojPractica(); };
+    enlace.CambiarCurso = [this](int curso) {
+        if (QAction* a = ItemCurso(mnuCurso, curso)) mnuCursoClick(a);
+    };
+    enlace.CargarLeccion = [this](int n) { CargarLeccion(practica, n - 1); };
+    enlace.MostrarInforme = [](const TDatosUsuario& d) {
+        if (FResultados) FResultados->MostrarInformeLeccion(d);
+    };
+    connect(mnuNuevoUsuario, &QAction::triggered, this, [this] {
+        NuevoUsuario(enlace);
+        AjustarEnlacesSesion();
+    });
+    connect(mnuAbrirUsuario, &QAction::triggered, this, [this] {
+        AbrirUsuario(enlace, mnuAbrirUsuario->text());
+        AjustarEnlacesSesion();
+    });
+    connect(mnuGuardarUsuario, &QAction::triggered, this, [this] { GuardarAvanceUsuario(enlace); });
+    for (QAction* a : {mnuVerInformes, mnuVerInformes2})
+        connect(a, &QAction::triggered, this, [this] { VerInformes(enlace); });
+    connect(mnuDarDeBaja, &QAction::triggered, this, [this] {
+        DarDeBaja(enlace);
+        AjustarEnlacesSesion();
+    });
+}
+
+// "Iniciar sesión" and "Cerrar sesión" differ in width: the band is laid out again.
+void TForm1::AjustarEnlacesSesion() {
+    ui->LabelIniciarSesion->adjustSize();
+    PanelTituloResize();
+}
+
+// The results panel's form belongs to its own folder, so its label is found by name.
+QLabel* TForm1::LabelUsuario() const { return panelResultados->findChild<QLabel*>(QStringLiteral("LabelUsuario")); }
+
+bool TForm1::SesionAbierta() const { return sesion.Abierta(); }
+
+void TForm1::mnuUsuarioClick() {
+    MostrarOpcionesSesion(sesion, {Sep_usuarios, mnuVerInformes2, mnuDarDeBaja, mnuGuardarUsuario});
+}
+
+namespace {
+// The title links lose their hover underline before they act.
+void QuitarSubrayado(QLabel* l) {
+    QFont f = l->font();
+    f.setUnderline(false);
+    l->setFont(f);
+}
+}  // namespace
+
+void TForm1::LabelSuscribirseClick() {
+    QuitarSubrayado(ui->LabelSuscribirse);
+    NuevoUsuario(enlace);
+    AjustarEnlacesSesion();
+}
+
+void TForm1::LabelIniciarSesionClick() {
+    QuitarSubrayado(ui->LabelIniciarSesion);
+    AbrirUsuario(enlace, ui->LabelIniciarSesion->text());
+    AjustarEnlacesSesion();
+}
+
+QWidget* TForm1::HuecoLineas() const { return ui->HuecoLineas; }
+
+QWidget* TForm1::HuecoResultados() const { return ui->HuecoResultados; }
+
+void TForm1::LabelWeb1Click() { AbrirDireccion(aQString(SitioWeb)); }

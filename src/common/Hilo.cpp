@@ -1,7 +1,0 @@
-#include "common/Hilo.h"
-
-THilo::THilo() { connect(this, &QThread::finished, this, &QObject::deleteLater); }
-
-void THilo::Iniciar() { start(); }
-
-void THilo::run() { Execute(); }

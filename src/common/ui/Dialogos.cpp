@@ -1,0 +1,76 @@
+#include "common/ui/Dialogos.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+
+#include "common/ui/TFMensajes.h"
+#include "platform/ui/TextoQt.h"
+
+GanchosDialogos& Ganchos() {
+    static GanchosDialogos g;
+    return g;
+}
+
+namespace {
+template <class T>
+T Siguiente(std::deque<T>& cola, T porDefecto) {
+    if (cola.empty()) return porDefecto;
+    T v = std::move(cola.front());
+    cola.pop_front();
+    return v;
+}
+}  // namespace
+
+void MostrarMensaje(const Texto& texto, TTipoMensaje tipo) {
+    if (Ganchos().activo) {
+        Ganchos().mensajes.push_back({texto, tipo});
+        return;
+    }
+    // Created for this call and destroyed before it returns.
+    TFMensajes FMensajes(QApplication::activeWindow());
+    FMensajes.PrepararMensaje(texto, tipo);
+    FMensajes.exec();
+}
+
+int Confirmar(const Texto& texto) {
+    if (Ganchos().activo) {
+        Ganchos().preguntas.push_back(texto);
+        return Siguiente(Ganchos().confirmar, 0);
+    }
+    TFMensajes FMensajes(QApplication::activeWindow());
+    FMensajes.PrepararPregunta(texto);
+    FMensajes.exec();
+    return FMensajes.Tag;
+}
+
+std::optional<Texto> PedirTexto(const Texto& titulo, const Texto& pregunta, const Texto& inicial, bool oculto) {
+    if (Ganchos().activo) {
+        Ganchos().entradas.push_back(pregunta);
+        return Siguiente(Ganchos().textos, std::optional<Texto>{});
+    }
+    bool ok = false;
+    const QString r = QInputDialog::getText(QApplication::activeWindow(), aQString(titulo), aQString(pregunta),
+                                            oculto ? QLineEdit::Password : QLineEdit::Normal, aQString(inicial), &ok);
+    if (!ok) return std::nullopt;
+    return deQString(r);
+}
+
+QString PedirArchivoAbrir(QWidget* padre, const QString& titulo, const QString& filtro, const QString& carpeta) {
+    if (Ganchos().activo) return Siguiente(Ganchos().archivos, QString());
+    return QFileDialog::getOpenFileName(padre, titulo, carpeta, filtro);
+}
+
+QString PedirArchivoGuardar(QWidget* padre, const QString& titulo, const QString& filtro, const QString& inicial) {
+    if (Ganchos().activo) return Siguiente(Ganchos().archivos, QString());
+    return QFileDialog::getSaveFileName(padre, titulo, inicial, filtro);
+}
+
+std::optional<QFont> PedirFuente(QWidget* padre, const QFont& inicial) {
+    if (Ganchos().activo) return Siguiente(Ganchos().fuentes, std::optional<QFont>{});
+    bool ok = false;
+    QFont f = QFontDialog::getFont(&ok, inicial, padre);
+    if (!ok) return std::nullopt;
+    return f;
+}

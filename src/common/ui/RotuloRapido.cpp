@@ -1,0 +1,77 @@
+#include "common/ui/RotuloRapido.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QtMath>
+
+RotuloRapido::RotuloRapido(QWidget* padre) : QLabel(padre), glifos_(font()) { setTextFormat(Qt::PlainText); }
+
+void RotuloRapido::PonerFondo(const QColor& fondo) {
+    fondo_ = fondo;
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    imagen_ = QImage();
+    update();
+}
+
+void RotuloRapido::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::PaletteChange || e->type() == QEvent::EnabledChange)
+        imagen_ = QImage();
+    if (e->type() == QEvent::FontChange) glifos_.Poner(font());
+    QLabel::changeEvent(e);
+}
+
+void RotuloRapido::resizeEvent(QResizeEvent* e) {
+    imagen_ = QImage();
+    QLabel::resizeEvent(e);
+}
+
+void RotuloRapido::paintEvent(QPaintEvent* e) {
+    const qreal escala = devicePixelRatioF();
+    if (imagen_.isNull() || imagen_.devicePixelRatio() != escala || dibujado_ != text()) Dibujar();
+    QPainter p(this);
+    const QRect r = e->rect();
+    p.drawImage(QRectF(r), imagen_, QRectF(r.x() * escala, r.y() * escala, r.width() * escala, r.height() * escala));
+}
+
+void RotuloRapido::Dibujar() {
+    const QString t = text();
+    const qreal escala = devicePixelRatioF();
+    const QFontMetricsF& fm = glifos_.Metricas();
+    // Placed as QLabel places one line of text.
+    const QRectF caja = contentsRect();
+    const qreal alto = fm.height();
+    const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
+    qreal x = caja.left(), y = caja.top();
+    if (a & Qt::AlignRight)
+        x = caja.right() + 1 - glifos_.Ancho(t);
+    else if (a & Qt::AlignHCenter)
+        x += (caja.width() - glifos_.Ancho(t)) / 2;
+    if (a & Qt::AlignBottom)
+        y = caja.bottom() + 1 - alto;
+    else if (a & Qt::AlignVCenter)
+        y += (caja.height() - alto) / 2;
+
+    // Left-aligned, the words before the first change stand where they stood: the picture is
+    // redrawn from the space before it (a space has no ink to cut).
+    qsizetype desde = 0;
+    const bool nueva = imagen_.isNull() || imagen_.devicePixelRatio() != escala;
+    if (!nueva && (a & Qt::AlignLeft)) {
+        qsizetype comun = 0;
+        while (comun < t.size() && comun < dibujado_.size() && t[comun] == dibujado_[comun]) ++comun;
+        desde = comun == 0 ? 0 : t.lastIndexOf(QLatin1Char(' '), comun - 1);
+        if (desde < 0) desde = 0;
+    }
+    if (nueva) {
+        imagen_ = QImage(size() * escala, fondo_ ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        imagen_.setDevicePixelRatio(escala);
+    }
+    QPainter q(&imagen_);
+    const qreal izquierda = desde == 0 ? 0 : x + glifos_.Ancho(QStringView(t).left(desde));
+    q.setCompositionMode(QPainter::CompositionMode_Source);
+    q.fillRect(QRectF(qFloor(izquierda), 0, width() - qFloor(izquierda), height()), fondo_ ? *fondo_ : Qt::transparent);
+    q.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    q.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    if (desde < t.size()) glifos_.Dibujar(q, QPointF(desde == 0 ? x : izquierda, y + fm.ascent()), QStringView(t).mid(desde));
+    dibujado_ = t;
+}

@@ -1,0 +1,178 @@
+#include "guides/ui/TFTeclado.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPaintEvent>
+#include <QTimer>
+
+#include "common/ui/ColoresQt.h"
+#include "common/ui/Temporizador.h"
+#include "platform/ui/TextoQt.h"
+
+TFTeclado* FTeclado = nullptr;
+
+namespace {
+const int Intro1 = IndiceTecla("Shapeintro1");
+const int Intro2 = IndiceTecla("Shapeintro2");
+const int IntroTapa = IndiceTecla("LabelIntrotapar");
+
+QRect Caja(const TTecla& t) { return {t.X, t.Y, t.Ancho, t.Alto}; }
+
+QPainterPath Forma(const TTecla& t) {
+    QPainterPath p;
+    p.addRoundedRect(QRectF(Caja(t)).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    return p;
+}
+}  // namespace
+
+// The keys of one block drawn on one surface; only the keys inside the repainted area are drawn.
+class SuperficieTeclas : public QWidget {
+public:
+    SuperficieTeclas(QWidget* padre, const EstadoTeclado& estado, TPanelTeclas panel)
+        : QWidget(padre), estado_(estado), panel_(panel) {
+        // Enter is one L-shaped key: the union of its two parts, without the seam.
+        const auto& t = TablaTeclas();
+        formaIntro_ = Forma(t[Intro1]).united(Forma(t[Intro2])).simplified();
+        // It paints the panel's colour under its keys, so a key's repaint stops here.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        // Drawings made for another screen's pixel ratio would look blurred here.
+        if (devicePixelRatioF() != escala_) {
+            dibujos_.clear();
+            escala_ = devicePixelRatioF();
+        }
+        QPainter p(this);
+        const QRegion zona = e->region();
+        // Two keys far apart: their rectangles, not the keyboard between them.
+        for (const QRect& r : e->region()) p.fillRect(r, ColorQt(ColorFondoGuia));
+        const auto& tabla = TablaTeclas();
+        for (int i = 0; i < NTeclas; ++i) {
+            const TTecla& t = tabla[i];
+            if (t.Panel != panel_ || t.Tapa || i == Intro2) continue;
+            const QRect caja = CajaDibujo(i);
+            if (zona.intersects(caja)) p.drawPixmap(caja.topLeft(), Dibujo(i, estado_.Color[i]));
+        }
+    }
+
+private:
+    // The key with a pixel of margin for its outline.
+    QRect CajaDibujo(int i) const {
+        const QRect caja = i == Intro1 ? formaIntro_.boundingRect().toAlignedRect() : Caja(TablaTeclas()[i]);
+        return caja.adjusted(-1, -1, 1, 1);
+    }
+
+    // A key is drawn once for each colour it takes; a blink then only copies pixels.
+    const QPixmap& Dibujo(int i, ColorBGR color) {
+        const quint64 clave = (quint64(i) << 32) | color;
+        auto it = dibujos_.find(clave);
+        if (it != dibujos_.end()) return *it;
+        const TTecla& t = TablaTeclas()[i];
+        const QRect caja = CajaDibujo(i);
+        QPixmap pm(caja.size() * escala_);
+        pm.setDevicePixelRatio(escala_);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.translate(-caja.topLeft());
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(64, 64, 72), 1));
+        p.setBrush(ColorQt(color));
+        p.drawPath(i == Intro1 ? formaIntro_ : Forma(t));
+        // Labels start 4 pixels in, at the top; a caption with no line break wraps at spaces.
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(t.TamLetra);
+        f.setBold(t.Negrita);
+        p.setFont(f);
+        p.setPen(Qt::black);
+        QString texto = aQString(t.Rotulo);
+        texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        const QRect r(t.X + 4, t.Y + t.BajarRotulo, t.Ancho - 5, t.Alto - t.BajarRotulo);
+        p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texto);
+        p.end();
+        return *dibujos_.insert(clave, pm);
+    }
+
+    const EstadoTeclado& estado_;
+    TPanelTeclas panel_;
+    QPainterPath formaIntro_;
+    QHash<quint64, QPixmap> dibujos_;
+    qreal escala_ = 1;
+};
+
+TFTeclado::TFTeclado(QWidget* padre) : TVentanaGuia(QStringLiteral("Teclado"), AnchoTeclado, padre) {
+    PanelTeclado = CrearPanel(this, {0, 17, AnchoTeclado, 191}, ColorFondoGuia);
+    PanelTecladoN = CrearPanel(this, {0, 16, AnchoNumerico, 193}, ColorFondoGuia);
+    PanelTecladoN->hide();
+    teclas_ = new SuperficieTeclas(PanelTeclado, Estado, ptTeclado);
+    teclas_->setGeometry(PanelTeclado->rect());
+    teclasN_ = new SuperficieTeclas(PanelTecladoN, Estado, ptNumerico);
+    teclasN_->setGeometry(PanelTecladoN->rect());
+    for (QWidget* w : {PanelTeclado, PanelTecladoN, static_cast<QWidget*>(teclas_), static_cast<QWidget*>(teclasN_)})
+        Arrastrable(w);
+    Panel1->raise();
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(300);
+    connect(Timer1, &QTimer::timeout, this, &TFTeclado::Timer1Timer);
+}
+
+void TFTeclado::VerTecladoNumerico(bool numerico) {
+    PanelTecladoN->setVisible(numerico);
+    PonerAnchoCliente(numerico ? PanelTecladoN->width() : PanelTeclado->width());
+    Panel1->raise();
+}
+
+QRect TFTeclado::RectTecla(int indice) const {
+    const TTecla& t = TablaTeclas()[indice];
+    const QWidget* panel = t.Panel == ptTeclado ? PanelTeclado : PanelTecladoN;
+    return Caja(t).translated(panel->pos());
+}
+
+void TFTeclado::ColorearTeclas(bool Colores) {
+    const auto antes = Estado.Color;
+    Estado.ColorearTeclas(Colores);
+    Repintar(antes);
+}
+
+void TFTeclado::MarcarTecla(unsigned char Caracter, bool Colores) {
+    const auto antes = Estado.Color;
+    Estado.MarcarTecla(Caracter, Colores);
+    if (Estado.Parpadeando)
+        ArrancarSiParado(*Timer1);
+    else
+        Timer1->stop();
+    Repintar(antes);
+}
+
+void TFTeclado::Timer1Timer() {
+    const auto antes = Estado.Color;
+    Estado.Parpadear(Colores());
+    if (!Estado.Parpadeando) Timer1->stop();
+    Repintar(antes);
+}
+
+void TFTeclado::Repintar(const std::array<ColorBGR, NTeclas>& antes) {
+    const auto& tabla = TablaTeclas();
+    for (int i = 0; i < NTeclas; ++i) {
+        if (antes[i] == Estado.Color[i]) continue;
+        const TTecla& t = tabla[i];
+        SuperficieTeclas* s = t.Panel == ptTeclado ? teclas_ : teclasN_;
+        // The three parts of Enter are painted as one shape.
+        const bool intro = i == Intro1 || i == Intro2 || i == IntroTapa;
+        const QRect caja = intro ? Caja(tabla[Intro1]).united(Caja(tabla[Intro2])) : Caja(t);
+        s->update(caja.adjusted(-1, -1, 1, 1));  // the outline's margin, as drawn
+    }
+}
+
+void TFTeclado::PrepararMostrar() {
+    const auto antes = Estado.Color;
+    Estado.Platear();
+    Repintar(antes);
+}
+
+TPunto TFTeclado::Colocar(const TRectangulo& principal, int anchoPantalla, int altoPantalla,
+                          int anchoCompanera) const {
+    return ColocarTeclado(principal, anchoPantalla, altoPantalla, width(), height(), anchoCompanera);
+}

@@ -1,0 +1,160 @@
+#include "guides/ui/TfManos.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QSvgRenderer>
+
+#include "common/ui/ColoresQt.h"
+#include "common/ui/GlifosFuente.h"
+#include "platform/ui/TextoQt.h"
+
+TfManos* fManos = nullptr;
+
+namespace {
+// What a circle's drawing covers: a label wider than its circle ("My") spills a few pixels
+// to the right.
+QRect CajaCirculo(const TCirculo& c) { return QRect(c.X, c.Y, LadoCirculo, LadoCirculo).adjusted(-1, -1, 12, 1); }
+}  // namespace
+
+// One view: the picture of the hands and, over it, the circles of its panel.
+class SuperficieManos : public QWidget {
+public:
+    SuperficieManos(QWidget* padre, const EstadoManos& estado, TPanelManos panel, const QString& dibujo,
+                    const QRect& cajaDibujo)
+        : QWidget(padre), estado_(estado), panel_(panel), recurso_(dibujo), cajaDibujo_(cajaDibujo) {
+        // It paints the panel's colour under the hands, so a circle's repaint stops here.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        // Drawn once for the screen's pixel ratio: a repaint only copies it.
+        if (dibujo_.isNull() || dibujo_.devicePixelRatio() != devicePixelRatioF()) {
+            const qreal escala = devicePixelRatioF();
+            dibujo_ = QPixmap(cajaDibujo_.size() * escala);
+            dibujo_.setDevicePixelRatio(escala);
+            dibujo_.fill(Qt::transparent);
+            QSvgRenderer r(recurso_);
+            QPainter q(&dibujo_);
+            r.render(&q, QRectF(QPointF(0, 0), cajaDibujo_.size()));
+        }
+        QPainter p(this);
+        // Two circles far apart: their rectangles, not the hands between them.
+        for (const QRect& r : e->region()) p.fillRect(r, ColorQt(ColorFondoGuia));
+        p.drawPixmap(cajaDibujo_.topLeft(), dibujo_);
+        // A keystroke repaints one or two circles: the others are left alone.
+        const QRegion zona = e->region();
+        const auto& tabla = TablaCirculos();
+        for (int i = 0; i < NCirculos; ++i) {
+            const TCirculo& c = tabla[i];
+            if (c.Panel != panel_ || !estado_.Visible[i] || !zona.intersects(CajaCirculo(c))) continue;
+            p.drawPixmap(c.X, c.Y, Circulo(estado_.Color[i]));
+            // Control characters (Enter) show no text.
+            QString texto = aQString(estado_.Rotulo[i]);
+            texto.remove(QLatin1Char('\r'));
+            // Placed as drawText places it at the top of its box, centred in 17 pixels or not.
+            const qreal x = c.RotuloCentrado ? c.XRotulo + (17 - letra_.Ancho(texto)) / 2 : c.XRotulo;
+            letra_.Dibujar(p, QPointF(x, c.YRotulo + letra_.Metricas().ascent()), texto);
+        }
+    }
+
+private:
+    // A circle is drawn once for each colour it takes; a keystroke then only copies pixels.
+    const QPixmap& Circulo(ColorBGR color) {
+        const qreal escala = devicePixelRatioF();
+        if (escalaCirculos_ != escala) {
+            circulos_.clear();
+            escalaCirculos_ = escala;
+        }
+        auto it = circulos_.find(color);
+        if (it != circulos_.end()) return *it;
+        QPixmap pm(QSize(LadoCirculo, LadoCirculo) * escala);
+        pm.setDevicePixelRatio(escala);
+        pm.fill(Qt::transparent);
+        QPainter q(&pm);
+        q.setRenderHint(QPainter::Antialiasing);
+        q.setPen(QPen(Qt::black, 1));
+        q.setBrush(ColorQt(color));
+        q.drawEllipse(QRectF(0.5, 0.5, LadoCirculo - 1, LadoCirculo - 1));
+        q.end();
+        return *circulos_.insert(color, pm);
+    }
+
+    const EstadoManos& estado_;
+    TPanelManos panel_;
+    QString recurso_;
+    QRect cajaDibujo_;
+    QPixmap dibujo_;
+    QHash<ColorBGR, QPixmap> circulos_;
+    qreal escalaCirculos_ = 0;
+    const GlifosFuente letra_{[] {
+        QFont f(QStringLiteral("Courier New"));
+        f.setPixelSize(13);
+        f.setStyleStrategy(QFont::PreferNoShaping);
+        return f;
+    }()};
+};
+
+TfManos::TfManos(QWidget* padre) : TVentanaGuia(QStringLiteral("Manos"), AnchoManos, padre) {
+    PanelManos = CrearPanel(this, {0, 17, AnchoManos, 191}, ColorFondoGuia);
+    PanelManoDerecha = CrearPanel(this, {0, 16, AnchoManoDerecha, 209}, ColorFondoGuia);
+    PanelManoDerecha->hide();
+    manos_ = new SuperficieManos(PanelManos, Estado, pmDosManos, QStringLiteral(":/pictures/guias/manos.svg"),
+                                 {14, 21, 389, 177});
+    manos_->setGeometry(PanelManos->rect());
+    manoDerecha_ = new SuperficieManos(PanelManoDerecha, Estado, pmManoDerecha,
+                                       QStringLiteral(":/pictures/guias/mano-derecha.svg"), {3, 24, 198, 177});
+    manoDerecha_->setGeometry(PanelManoDerecha->rect());
+    for (QWidget* w : {PanelManos, PanelManoDerecha, static_cast<QWidget*>(manos_),
+                       static_cast<QWidget*>(manoDerecha_)})
+        Arrastrable(w);
+    Estado.ColorearDedos(true);
+    Panel1->raise();
+}
+
+void TfManos::VerManoDerecha(bool derecha) {
+    PanelManoDerecha->setVisible(derecha);
+    PonerAnchoCliente(derecha ? PanelManoDerecha->width() : PanelManos->width());
+    Panel1->raise();
+}
+
+QRect TfManos::RectCirculo(int indice) const {
+    const TCirculo& c = TablaCirculos()[indice];
+    const QWidget* panel = c.Panel == pmDosManos ? PanelManos : PanelManoDerecha;
+    return QRect(c.X, c.Y, LadoCirculo, LadoCirculo).translated(panel->pos());
+}
+
+void TfManos::ColorearDedos(bool Colores) {
+    const EstadoManos antes = Estado;
+    Estado.ColorearDedos(Colores);
+    Repintar(antes);
+}
+
+void TfManos::MarcarDedo(unsigned char Caracter, bool Colores) {
+    const EstadoManos antes = Estado;
+    Estado.MarcarDedo(Caracter, Colores);
+    Repintar(antes);
+}
+
+void TfManos::PrepararMostrar() {
+    const EstadoManos antes = Estado;
+    Estado.Ocultar();
+    Repintar(antes);
+}
+
+void TfManos::Repintar(const EstadoManos& antes) {
+    const auto& tabla = TablaCirculos();
+    for (int i = 0; i < NCirculos; ++i) {
+        if (antes.Visible[i] == Estado.Visible[i] && antes.Rotulo[i] == Estado.Rotulo[i] &&
+            (!Estado.Visible[i] || antes.Color[i] == Estado.Color[i]))
+            continue;
+        const TCirculo& c = tabla[i];
+        (c.Panel == pmDosManos ? manos_ : manoDerecha_)->update(CajaCirculo(c));
+    }
+}
+
+TPunto TfManos::Colocar(const TRectangulo& principal, int anchoPantalla, int altoPantalla,
+                        int anchoCompanera) const {
+    return ColocarManos(principal, anchoPantalla, altoPantalla, width(), height(), anchoCompanera);
+}

@@ -1,0 +1,43 @@
+// The hands guide: both hands (or the right hand alone, for the keypad) with a circle on the
+// fingertip that must press the next character.
+#pragma once
+
+#include "guides/Circulos.h"
+#include "guides/ui/VentanaGuia.h"
+
+class SuperficieManos;
+
+class TfManos : public TVentanaGuia {
+public:
+    explicit TfManos(QWidget* padre = nullptr);
+
+    void MarcarDedo(unsigned char Caracter, bool Colores);
+    void ColorearDedos(bool Colores);
+    // The numeric-keypad course shows the right hand alone, 209 wide; the others both hands.
+    void VerManoDerecha(bool derecha);
+
+    // Where a circle is drawn, in window coordinates.
+    QRect RectCirculo(int indice) const;
+
+    EstadoManos Estado;
+    QWidget* PanelManos = nullptr;
+    QWidget* PanelManoDerecha = nullptr;
+
+    static constexpr int AnchoManos = 410;
+    static constexpr int AnchoManoDerecha = 209;
+
+protected:
+    TPunto Colocar(const TRectangulo& principal, int anchoPantalla, int altoPantalla,
+                   int anchoCompanera) const override;
+    void PrepararMostrar() override;
+    void MarcarAlMostrar(unsigned char caracter, bool colores) override { MarcarDedo(caracter, colores); }
+
+private:
+    // Repaints the circles that differ from `antes`, and nothing else.
+    void Repintar(const EstadoManos& antes);
+
+    SuperficieManos* manos_ = nullptr;
+    SuperficieManos* manoDerecha_ = nullptr;
+};
+
+extern TfManos* fManos;

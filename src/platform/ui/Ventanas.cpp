@@ -1,0 +1,102 @@
+#include "platform/ui/Ventanas.h"
+
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+#include <QMouseEvent>
+#include <QWidget>
+#include <QWindow>
+#include <xcb/xcb.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+// Under X11 a window's opacity shows only while a compositing manager runs: it owns the
+// selection _NET_WM_CM_S<screen>.
+bool HayCompositorX11() {
+    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c) return false;
+    int pantalla = 0;
+    if (const char* d = std::getenv("DISPLAY")) {
+        if (const char* punto = std::strrchr(d, '.')) pantalla = std::atoi(punto + 1);
+    }
+    const std::string nombre = "_NET_WM_CM_S" + std::to_string(pantalla);
+    auto* atomo = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 1, static_cast<uint16_t>(nombre.size()), nombre.c_str()), nullptr);
+    if (!atomo) return false;
+    const xcb_atom_t a = atomo->atom;
+    std::free(atomo);
+    if (a == XCB_ATOM_NONE) return false;
+    auto* dueno = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, a), nullptr);
+    if (!dueno) return false;
+    const bool hay = dueno->owner != XCB_WINDOW_NONE;
+    std::free(dueno);
+    return hay;
+}
+}  // namespace
+
+bool PuedeTranslucir() {
+    const QString p = QGuiApplication::platformName();
+    if (p == QStringLiteral("xcb")) return HayCompositorX11();
+    // The offscreen and minimal platforms keep no per-window alpha; Wayland always composes.
+    return p != QStringLiteral("offscreen") && p != QStringLiteral("minimal");
+}
+
+void PonerOpacidad(QWidget* ventana, int alfa) {
+    if (!ventana) return;
+    alfa = std::clamp(alfa, 0, 255);
+    ventana->setWindowOpacity(alfa >= 255 ? 1.0 : alfa / 255.0);
+}
+
+ArrastreVentana::ArrastreVentana(QWidget* ventana) : QObject(ventana), ventana_(ventana) {}
+
+void ArrastreVentana::Vigilar(QWidget* superficie) { superficie->installEventFilter(this); }
+
+bool ArrastreVentana::eventFilter(QObject* o, QEvent* e) {
+    if (!ventana_) return false;
+    switch (e->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* m = static_cast<QMouseEvent*>(e);
+            if (m->button() != Qt::LeftButton) return false;
+            QWindow* w = ventana_->window()->windowHandle();
+            if (w && w->startSystemMove()) return true;
+            // No window manager to ask: follow the mouse ourselves.
+            arrastrando_ = true;
+            origenRaton_ = m->globalPosition().toPoint();
+            origenVentana_ = ventana_->window()->pos();
+            return true;
+        }
+        case QEvent::MouseMove:
+            if (arrastrando_) {
+                auto* m = static_cast<QMouseEvent*>(e);
+                ventana_->window()->move(origenVentana_ + m->globalPosition().toPoint() - origenRaton_);
+                return true;
+            }
+            return false;
+        case QEvent::MouseButtonRelease:
+            if (arrastrando_) {
+                arrastrando_ = false;
+                return true;
+            }
+            return false;
+        default:
+            (void)o;
+            return false;
+    }
+}
+
+void PrepararPantalla() {
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
+void DevolverMemoriaLibre() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}

@@ -1,0 +1,95 @@
+#include "practice/ui/Dibujos.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+#include "common/ui/ColoresQt.h"
+
+void TShapeRedondeada::CubrirInterior() {
+    if (interior_[0]) return;
+    for (QWidget*& w : interior_) {
+        w = new QWidget(this);
+        w->setAutoFillBackground(true);
+        // Clicks, hints and drags belong to the frame.
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    ColocarInterior();
+}
+
+void TShapeRedondeada::Poner(ColorBGR relleno, ColorBGR borde, int radio) {
+    relleno_ = relleno;
+    borde_ = borde;
+    radio_ = radio;
+    pieza_ = QPixmap();
+    ColocarInterior();
+    update();
+}
+
+void TShapeRedondeada::ColocarInterior() {
+    if (!interior_[0]) return;
+    QPalette pal = interior_[0]->palette();
+    pal.setColor(QPalette::Window, ColorQt(relleno_));
+    // One pixel more than the radius: the outline's antialiasing reaches just past its arc.
+    const int r = radio_ + 1;
+    const QRect bandas[2] = {rect().adjusted(1, r, -1, -r), rect().adjusted(r, 1, -r, -1)};
+    for (int i = 0; i < 2; ++i) {
+        interior_[i]->setPalette(pal);
+        interior_[i]->setGeometry(bandas[i].isValid() ? bandas[i] : QRect());
+        interior_[i]->setVisible(bandas[i].isValid());
+    }
+}
+
+void TShapeRedondeada::resizeEvent(QResizeEvent*) { ColocarInterior(); }
+
+void TShapeRedondeada::Dibujar(QPainter& p) const { DibujarRect(p, rect()); }
+
+void TShapeRedondeada::DibujarRect(QPainter& p, const QRect& r) const {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(ColorQt(borde_), 1));
+    p.setBrush(ColorQt(relleno_));
+    p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), radio_, radio_);
+}
+
+void TShapeRedondeada::AnchoVariable() {
+    variable_ = true;
+    pieza_ = QPixmap();
+    update();
+}
+
+bool TShapeRedondeada::PintarDePieza(QPainter& p) {
+    // Narrower than both rounded ends, the corners' radius shrinks: drawn as it is.
+    const int w = width(), extremo = radio_ + 1;
+    if (w < 2 * extremo) return false;
+    const int ancho = std::max(w, parentWidget() ? parentWidget()->width() : w);
+    const qreal escala = devicePixelRatioF();
+    if (pieza_.isNull() || pieza_.width() < qRound(ancho * escala) || pieza_.height() != qRound(height() * escala) ||
+        pieza_.devicePixelRatio() != escala) {
+        pieza_ = QPixmap(QSize(ancho, height()) * escala);
+        pieza_.setDevicePixelRatio(escala);
+        pieza_.fill(Qt::transparent);
+        QPainter q(&pieza_);
+        DibujarRect(q, QRect(0, 0, ancho, height()));
+    }
+    // Columns left of the right-hand corner match the wide picture; the corner is its end.
+    const int anchoPieza = qRound(pieza_.width() / escala);
+    const int izquierda = w - extremo;
+    p.drawPixmap(QRectF(0, 0, izquierda, height()), pieza_, QRectF(0, 0, izquierda * escala, pieza_.height()));
+    p.drawPixmap(QRectF(izquierda, 0, extremo, height()), pieza_,
+                 QRectF((anchoPieza - extremo) * escala, 0, extremo * escala, pieza_.height()));
+    return true;
+}
+
+void TShapeRedondeada::paintEvent(QPaintEvent*) {
+    if (width() <= 0) return;
+    if (variable_) {
+        QPainter p(this);
+        if (!PintarDePieza(p)) Dibujar(p);
+        return;
+    }
+    // Drawn directly: with the inside covered only the corners and edges are ever repainted,
+    // and a cached picture of the writing zone's frame would cost over half a megabyte.
+    QPainter p(this);
+    Dibujar(p);
+}
+

@@ -1,0 +1,39 @@
+// Drawing pieces of the two practice panels.
+#pragma once
+
+#include "common/ui/DibujoSvg.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include "common/Degradado.h"
+
+// A rounded rectangle with a fill and an outline, given as 0xBBGGRR colours.
+class TShapeRedondeada : public QWidget {
+public:
+    explicit TShapeRedondeada(QWidget* padre = nullptr) : QWidget(padre) {}
+    void Poner(ColorBGR relleno, ColorBGR borde, int radio);
+    // For a frame that captions change over and that is seldom resized: two opaque bands of
+    // the fill colour then cover all but the corners, so that a caption's repaint stops there
+    // and repaints neither the antialiased outline nor what lies under the frame.
+    void CubrirInterior();
+    // For a small bar whose width changes at every keystroke: it is drawn once, as wide as
+    // its parent, and each width is then copied from the two ends of that picture.
+    void AnchoVariable();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    void Dibujar(QPainter& p) const;
+    void DibujarRect(QPainter& p, const QRect& r) const;
+    bool PintarDePieza(QPainter& p);
+    void ColocarInterior();
+    ColorBGR relleno_ = 0xFFFFFF, borde_ = 0x800000;
+    int radio_ = 0;
+    QWidget* interior_[2] = {};
+    bool variable_ = false;
+    QPixmap pieza_;
+};
+

@@ -1,0 +1,209 @@
+#include "results/ui/TFResultados.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+
+#include "common/ui/ColoresQt.h"
+#include "common/ui/Dialogos.h"
+#include "common/ui/Marcos.h"
+#include "common/Version.h"
+#include "platform/ui/TextoQt.h"
+#include "results/ArchivoInforme.h"
+#include "results/InformeHTML.h"
+#include "results/ui/TMostrarResultados.h"
+#include "ui_TFResultados.h"
+#include "users/TDatosUsuario.h"
+
+TFResultados* FResultados = nullptr;
+
+namespace {
+// The report's scroll bar: a green handle on a near-black track, with no arrow buttons.
+class EstiloBarra : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+        if (m == PM_ScrollBarExtent) return 14;
+        if (m == PM_ScrollBarSliderMin) return 24;
+        return QProxyStyle::pixelMetric(m, o, w);
+    }
+    QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* o, SubControl sc,
+                         const QWidget* w) const override {
+        const auto* b = qstyleoption_cast<const QStyleOptionSlider*>(o);
+        if (cc != CC_ScrollBar || !b) return QProxyStyle::subControlRect(cc, o, sc, w);
+        const QRect r = o->rect;
+        const bool vertical = b->orientation == Qt::Vertical;
+        const int largo = vertical ? r.height() : r.width();
+        const qint64 rango = qint64(b->maximum) - b->minimum;
+        int asa = rango > 0 ? int(largo * qint64(b->pageStep) / (rango + b->pageStep)) : largo;
+        asa = qBound(qMin(24, largo), asa, largo);
+        const int pos = sliderPositionFromValue(b->minimum, b->maximum, b->sliderPosition, largo - asa, b->upsideDown);
+        const auto tramo = [&](int desde, int n) {
+            return vertical ? QRect(r.x(), r.y() + desde, r.width(), n) : QRect(r.x() + desde, r.y(), n, r.height());
+        };
+        switch (sc) {
+        case SC_ScrollBarSlider: return tramo(pos, asa);
+        case SC_ScrollBarSubPage: return tramo(0, pos);
+        case SC_ScrollBarAddPage: return tramo(pos + asa, largo - pos - asa);
+        case SC_ScrollBarGroove: return r;
+        default: return {};  // the arrow buttons and the ends
+        }
+    }
+    void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* o, QPainter* p,
+                            const QWidget* w) const override {
+        if (cc != CC_ScrollBar) return QProxyStyle::drawComplexControl(cc, o, p, w);
+        p->fillRect(o->rect, QColor(0x10, 0x10, 0x10));
+        const QRect asa = subControlRect(cc, o, SC_ScrollBarSlider, w).adjusted(2, 2, -2, -2);
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(Qt::NoPen);
+        p->setBrush(QColor(0x2f, 0x6f, 0x2f));
+        p->drawRoundedRect(QRectF(asa), 4, 4);
+        p->restore();
+    }
+};
+
+QFont Fuente(const char* familia, int pixeles, bool negrita = false, bool subrayada = false) {
+    QFont f(QString::fromLatin1(familia));
+    f.setPixelSize(pixeles);
+    f.setBold(negrita);
+    f.setUnderline(subrayada);
+    return f;
+}
+
+}  // namespace
+
+TFResultados::TFResultados(QWidget* padre) : QDialog(padre), ui(std::make_unique<Ui::TFResultados>()) {
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(size());
+    setModal(true);
+    setAutoFillBackground(true);
+    PonerColor(this, QPalette::Window, Qt::black);
+
+    ui->LabelNombrePrograma->setFont(Fuente("Times New Roman", 64, true, true));
+    PonerColor(ui->LabelNombrePrograma, QPalette::WindowText, Qt::red);
+    ui->Label3->setFont(Fuente("Times New Roman", 27, true));
+    PonerColor(ui->Label3, QPalette::WindowText, QColor(0, 255, 0));
+    ui->LabelFecha->setFont(Fuente("Times New Roman", 16));
+    PonerColor(ui->LabelFecha, QPalette::WindowText, QColor(0, 255, 0));
+    ui->LabelWeb3->setFont(Fuente("Times New Roman", 19));
+    PonerColor(ui->LabelWeb3, QPalette::WindowText, Qt::red);
+    ui->Bevel1->setFrameShape(QFrame::NoFrame);
+    PintarDebajo(ui->Bevel1, [](QPainter& p, const QRect& r) {
+        p.fillRect(QRect(r.left(), r.top(), r.width(), 1), Qt::black);
+        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), QColor(0x40, 0x40, 0x40));
+    });
+
+    ui->Memo1->setFont(Fuente("Times New Roman", 15));
+    PonerColor(ui->Memo1, QPalette::Base, Qt::black);
+    PonerColor(ui->Memo1, QPalette::Text, QColor(0, 255, 0));
+    PonerColor(ui->Memo1, QPalette::Highlight, QColor(0x00, 0x60, 0x00));
+    auto* barra = new EstiloBarra;
+    barra->setParent(ui->Memo1);
+    ui->Memo1->verticalScrollBar()->setStyle(barra);
+    ui->Memo1->document()->setDocumentMargin(8);
+    ui->Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    ui->Panel1->setAutoFillBackground(true);
+    PonerColor(ui->Panel1, QPalette::Window, ColorQt(0xDEEBEF));
+    ui->Panel1->setFont(Fuente("MS Sans Serif", 11));
+    PonerColor(ui->Label1, QPalette::WindowText, ColorQt(0x555555));
+    PonerColor(ui->LabelWeb2, QPalette::WindowText, Qt::white);
+    PonerColor(ui->LabelWeb1, QPalette::WindowText, QColor(128, 128, 128));
+    ui->LabelWeb1->raise();
+    ui->btnGuardar->setIcon(QIcon(QStringLiteral(":/pictures/resultados/guardar.svg")));
+    ui->btnCerrar->setIcon(QIcon(QStringLiteral(":/pictures/resultados/cerrar.svg")));
+    for (QPushButton* b : {ui->btnGuardar, ui->btnCerrar}) b->setIconSize(QSize(20, 20));
+
+    for (QWidget* w : {ui->LabelWeb1, ui->LabelNombrePrograma, ui->LabelWeb3}) w->installEventFilter(this);
+    connect(ui->btnGuardar, &QPushButton::clicked, this, &TFResultados::btnGuardarClick);
+    connect(ui->btnCerrar, &QPushButton::clicked, this, [this] { done(2); });
+    FormCreate();
+}
+
+TFResultados::~TFResultados() = default;
+
+void TFResultados::FormCreate() {
+    for (QWidget* w : {static_cast<QWidget*>(ui->btnGuardar), static_cast<QWidget*>(ui->btnCerrar),
+                       static_cast<QWidget*>(ui->LabelWeb1), static_cast<QWidget*>(ui->LabelWeb2),
+                       static_cast<QWidget*>(ui->LabelWeb3), static_cast<QWidget*>(ui->LabelNombrePrograma)})
+        w->setCursor(CursorMano());
+    for (QLabel* l : {ui->LabelWeb1, ui->LabelWeb2, ui->LabelWeb3}) {
+        l->setText(aQString(SitioWeb));
+        l->adjustSize();
+    }
+    // The web address is centred under the date; the shadowed pair keeps its offset.
+    ui->LabelWeb3->move((width() - ui->LabelWeb3->width()) / 2, ui->LabelWeb3->y());
+    ui->LabelWeb1->move(ui->LabelWeb2->x() + 2, ui->LabelWeb2->y() + 1);
+}
+
+bool TFResultados::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        LabelWeb1Click();
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TFResultados::PonerLineas(std::vector<Texto> nuevas) {
+    lineas = std::move(nuevas);
+    Texto texto;
+    for (std::size_t i = 0; i < lineas.size(); ++i) texto.append(i ? "\n" : "").append(lineas[i]);
+    ui->Memo1->setPlainText(aQString(texto));
+    ui->Memo1->moveCursor(QTextCursor::Start);
+}
+
+void TFResultados::PrepararResultados(const TResultadosVivos& r, const Momento& ahora) {
+    setWindowTitle(aQString(TituloResultados(r)));
+    PonerLineas(LineasResultados(r, FechaLarga(ahora), Tag));
+    usuario = r.Usuario;
+    aciertoForzado = r.AciertoForzado;
+    ui->LabelNombrePrograma->setText(QStringLiteral("Tecluma"));
+    ui->LabelFecha->setText(aQString(FechaCorta(ahora)));
+}
+
+void TFResultados::PrepararInformeLeccion(const TDatosUsuario& Datos) {
+    setWindowTitle(aQString(TituloInforme(Datos)));
+    PonerLineas(LineasInforme(Datos));
+    usuario = "Usuario: " + Datos.Nombre;
+    // The report keeps no trace of the hidden chord; the current practice's says nothing of it.
+    aciertoForzado = false;
+    ui->LabelNombrePrograma->setText(QStringLiteral("Tecluma"));
+    ui->LabelFecha->setText(aQString(Datos.Fecha));
+}
+
+void TFResultados::MostrarResultados(const TResultadosVivos& r) {
+    PrepararResultados(r, MomentoActual());
+    exec();
+}
+
+void TFResultados::MostrarInformeLeccion(const TDatosUsuario& Datos) {
+    PrepararInformeLeccion(Datos);
+    exec();
+}
+
+void TFResultados::btnGuardarClick() {
+    const QString elegido = PedirArchivoGuardar(this, QStringLiteral("Guardar resultados de la lección en disco"),
+                                                QStringLiteral("Página web (*.htm)"));
+    if (elegido.isEmpty()) return;
+    const Texto pagina = PaginaInformeLeccion(lineas, deQString(ui->LabelFecha->text()), usuario, aciertoForzado);
+    const std::string archivo = ConExtensionHtm(QFile::encodeName(elegido).toStdString());
+    const QString ruta = QFile::decodeName(QByteArray::fromStdString(archivo));
+    int error = 0;
+    if (!GuardarTexto(CodificarHTML(pagina), archivo, &error)) {
+        MostrarMensaje("No se han podido guardar los resultados en el archivo: \r\n"_w + deQString(ruta) + "\r\n" +
+                           MotivoErrorArchivo(error),
+                       tmError);
+        return;
+    }
+    TMostrarResultados::Lanzar(ruta);
+    MostrarMensaje("Resultados de la lección guardado en el archivo: \r\n"_w + deQString(QFileInfo(ruta).fileName()),
+                   tmInformacion);
+    done(2);
+}
+
+void TFResultados::LabelWeb1Click() { VisitarSitioWeb(); }

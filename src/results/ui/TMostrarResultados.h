@@ -1,0 +1,27 @@
+// Handing a saved report to the desktop's program for web pages, without making the
+// window wait for it.
+#pragma once
+
+#include <QString>
+
+#include "common/ui/Hilo.h"
+
+class TMostrarResultados : public THilo {
+public:
+    // Starts a job that opens `archivo`; it frees itself when the desktop has answered.
+    static void Lanzar(const QString& archivo);
+
+    // What opens a file or an address; tests put recorders here so that nothing is launched.
+    static inline bool (*AbrirArchivoEscritorio)(const QString&) = nullptr;
+    static inline bool (*AbrirDireccionEscritorio)(const QString&) = nullptr;
+
+protected:
+    void Execute() override;
+
+private:
+    explicit TMostrarResultados(const QString& archivo);
+    const QString Archivo;
+};
+
+// Opens the web site in the background, as every web link of the program does.
+void VisitarSitioWeb();

@@ -1,0 +1,252 @@
+#include "users/ui/TFUsuarios.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QScreen>
+#include <thread>
+
+#include "common/ui/ColoresQt.h"
+#include "common/ui/Dialogos.h"
+#include "common/ui/DibujoSvg.h"
+#include "common/ui/Marcos.h"
+#include "platform/Archivos.h"
+#include "platform/ui/TextoQt.h"
+#include "practice/AjusteLinea.h"
+#include "ui_TFUsuarios.h"
+#include "users/ArchivoDatos.h"
+#include "users/DatosUsuario.h"
+
+TFUsuarios* FUsuarios = nullptr;
+
+namespace {
+
+QPixmap Dibujo(const char* nombre, int lado) {
+    return PixmapSvg(QStringLiteral(":/pictures/datos/") + QString::fromLatin1(nombre), QSize(lado, lado));
+}
+
+// While the data file is busy the windows keep painting and answering.
+void EsperarConMensajes(std::chrono::milliseconds pausa) {
+    QElapsedTimer t;
+    t.start();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, static_cast<int>(pausa.count()));
+    const auto resto = pausa.count() - t.elapsed();
+    if (resto > 0) std::this_thread::sleep_for(std::chrono::milliseconds(resto));
+}
+
+}  // namespace
+
+TFUsuarios& VentanaUsuarios() {
+    if (!FUsuarios) FUsuarios = new TFUsuarios();
+    return *FUsuarios;
+}
+
+TFUsuarios::TFUsuarios(QWidget* padre) : QDialog(padre), ui(std::make_unique<Ui::TFUsuarios>()) {
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("FUsuarios"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setModal(true);
+    FormCreate();
+}
+
+TFUsuarios::~TFUsuarios() {
+    if (FUsuarios == this) FUsuarios = nullptr;
+}
+
+namespace {
+// A password shows as asterisks.
+class EstiloClave : public QProxyStyle {
+public:
+    int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w, QStyleHintReturn* r) const override {
+        return h == SH_LineEdit_PasswordCharacter ? '*' : QProxyStyle::styleHint(h, o, w, r);
+    }
+};
+}  // namespace
+
+void TFUsuarios::FormCreate() {
+    PrepararArchivoDatos();
+    Espera().esperar = EsperarConMensajes;
+
+    PonerFondo(ui->PanelMarco, QColor(0xc0, 0xc0, 0xc0));
+    PonerMarco(ui->PanelBlanco, QColor(Qt::white), QColor(0x80, 0x80, 0x80), 1);
+    for (QLabel* l : ui->PanelBlanco->findChildren<QLabel*>()) PonerColor(l, QPalette::WindowText, QColor(0x1d, 0x4f, 0x91));
+    auto* clave = new EstiloClave;
+    clave->setParent(ui->EditClave);
+    ui->EditClave->setStyle(clave);
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPixelSize(12);
+    setFont(f);
+    QFont negrita = f;
+    negrita.setBold(true);
+    ui->Label1->setFont(negrita);
+
+    ui->Image1->setPixmap(Dibujo("usuarios.svg", 64));
+    ui->ImgAceptar->setPixmap(Dibujo("aceptar.svg", 16));
+    ui->ImgCancelar->setPixmap(Dibujo("cancelar.svg", 16));
+    for (QLabel* l : {ui->LabelAceptar, ui->LabelCancelar, ui->ImgAceptar, ui->ImgCancelar}) {
+        l->setCursor(CursorMano());
+        l->installEventFilter(this);
+    }
+    // Enter and Escape act on the dialog before the boxes see them.
+    for (QObject* o : {static_cast<QObject*>(ui->CBUsuarios), static_cast<QObject*>(ui->EditClave)})
+        o->installEventFilter(this);
+    ui->BtnAceptar->setDefault(true);
+    connect(ui->BtnAceptar, &QPushButton::clicked, this, &TFUsuarios::BtnAceptarClick);
+    connect(ui->BtnCancelar, &QPushButton::clicked, this, &TFUsuarios::BtnCancelarClick);
+}
+
+int TFUsuarios::Ejecutar(Modo modo) {
+    ui->CBUsuarios->setEditable(modo == Modo::registro);
+    if (QLineEdit* e = ui->CBUsuarios->lineEdit()) e->installEventFilter(this);
+    if (const QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
+    // Filled before showing: while a busy file is waited for the windows keep answering, and
+    // a click then must not reach a dialog that is not yet running.
+    FormShow();
+    return exec();
+}
+
+bool TFUsuarios::Registro() const { return ui->CBUsuarios->isEditable(); }
+
+void TFUsuarios::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    ui->CBUsuarios->setFocus();
+}
+
+void TFUsuarios::FormShow() {
+    aceptado_ = false;
+    ui->EditClave->clear();
+    TablaUsuarios.clear();
+    ui->CBUsuarios->clear();
+    const Texto error = LeerUsuarios(TablaUsuarios);
+    QStringList nombres;
+    nombres.reserve(static_cast<qsizetype>(TablaUsuarios.size()));
+    for (const auto& u : TablaUsuarios) nombres << aQString(u.first);
+    ui->CBUsuarios->addItems(nombres);
+    if (Registro()) {
+        ui->Label1->setText(QStringLiteral("Escriba el nombre y la clave del nuevo usuario que desea registrar:"));
+        ui->CBUsuarios->setCurrentIndex(-1);
+        ui->CBUsuarios->setEditText(QString());
+    } else {
+        ui->Label1->setText(QStringLiteral("Elija un nombre de la lista y escriba la clave:"));
+        ui->CBUsuarios->setCurrentIndex(nombres.isEmpty() ? -1 : 0);
+    }
+    ui->CBUsuarios->setFocus();
+    if (!error.empty()) MostrarMensaje(error, tmError);
+}
+
+Texto TFUsuarios::Nombre() const { return aceptado_ ? nombreAceptado_ : deQString(ui->CBUsuarios->currentText()); }
+Texto TFUsuarios::Clave() const { return deQString(ui->EditClave->text()); }
+
+Texto TFUsuarios::ClaveGuardada() const {
+    const Texto nombre = Nombre();
+    for (const auto& u : TablaUsuarios)
+        if (u.first == nombre) return u.second;
+    return {};
+}
+
+void TFUsuarios::OlvidarClave() { ui->EditClave->clear(); }
+
+bool TFUsuarios::AceptarInicio() {
+    if (Recortar(Nombre()).empty()) {
+        MostrarMensaje("No hay ningún usuario guardado"_w, tmError);
+        return false;
+    }
+    Texto escrita = Clave();
+    const bool valida = ClaveCorrecta(ClaveGuardada(), escrita);
+    ::OlvidarClave(escrita);
+    if (!valida) {
+        MostrarMensaje("Clave no válida"_w, tmError);
+        return false;
+    }
+    return true;
+}
+
+bool TFUsuarios::AceptarRegistro() {
+    const Texto nombre = Nombre();
+    if (Recortar(nombre).empty()) {
+        MostrarMensaje("Asigne un nombre o pulse Cancelar", tmAviso);
+        return false;
+    }
+    if (const Texto problema = ProblemaNombreUsuario(nombre); !problema.empty()) {
+        MostrarMensaje(problema, tmError);
+        return false;
+    }
+    Texto clave = Clave();
+    const bool corta = Recortar(clave).size() < 3;
+    ::OlvidarClave(clave);
+    if (corta) {
+        MostrarMensaje("La clave debe tener una longitud mínima de 3 caracteres"_w, tmAviso);
+        return false;
+    }
+    for (const auto& u : TablaUsuarios)
+        if (MismoNombre(nombre, u.first)) {
+            MostrarMensaje("Nombre de usuario que ya existe", tmError);
+            return false;
+        }
+    return true;
+}
+
+void TFUsuarios::BtnAceptarClick() {
+    Subrayar(ui->LabelAceptar, false);
+    if (!(Registro() ? AceptarRegistro() : AceptarInicio())) return;
+    // Closing lets the combo match its text to an item without regard to case ("ana" to
+    // "Ana"): the name is the one accepted here.
+    nombreAceptado_ = deQString(ui->CBUsuarios->currentText());
+    aceptado_ = true;
+    done(1);
+}
+
+void TFUsuarios::BtnCancelarClick() {
+    Subrayar(ui->LabelCancelar, false);
+    done(2);
+}
+
+void TFUsuarios::Subrayar(QLabel* etiqueta, bool si) {
+    QFont f = etiqueta->font();
+    f.setUnderline(si);
+    etiqueta->setFont(f);
+}
+
+void TFUsuarios::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape)
+        BtnCancelarClick();
+    else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        BtnAceptarClick();
+    else
+        QDialog::keyPressEvent(e);
+}
+
+bool TFUsuarios::eventFilter(QObject* o, QEvent* e) {
+    const bool aceptar = o == ui->LabelAceptar || o == ui->ImgAceptar;
+    const bool cancelar = o == ui->LabelCancelar || o == ui->ImgCancelar;
+    switch (e->type()) {
+        case QEvent::KeyPress: {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            if (k == Qt::Key_Escape || k == Qt::Key_Return || k == Qt::Key_Enter) {
+                keyPressEvent(static_cast<QKeyEvent*>(e));
+                return true;
+            }
+            break;
+        }
+        case QEvent::Enter:
+            if (o == ui->LabelAceptar || o == ui->LabelCancelar) Subrayar(static_cast<QLabel*>(o), true);
+            break;
+        case QEvent::Leave:
+            if (o == ui->LabelAceptar || o == ui->LabelCancelar) Subrayar(static_cast<QLabel*>(o), false);
+            break;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+                if (aceptar) BtnAceptarClick();
+                if (cancelar) BtnCancelarClick();
+                if (aceptar || cancelar) return true;
+            }
+            break;
+        default:
+            break;
+    }
+    return QDialog::eventFilter(o, e);
+}
