@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "app/Arranque.h"
-#include "common/TFSplash.h"
+#include "app/ui/Arranque.h"
+#include "common/ui/TFSplash.h"
 
 inline void AplicacionBench() {
     if (qApp) return;

@@ -12,9 +12,9 @@
 #include <QTimer>
 #include <cstdlib>
 
-#include "app/Arranque.h"
-#include "guides/TFTeclado.h"
-#include "guides/TfManos.h"
+#include "app/ui/Arranque.h"
+#include "guides/ui/TFTeclado.h"
+#include "guides/ui/TfManos.h"
 
 namespace {
 

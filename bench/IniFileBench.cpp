@@ -12,11 +12,11 @@
 #include <fstream>
 #include <string>
 
-#include "app/Arranque.h"
+#include "app/ui/Arranque.h"
 #include "ui_TFUsuarios.h"
 #include "users/ArchivoDatos.h"
 #include "users/Cifrado.h"
-#include "users/TFUsuarios.h"
+#include "users/ui/TFUsuarios.h"
 #include "users/TIniFile.h"
 
 namespace {

@@ -12,12 +12,12 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/Arranque.h"
+#include "app/ui/Arranque.h"
 #include "common/Sonido.h"
-#include "practice/PanelLineas.h"
-#include "practice/PanelResultados.h"
+#include "practice/ui/PanelLineas.h"
+#include "practice/ui/PanelResultados.h"
 #include "practice/Practica.h"
-#include "practice/VistaPracticaQt.h"
+#include "practice/ui/VistaPracticaQt.h"
 
 namespace {
 // Fixed-width characters, as wide as the zone's design font; everything else does nothing.
@@ -25,7 +25,7 @@ class VistaMinima final : public VistaSilenciosa {
 public:
     int AnchoTexto(std::string_view t) override { return 22 * static_cast<int>(t.size()); }
     int AnchoZona() override { return 795; }
-    void ReproducirSonido(std::string_view n) override { ::ReproducirSonido(n); }
+    void ReproducirSonido(Sonido s) override { ::ReproducirSonido(s); }
 };
 
 // One line of words.

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "common/Sonido.h"
-#include "platform/SonidoSDL.h"
+#include "platform/ui/SonidoSDL.h"
 
 namespace {
 std::vector<std::uint8_t> Wav(const char* nombre) {
@@ -33,7 +33,7 @@ void Llamadas(benchmark::State& st, const char* controlador) {
     st.SetLabel(r->HayDispositivo() ? "device open" : "no device");
     bool acierto = true;
     for (auto _ : st) {
-        ReproducirSonido(acierto ? "ACIERTO" : "FALLO");
+        ReproducirSonido(acierto ? Sonido::Acierto : Sonido::Fallo);
         acierto = !acierto;
     }
     PonerReproductorSonido(nullptr);
@@ -59,7 +59,7 @@ void CpuPorSonido(benchmark::State& st) {
     for (auto _ : st) {
         const double antes = CpuProcesoMs();
         for (int i = 0; i < Sonidos; ++i) {
-            ReproducirSonido("ACIERTO");
+            ReproducirSonido(Sonido::Acierto);
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         cpu = CpuProcesoMs() - antes;
@@ -80,7 +80,7 @@ void LatenciaMezclador(benchmark::State& st) {
     PonerReproductorSonido(r.get());
     for (auto _ : st) {
         const auto antes = r->UltimaLatenciaNs();
-        ReproducirSonido("ACIERTO");
+        ReproducirSonido(Sonido::Acierto);
         while (r->UltimaLatenciaNs() == antes) std::this_thread::yield();
         st.SetIterationTime(static_cast<double>(r->UltimaLatenciaNs()) / 1e9);
         std::this_thread::sleep_for(pausa);

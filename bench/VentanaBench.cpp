@@ -9,10 +9,10 @@
 #include <QKeyEvent>
 #include <cstdlib>
 
-#include "app/Arranque.h"
-#include "app/TForm1.h"
-#include "common/Dialogos.h"
-#include "platform/TextoQt.h"
+#include "app/ui/Arranque.h"
+#include "app/ui/TForm1.h"
+#include "common/ui/Dialogos.h"
+#include "platform/ui/TextoQt.h"
 
 namespace {
 

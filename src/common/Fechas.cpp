@@ -49,14 +49,6 @@ std::string_view Elegir(std::string_view patron, std::size_t pos, std::string_vi
 }
 }  // namespace
 
-Momento MomentoLocal(std::time_t t) {
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
-}
-
-Momento MomentoActual() { return MomentoLocal(std::time(nullptr)); }
-
 int DiaSemana(const Momento& m) {
     using namespace std::chrono;
     const year_month_day f{year{m.Anio}, month{static_cast<unsigned>(m.Mes)}, day{static_cast<unsigned>(m.Dia)}};

@@ -5,20 +5,8 @@
 #include <ctime>
 #include <string_view>
 
+#include "platform/Reloj.h"
 #include "platform/Texto.h"
-
-// A local calendar moment; the day of the week follows from the date.
-struct Momento {
-    int Anio = 2000;
-    int Mes = 1;   // 1..12
-    int Dia = 1;   // 1..31
-    int Hora = 0;  // 0..23
-    int Minuto = 0;
-    int Segundo = 0;
-};
-
-Momento MomentoActual();
-Momento MomentoLocal(std::time_t t);
 
 // 0 Sunday .. 6 Saturday.
 int DiaSemana(const Momento& m);

@@ -10,10 +10,7 @@ ReproductorSonido* reproductor = nullptr;
 void PonerReproductorSonido(ReproductorSonido* r) { reproductor = r; }
 ReproductorSonido* ReproductorActual() { return reproductor; }
 
-void ReproducirSonido(std::string_view nombre) {
+void ReproducirSonido(Sonido s) {
     if (!reproductor) return;
-    if (nombre == "ACIERTO" && SonidoTeclas)
-        reproductor->Reproducir(ReproductorSonido::Acierto);
-    else if (nombre == "FALLO" && SonidoErrores)
-        reproductor->Reproducir(ReproductorSonido::Fallo);
+    if (s == Sonido::Acierto ? SonidoTeclas : SonidoErrores) reproductor->Reproducir(s);
 }

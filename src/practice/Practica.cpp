@@ -16,14 +16,26 @@ bool EsLetraEspecial(unsigned char e) {
 unsigned char Byte(int c) { return c == TeclaSinCodigo ? '?' : static_cast<unsigned char>(c); }
 }  // namespace
 
-Practica::Practica() : vista_(&VistaNula()) {}
+Practica::Practica() : vista_(&VistaNula()), progreso_(&ProgresoNinguno()), reloj_(&RelojParado()) {}
 
 VistaPractica& Practica::VistaNula() {
     static VistaSilenciosa v;
     return v;
 }
 
+ProgresoLecciones& Practica::ProgresoNinguno() {
+    static ProgresoNulo p;
+    return p;
+}
+
+const Reloj& Practica::RelojParado() {
+    static const RelojFijo r{Momento{}};
+    return r;
+}
+
 void Practica::PonerVista(VistaPractica* v) { vista_ = v ? v : &VistaNula(); }
+void Practica::PonerProgreso(ProgresoLecciones* p) { progreso_ = p ? p : &ProgresoNinguno(); }
+void Practica::PonerReloj(const Reloj* r) { reloj_ = r ? r : &RelojParado(); }
 
 void Practica::EmpezarPractica(std::string_view texto, bool examen, int leccion, const Texto& explica,
                                const Texto& archivo) {
@@ -130,12 +142,12 @@ unsigned char Practica::NormalizarLetra(unsigned char c) const {
 }
 
 void Practica::RegistrarAcierto(int c) {
-    vista_->ReproducirSonido("ACIERTO");
+    vista_->ReproducirSonido(Sonido::Acierto);
     Avanzar('b', c, true);
 }
 
 void Practica::RegistrarFallo(int c) {
-    vista_->ReproducirSonido("FALLO");
+    vista_->ReproducirSonido(Sonido::Fallo);
     ++ErroresPorLetra[PosicionEnAlfabeto(Car(TextoACopiar, PosTexto))];
     if (ModoExamen) {
         Avanzar('m', c, false);
@@ -264,23 +276,22 @@ void Practica::FinPractica() {
     vista_->PararReloj();
     Zona.Error = "Ha finalizado. " + Panel.Archivo;
     vista_->MostrarZona(*this);
-    MomentoFin = MomentoActual();
+    MomentoFin = reloj_->Ahora();
     vista_->MostrarResultados(ModoExamen);
     const int leccion = NLeccion;
-    if (leccion > 0 && vista_->LeccionesEnMenu() >= leccion && vista_->HayUsuario()) {
-        TDatosUsuario informe;
+    if (leccion > 0 && progreso_->LeccionesEnMenu() >= leccion && progreso_->HayUsuario()) {
+        InformeLeccion informe;
         informe.NLeccion = leccion;
         informe.NAciertos = NAciertos;
         informe.NErrores = NErrores;
         informe.NSegundos = NSegundos;
         informe.NCurso = NCurso;
         informe.NErroresCaracteres = ErroresATexto(ErroresPorLetra);
-        informe.FechaHora = "Realizado el " + FechaLarga(MomentoFin);
-        informe.Fecha = FechaCorta(MomentoFin);
+        informe.Fin = MomentoFin;
         informe.Nota = CalcularNota(PorcentajeErrores(NAciertos, NErrores), CalcularPPM(NAciertos, NSegundos));
-        vista_->GuardarInformeLeccion(informe);
-        if (vista_->LeccionesEnMenu() > leccion) {
-            vista_->EmpezarLeccion(leccion + 1);
+        progreso_->GuardarInformeLeccion(informe);
+        if (progreso_->LeccionesEnMenu() > leccion) {
+            progreso_->EmpezarLeccion(leccion + 1);
             return;
         }
     }

@@ -61,6 +61,10 @@ struct Practica {
     // The window. Until one is set the engine talks to a silent stand-in.
     void PonerVista(VistaPractica* v);
     VistaPractica& Vista() const { return *vista_; }
+    // The lessons and the learner at a lesson's end; until one is set a lesson's end only resets.
+    void PonerProgreso(ProgresoLecciones* p);
+    // Where MomentoFin is read; until one is set it is a fixed moment (not owned).
+    void PonerReloj(const Reloj* r);
 
     // The common start of every practice: reset, mode, the cleaned lines of `texto`,
     // the two captions, the arrow, the zero figures and the first line.
@@ -98,7 +102,11 @@ private:
     // A logged keystroke that moves on to the next character (every hit, a miss in an exam).
     void Avanzar(char marca, int c, bool acierto);
     VistaPractica* vista_;
+    ProgresoLecciones* progreso_;
+    const Reloj* reloj_;
     static VistaPractica& VistaNula();
+    static ProgresoLecciones& ProgresoNinguno();
+    static const Reloj& RelojParado();
 
 public:
     Practica();

@@ -4,10 +4,23 @@
 
 #include <string_view>
 
+#include "platform/Reloj.h"
+#include "platform/Reproductor.h"
 #include "platform/Texto.h"
-#include "users/TDatosUsuario.h"
 
 struct Practica;
+
+// A course lesson just completed, as the learner's report keeps it.
+struct InformeLeccion {
+    int NLeccion = 0;
+    int NCurso = 0;
+    int NAciertos = 0;
+    int NErrores = 0;
+    int NSegundos = 0;
+    Texto NErroresCaracteres;  // per-character tallies, 104 numbers joined by "|"
+    int Nota = 0;              // 0..100
+    Momento Fin;               // when it ended
+};
 
 class VistaPractica {
 public:
@@ -27,7 +40,7 @@ public:
     // LabelExplica and LabelArchivo: the explanation and the name of the practice.
     virtual void PonerRotulos(const Texto& explica, const Texto& archivo) = 0;
 
-    virtual void ReproducirSonido(std::string_view nombre) = 0;
+    virtual void ReproducirSonido(Sonido s) = 0;
     // The guide windows: the next character to press (0 for none) and the finger colours.
     virtual void MarcarTecla(unsigned char siguiente, bool colorines) = 0;
     virtual void MarcarDedo(unsigned char siguiente, bool colorines) = 0;
@@ -42,13 +55,18 @@ public:
 
     // Modal; returns when the lesson or exam results window has been closed.
     virtual void MostrarResultados(bool examen) = 0;
-    // The end of a course lesson for a logged-in learner. Items of the lessons menu, whether a
-    // user is logged in, storing the lesson report, and starting lesson `n` (then saving the
-    // learner's progress).
+};
+
+// What a course lesson that ends needs beyond the window: a lesson that stays in the
+// lessons menu, a logged-in learner, somewhere to store the lesson report and progress.
+class ProgresoLecciones {
+public:
+    virtual ~ProgresoLecciones() = default;
+    // Items of the lessons menu.
     virtual int LeccionesEnMenu() = 0;
     virtual bool HayUsuario() = 0;
-    // `informe` holds everything of the lesson report but the user's name and password.
-    virtual void GuardarInformeLeccion(const TDatosUsuario& informe) = 0;
+    virtual void GuardarInformeLeccion(const InformeLeccion& informe) = 0;
+    // Starts lesson `n`, then saves the learner's progress.
     virtual void EmpezarLeccion(int n) = 0;
 };
 
@@ -62,7 +80,7 @@ public:
     void RepintarEscrito(const Practica&) override {}
     void MostrarFiguras(const Practica&) override {}
     void PonerRotulos(const Texto&, const Texto&) override {}
-    void ReproducirSonido(std::string_view) override {}
+    void ReproducirSonido(Sonido) override {}
     void MarcarTecla(unsigned char, bool) override {}
     void MarcarDedo(unsigned char, bool) override {}
     void IniciarReloj() override {}
@@ -70,8 +88,13 @@ public:
     void Pausa() override {}
     bool AtajoPulsado() override { return false; }
     void MostrarResultados(bool) override {}
+};
+
+// No lessons, no learner: a practice that ends is only reset.
+class ProgresoNulo : public ProgresoLecciones {
+public:
     int LeccionesEnMenu() override { return 0; }
     bool HayUsuario() override { return false; }
-    void GuardarInformeLeccion(const TDatosUsuario&) override {}
+    void GuardarInformeLeccion(const InformeLeccion&) override {}
     void EmpezarLeccion(int) override {}
 };

@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include "common/Fechas.h"
 #include "practice/AjusteLinea.h"
 #include "practice/ErroresLetra.h"
 #include "practice/Practica.h"
@@ -133,6 +134,21 @@ TDatosUsuario DatosDeSesion(const Practica& p, const SesionUsuario& s) {
     d.PosEnLinea = p.PosTexto;
     d.NCurso = p.NCurso;
     d.NErroresCaracteres = ErroresATexto(p.ErroresPorLetra);
+    return d;
+}
+
+TDatosUsuario DatosDeInforme(const InformeLeccion& i, const Texto& nombre) {
+    TDatosUsuario d;
+    d.Nombre = nombre;
+    d.NLeccion = i.NLeccion;
+    d.NAciertos = i.NAciertos;
+    d.NErrores = i.NErrores;
+    d.NSegundos = i.NSegundos;
+    d.NCurso = i.NCurso;
+    d.NErroresCaracteres = i.NErroresCaracteres;
+    d.FechaHora = "Realizado el " + FechaLarga(i.Fin);
+    d.Fecha = FechaCorta(i.Fin);
+    d.Nota = i.Nota;
     return d;
 }
 

@@ -11,6 +11,7 @@
 #include "users/TDatosUsuario.h"
 
 struct Practica;
+struct InformeLeccion;
 
 // What follows the user's name in the name of each of their report sections.
 inline constexpr std::string_view MarcaInforme = "_Estos_son_los_resultados_de_la_leccion_";
@@ -36,6 +37,8 @@ Texto EliminarUsuario(const Texto& Nombre);
 
 // The progress of the running practice, as GuardarDatosUsuario stores it.
 TDatosUsuario DatosDeSesion(const Practica& p, const SesionUsuario& s);
+// A completed lesson as GuardarInformeLeccion stores it for the user `nombre` (no password).
+TDatosUsuario DatosDeInforme(const InformeLeccion& i, const Texto& nombre);
 
 // Letters A-Z compared without regard to case, every other character exactly.
 bool MismoNombre(std::string_view a, std::string_view b);

@@ -12,34 +12,41 @@ struct Grabadora : ReproductorSonido {
 
 struct Caso {
     bool teclas, errores;
-    const char* nombre;
-    std::vector<ReproductorSonido::Sonido> esperado;
+    Sonido sonido;
+    std::vector<Sonido> esperado;
 };
 }  // namespace
 
 TEST(ReproducirSonido, EachFlagSilencesOnlyItsOwnSound) {
-    using S = ReproductorSonido;
+    using S = Sonido;
     const Caso casos[] = {
-        {true, true, "ACIERTO", {S::Acierto}}, {true, true, "FALLO", {S::Fallo}},
-        {false, true, "ACIERTO", {}},          {false, true, "FALLO", {S::Fallo}},
-        {true, false, "ACIERTO", {S::Acierto}}, {true, false, "FALLO", {}},
-        {true, true, "acierto", {}},           {true, true, "Fallo", {}},
-        {true, true, "OTRO", {}},              {true, true, "", {}},
+        {true, true, S::Acierto, {S::Acierto}},  {true, true, S::Fallo, {S::Fallo}},
+        {false, true, S::Acierto, {}},           {false, true, S::Fallo, {S::Fallo}},
+        {true, false, S::Acierto, {S::Acierto}}, {true, false, S::Fallo, {}},
     };
     for (const auto& c : casos) {
         Grabadora g;
         PonerReproductorSonido(&g);
         SonidoTeclas = c.teclas;
         SonidoErrores = c.errores;
-        ReproducirSonido(c.nombre);
-        EXPECT_EQ(g.oidos, c.esperado) << c.nombre << " teclas=" << c.teclas << " errores=" << c.errores;
+        ReproducirSonido(c.sonido);
+        EXPECT_EQ(g.oidos, c.esperado) << static_cast<int>(c.sonido) << " teclas=" << c.teclas
+                                       << " errores=" << c.errores;
     }
     PonerReproductorSonido(nullptr);
     SonidoTeclas = SonidoErrores = true;
 }
 
-TEST(ReproducirSonido, WithoutAPlayerNothingHappens) {
+TEST(ReproducirSonido, WithoutAPlayerNothingIsPlayedAndALaterPlayerStartsFresh) {
+    Grabadora g;
+    PonerReproductorSonido(&g);
     PonerReproductorSonido(nullptr);
-    ReproducirSonido("ACIERTO");
-    SUCCEED();
+    ReproducirSonido(Sonido::Acierto);
+    ReproducirSonido(Sonido::Fallo);
+    EXPECT_TRUE(g.oidos.empty());
+    EXPECT_EQ(ReproductorActual(), nullptr);
+    PonerReproductorSonido(&g);
+    ReproducirSonido(Sonido::Fallo);
+    EXPECT_EQ(g.oidos, std::vector<Sonido>{Sonido::Fallo});
+    PonerReproductorSonido(nullptr);
 }

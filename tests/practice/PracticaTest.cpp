@@ -81,7 +81,7 @@ TEST(Practica, AHitSoundsLogsAdvancesAndStartsTheClock) {
     ConVista v;
     v.Empezar("ab");
     v.Teclear("a");
-    EXPECT_EQ(v.vista.sonidos, (std::vector<std::string>{"ACIERTO"}));
+    EXPECT_EQ(v.vista.sonidos, (std::vector<Sonido>{Sonido::Acierto}));
     EXPECT_EQ(v.p.Pulsaciones, "ba");
     EXPECT_EQ(v.p.PosTexto, 2);
     EXPECT_EQ(v.p.NAciertos, 1);
@@ -103,7 +103,7 @@ TEST(Practica, AMissOutsideExamsStaysAndNamesBothKeys) {
     EXPECT_EQ(v.p.ErroresPorLetra[PosicionEnAlfabeto('s')], 1);
     EXPECT_EQ(v.p.ErroresPorLetra[PosicionEnAlfabeto('a')], 0);
     EXPECT_EQ(v.p.Zona.Error, "Error: Ha pulsado \"a\" Pulse \"s\"");
-    EXPECT_EQ(v.vista.sonidos.back(), "FALLO");
+    EXPECT_EQ(v.vista.sonidos.back(), Sonido::Fallo);
     EXPECT_EQ(v.p.Zona.IzquierdaFlecha, 11);
 
     v.Teclear("\b");
@@ -318,7 +318,7 @@ TEST(FinPractica, ALoggedInCourseLessonStoresItsReportAndMovesOn) {
         v.Teclear("ab");
         ASSERT_EQ(v.vista.informes.size(), c.informe ? 1u : 0u) << c.nombre;
         if (c.informe) {
-            const TDatosUsuario& f = v.vista.informes[0];
+            const InformeLeccion& f = v.vista.informes[0];
             EXPECT_EQ(f.NLeccion, c.leccion);
             EXPECT_EQ(f.NAciertos, 2);
             EXPECT_EQ(f.NErrores, 1);
@@ -326,9 +326,8 @@ TEST(FinPractica, ALoggedInCourseLessonStoresItsReportAndMovesOn) {
             EXPECT_EQ(f.NSegundos, 1);
             EXPECT_EQ(f.Nota, 24);                      // 33 % errors score 0, 120 strokes a minute score 60
             EXPECT_EQ(f.NErroresCaracteres.substr(0, 4), "0|1|");  // the miss on "a"
-            EXPECT_EQ(f.FechaHora, "Realizado el " + FechaLarga(v.p.MomentoFin));
-            EXPECT_EQ(f.Fecha, FechaCorta(v.p.MomentoFin));
-            EXPECT_TRUE(f.Nombre.empty());
+            EXPECT_EQ(FechaCorta(f.Fin), "30/12/2026 18:05:09");  // the clock the engine was handed
+            EXPECT_EQ(FechaCorta(v.p.MomentoFin), "30/12/2026 18:05:09");
         }
         if (c.siguiente != 0) {
             EXPECT_EQ(v.vista.leccionesEmpezadas, (std::vector<int>{c.siguiente})) << c.nombre;

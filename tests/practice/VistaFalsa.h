@@ -7,10 +7,10 @@
 
 #include "practice/Practica.h"
 
-struct VistaFalsa : VistaPractica {
+struct VistaFalsa : VistaPractica, ProgresoLecciones {
     int ancho = 10;
     int anchoZona = 100;
-    std::vector<std::string> sonidos;
+    std::vector<Sonido> sonidos;
     std::vector<unsigned char> teclas, dedos;
     bool relojEnMarcha = false;
     int arranquesReloj = 0, pausas = 0, repintados = 0;
@@ -20,7 +20,7 @@ struct VistaFalsa : VistaPractica {
     // The end of a course lesson.
     int lecciones = 20;
     bool usuario = false;
-    std::vector<TDatosUsuario> informes;
+    std::vector<InformeLeccion> informes;
     std::vector<int> leccionesEmpezadas;
     std::function<void(int)> alEmpezarLeccion;
 
@@ -33,7 +33,7 @@ struct VistaFalsa : VistaPractica {
         explica = e;
         archivo = a;
     }
-    void ReproducirSonido(std::string_view n) override { sonidos.emplace_back(n); }
+    void ReproducirSonido(Sonido s) override { sonidos.push_back(s); }
     void MarcarTecla(unsigned char c, bool) override { teclas.push_back(c); }
     void MarcarDedo(unsigned char c, bool) override { dedos.push_back(c); }
     void IniciarReloj() override {
@@ -46,7 +46,7 @@ struct VistaFalsa : VistaPractica {
     void MostrarResultados(bool examen) override { resultados.push_back(examen); }
     int LeccionesEnMenu() override { return lecciones; }
     bool HayUsuario() override { return usuario; }
-    void GuardarInformeLeccion(const TDatosUsuario& f) override { informes.push_back(f); }
+    void GuardarInformeLeccion(const InformeLeccion& f) override { informes.push_back(f); }
     void EmpezarLeccion(int n) override {
         leccionesEmpezadas.push_back(n);
         if (alEmpezarLeccion) alEmpezarLeccion(n);
@@ -57,7 +57,12 @@ struct VistaFalsa : VistaPractica {
 struct ConVista {
     VistaFalsa vista;
     Practica p;
-    ConVista() { p.PonerVista(&vista); }
+    RelojFijo reloj{Momento{2026, 12, 30, 18, 5, 9}};
+    ConVista() {
+        p.PonerVista(&vista);
+        p.PonerProgreso(&vista);
+        p.PonerReloj(&reloj);
+    }
     void Empezar(std::string_view texto, bool examen = false, int leccion = 0) {
         p.EmpezarPractica(texto, examen, leccion, "explicación"_w, "Lección 1"_w);
     }

@@ -8,16 +8,16 @@
 #include <QTimer>
 
 #include "Teclear.h"
-#include "app/Arranque.h"
-#include "app/TForm1.h"
-#include "common/Dialogos.h"
-#include "common/TFMensajes.h"
-#include "guides/TFTeclado.h"
-#include "guides/TFTransparencia.h"
-#include "guides/TfManos.h"
-#include "results/TFGenerandoHTML.h"
-#include "results/TFResultados.h"
-#include "users/TFUsuarios.h"
+#include "app/ui/Arranque.h"
+#include "app/ui/TForm1.h"
+#include "common/ui/Dialogos.h"
+#include "common/ui/TFMensajes.h"
+#include "guides/ui/TFTeclado.h"
+#include "guides/ui/TFTransparencia.h"
+#include "guides/ui/TfManos.h"
+#include "results/ui/TFGenerandoHTML.h"
+#include "results/ui/TFResultados.h"
+#include "users/ui/TFUsuarios.h"
 
 namespace {
 QString Destino() { return qEnvironmentVariable("TECLUMA_CAPTURAS"); }

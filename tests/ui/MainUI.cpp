@@ -4,9 +4,9 @@
 
 #include <QApplication>
 
-#include "app/Arranque.h"
-#include "common/Dialogos.h"
-#include "common/TFSplash.h"
+#include "app/ui/Arranque.h"
+#include "common/ui/Dialogos.h"
+#include "common/ui/TFSplash.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

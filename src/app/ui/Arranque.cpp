@@ -12,6 +12,7 @@
 #include "guides/ui/TFTransparencia.h"
 #include "guides/ui/TfManos.h"
 #include "platform/ui/EntradaTeclas.h"
+#include "common/Sonido.h"
 #include "platform/ui/SonidoSDL.h"
 #include "results/ui/TFGenerandoHTML.h"
 #include "results/ui/TFResultados.h"

@@ -73,8 +73,8 @@ void TForm1::FormCreate() {
     setWindowIcon(QIcon(QStringLiteral(":/pictures/ventana/icono.svg")));
     PrepararTitulo();
 
-    ReproducirSonido("ACIERTO");
-    ReproducirSonido("FALLO");
+    ReproducirSonido(Sonido::Acierto);
+    ReproducirSonido(Sonido::Fallo);
     IniciarPiezas();
 }
 

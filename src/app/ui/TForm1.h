@@ -42,6 +42,7 @@ public:
     // The learner's session beside the practice, and what its commands reach of the window.
     SesionUsuario sesion;
     EnlaceSesion enlace;
+    std::unique_ptr<ProgresoDeSesion> progreso;
 
     // The store of the menu tree (never shown as a bar) and its items, named as in the menus.
     QMenu* MainMenu1 = nullptr;

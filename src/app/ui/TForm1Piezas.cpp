@@ -41,16 +41,15 @@ void TForm1::IniciarPiezas() {
     vista->alMarcarDedo = [](unsigned char c, bool colores) {
         if (fManos) fManos->MarcarDedo(c, colores);
     };
-    vista->alContarLecciones = [this] { return static_cast<int>(mnuLecciones->actions().size()); };
-    vista->alHayUsuario = [this] { return SesionAbierta(); };
     vista->alMostrarResultados = [this](bool examen) {
         if (examen || !FResultados) return;
         // The window's verdict reads the grade it keeps.
         FResultados->Tag = practica.Panel.Calificacion;
         FResultados->MostrarResultados(ResultadosVivos(practica, deQString(LabelUsuario()->text())));
     };
-    vista->alGuardarInforme = [this](const TDatosUsuario& d) { GuardarInformeDeSesion(enlace, d); };
-    vista->alEmpezarLeccion = [this](int n) { EmpezarLeccionDeSesion(enlace, n); };
+    progreso = std::make_unique<ProgresoDeSesion>(enlace, [this] { return static_cast<int>(mnuLecciones->actions().size()); });
+    practica.PonerProgreso(progreso.get());
+    practica.PonerReloj(&RelojDelSistema());
     PrepararSesion();
 
     // The options the engine reads are copies of the check marks.

@@ -280,7 +280,7 @@ void TForm1::PanelTituloResize() {
 }
 
 void TForm1::Timer1Timer() {
-    const Momento ahora = MomentoActual();
+    const Momento ahora = RelojDelSistema().Ahora();
     QLabel* reloj = ui->LabelReloj;
     QLabel* fecha = ui->LabelFecha;
     const QSize antes[] = {reloj->size(), fecha->size()};

@@ -138,7 +138,7 @@ void TFSplash::showEvent(QShowEvent* e) {
 void TFSplash::TimerBarraTimer() {
     ImgProgresoInt->move(ImgProgresoInt->x() + PanelProgreso->width() / 6, 0);
     if (ImgProgresoInt->x() + ImgProgresoInt->width() < PanelProgreso->width()) {
-        ReproducirSonido("ACIERTO");
+        ReproducirSonido(Sonido::Acierto);
     } else {
         TimerBarra.stop();
         accept();

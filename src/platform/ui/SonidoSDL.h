@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "common/Sonido.h"
+#include "platform/Reproductor.h"
 
 // Whether this machine may have somewhere to play a sound: a driver asked for by name
 // (SDL_AUDIODRIVER), a sound server's socket (PULSE_SERVER, or pulse/native or pipewire-0 in

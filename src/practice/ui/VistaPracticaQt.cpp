@@ -96,7 +96,7 @@ void VistaPracticaQt::PonerRotulos(const Texto& explica, const Texto& archivo) {
     if (alPonerExplicacion) alPonerExplicacion(explica);
 }
 
-void VistaPracticaQt::ReproducirSonido(std::string_view nombre) { ::ReproducirSonido(nombre); }
+void VistaPracticaQt::ReproducirSonido(Sonido s) { ::ReproducirSonido(s); }
 
 void VistaPracticaQt::MarcarTecla(unsigned char siguiente, bool colorines) {
     if (alMarcarTecla) alMarcarTecla(siguiente, colorines);
@@ -119,15 +119,4 @@ bool VistaPracticaQt::AtajoPulsado() {
 
 void VistaPracticaQt::MostrarResultados(bool examen) {
     if (alMostrarResultados) alMostrarResultados(examen);
-}
-
-int VistaPracticaQt::LeccionesEnMenu() { return alContarLecciones ? alContarLecciones() : 0; }
-bool VistaPracticaQt::HayUsuario() { return alHayUsuario && alHayUsuario(); }
-
-void VistaPracticaQt::GuardarInformeLeccion(const TDatosUsuario& informe) {
-    if (alGuardarInforme) alGuardarInforme(informe);
-}
-
-void VistaPracticaQt::EmpezarLeccion(int n) {
-    if (alEmpezarLeccion) alEmpezarLeccion(n);
 }

@@ -66,10 +66,6 @@ public:
     std::function<void()> alPausa;
     std::function<void(bool examen)> alMostrarResultados;
     std::function<void(unsigned char siguiente, bool colorines)> alMarcarTecla, alMarcarDedo;
-    std::function<int()> alContarLecciones;
-    std::function<bool()> alHayUsuario;
-    std::function<void(const TDatosUsuario&)> alGuardarInforme;
-    std::function<void(int)> alEmpezarLeccion;
     std::function<void(const Texto&)> alPonerExplicacion;
 
     int AnchoTexto(std::string_view t) override;
@@ -78,7 +74,7 @@ public:
     void RepintarEscrito(const Practica& p) override;
     void MostrarFiguras(const Practica& p) override;
     void PonerRotulos(const Texto& explica, const Texto& archivo) override;
-    void ReproducirSonido(std::string_view nombre) override;
+    void ReproducirSonido(Sonido s) override;
     void MarcarTecla(unsigned char siguiente, bool colorines) override;
     void MarcarDedo(unsigned char siguiente, bool colorines) override;
     void IniciarReloj() override;
@@ -86,10 +82,6 @@ public:
     void Pausa() override;
     bool AtajoPulsado() override;
     void MostrarResultados(bool examen) override;
-    int LeccionesEnMenu() override;
-    bool HayUsuario() override;
-    void GuardarInformeLeccion(const TDatosUsuario& informe) override;
-    void EmpezarLeccion(int n) override;
 
 private:
     void Teclear(const QString& texto);

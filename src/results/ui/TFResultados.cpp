@@ -177,7 +177,7 @@ void TFResultados::PrepararInformeLeccion(const TDatosUsuario& Datos) {
 }
 
 void TFResultados::MostrarResultados(const TResultadosVivos& r) {
-    PrepararResultados(r, MomentoActual());
+    PrepararResultados(r, RelojDelSistema().Ahora());
     exec();
 }
 

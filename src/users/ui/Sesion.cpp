@@ -221,15 +221,15 @@ void MostrarOpcionesSesion(const SesionUsuario& s, std::initializer_list<QAction
         if (a) a->setVisible(s.Abierta());
 }
 
-void GuardarInformeDeSesion(EnlaceSesion& e, TDatosUsuario informe) {
-    informe.Nombre = e.sesion->NombreUsuario;
-    informe.Clave.clear();
-    Bien(GuardarInformeLeccion(informe));
+bool ProgresoDeSesion::HayUsuario() { return e_.sesion && e_.sesion->Abierta(); }
+
+void ProgresoDeSesion::GuardarInformeLeccion(const InformeLeccion& informe) {
+    Bien(::GuardarInformeLeccion(DatosDeInforme(informe, e_.sesion->NombreUsuario)));
 }
 
-void EmpezarLeccionDeSesion(EnlaceSesion& e, int n) {
-    Cargar(e, n);
-    GuardarAvanceUsuario(e);
+void ProgresoDeSesion::EmpezarLeccion(int n) {
+    Cargar(e_, n);
+    GuardarAvanceUsuario(e_);
 }
 
 void MostrarInformeEnMensaje(const TDatosUsuario& d) {

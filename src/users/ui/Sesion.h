@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+#include "practice/VistaPractica.h"
 #include "users/DatosUsuario.h"
 
 class QAction;
@@ -44,10 +45,21 @@ void RestaurarSesion(EnlaceSesion& e, const TDatosUsuario& Datos);
 // mnuUsuarioClick: the items that need a session are shown only during one.
 void MostrarOpcionesSesion(const SesionUsuario& s, std::initializer_list<QAction*> items);
 
-// The end of a course lesson during a session (the practice's view forwards both): the
-// report, completed with the user, is stored; lesson `n` starts and the progress is saved.
-void GuardarInformeDeSesion(EnlaceSesion& e, TDatosUsuario informe);
-void EmpezarLeccionDeSesion(EnlaceSesion& e, int n);
+// The end of a course lesson during a session: the report, completed with the user, is
+// stored; lesson `n` starts and the progress is saved.
+class ProgresoDeSesion : public ProgresoLecciones {
+public:
+    // `lecciones` counts the items of the lessons menu.
+    ProgresoDeSesion(EnlaceSesion& e, std::function<int()> lecciones) : e_(e), lecciones_(std::move(lecciones)) {}
+    int LeccionesEnMenu() override { return lecciones_ ? lecciones_() : 0; }
+    bool HayUsuario() override;
+    void GuardarInformeLeccion(const InformeLeccion& informe) override;
+    void EmpezarLeccion(int n) override;
+
+private:
+    EnlaceSesion& e_;
+    std::function<int()> lecciones_;
+};
 
 // The report in a plain message, until the results window shows it.
 void MostrarInformeEnMensaje(const TDatosUsuario& d);

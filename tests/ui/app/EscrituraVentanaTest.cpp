@@ -6,12 +6,12 @@
 #include <QTimer>
 
 #include "Teclear.h"
-#include "app/Arranque.h"
-#include "app/TForm1.h"
-#include "common/Dialogos.h"
-#include "practice/PanelLineas.h"
-#include "practice/PanelResultados.h"
-#include "results/TFResultados.h"
+#include "app/ui/Arranque.h"
+#include "app/ui/TForm1.h"
+#include "common/ui/Dialogos.h"
+#include "practice/ui/PanelLineas.h"
+#include "practice/ui/PanelResultados.h"
+#include "results/ui/TFResultados.h"
 
 namespace {
 QString Texto_(const QLabel* l) { return l->text(); }

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QToolTip>
 
-#include "app/Globos.h"
+#include "app/ui/Globos.h"
 
 namespace {
 QLabel* Globo() {

@@ -9,21 +9,21 @@
 #include <QTimer>
 
 #include "Teclear.h"
-#include "app/Arranque.h"
-#include "app/Globos.h"
-#include "app/TForm1.h"
-#include "common/Dialogos.h"
+#include "app/ui/Arranque.h"
+#include "app/ui/Globos.h"
+#include "app/ui/TForm1.h"
+#include "common/ui/Dialogos.h"
 #include "common/Sonido.h"
-#include "guides/TFTeclado.h"
-#include "guides/TFTransparencia.h"
-#include "guides/TfManos.h"
-#include "practice/PanelResultados.h"
-#include "practice/VistaPracticaQt.h"
-#include "results/TFGenerandoHTML.h"
-#include "results/TFResultados.h"
+#include "guides/ui/TFTeclado.h"
+#include "guides/ui/TFTransparencia.h"
+#include "guides/ui/TfManos.h"
+#include "practice/ui/PanelResultados.h"
+#include "practice/ui/VistaPracticaQt.h"
+#include "results/ui/TFGenerandoHTML.h"
+#include "results/ui/TFResultados.h"
 #include "ui_PanelResultados.h"
 #include "ui_TForm1.h"
-#include "users/TFUsuarios.h"
+#include "users/ui/TFUsuarios.h"
 
 namespace {
 class VentanaPrincipal : public ::testing::Test {

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "common/ColoresQt.h"
+#include "common/ui/ColoresQt.h"
 
 TEST(DegradadoPintado, EachColumnGetsItsBandColour) {
     QImage img(217, 4, QImage::Format_RGB32);

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "common/GlifosFuente.h"
+#include "common/ui/GlifosFuente.h"
 
 namespace {
 QImage Lienzo(bool opaco) {

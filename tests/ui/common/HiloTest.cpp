@@ -4,7 +4,7 @@
 #include <QTest>
 #include <atomic>
 
-#include "common/Hilo.h"
+#include "common/ui/Hilo.h"
 
 namespace {
 struct Registro {

@@ -5,8 +5,8 @@
 #include <QFrame>
 #include <QPushButton>
 
-#include "app/Arranque.h"
-#include "common/Marcos.h"
+#include "app/ui/Arranque.h"
+#include "common/ui/Marcos.h"
 
 namespace {
 QImage Foto(QWidget& w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); }

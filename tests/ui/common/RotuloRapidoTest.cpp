@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QLabel>
 
-#include "common/RotuloRapido.h"
+#include "common/ui/RotuloRapido.h"
 
 namespace {
 QFont Letra(int px) {

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "Teclear.h"
-#include "common/TFMensajes.h"
+#include "common/ui/TFMensajes.h"
 #include "ui_TFMensajes.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include <QLabel>
 
 #include "common/Sonido.h"
-#include "common/TFSplash.h"
+#include "common/ui/TFSplash.h"
 
 namespace {
 struct Contador : ReproductorSonido {
     int aciertos = 0, fallos = 0;
-    void Reproducir(Sonido s) override { ++(s == Acierto ? aciertos : fallos); }
+    void Reproducir(Sonido s) override { ++(s == Sonido::Acierto ? aciertos : fallos); }
 };
 
 struct Intervalo {

@@ -5,8 +5,8 @@
 #include <QMenu>
 
 #include "content/Lecciones.h"
-#include "content/MenuLecciones.h"
-#include "platform/TextoQt.h"
+#include "content/ui/MenuLecciones.h"
+#include "platform/ui/TextoQt.h"
 #include "practice/VistaFalsa.h"
 
 namespace {

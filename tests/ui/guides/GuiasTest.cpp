@@ -10,9 +10,9 @@
 #include <set>
 
 #include "Teclear.h"
-#include "guides/TFTeclado.h"
-#include "guides/TFTransparencia.h"
-#include "guides/TfManos.h"
+#include "guides/ui/TFTeclado.h"
+#include "guides/ui/TFTransparencia.h"
+#include "guides/ui/TfManos.h"
 #include "ui_TFTransparencia.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/BloqNum.h"
+#include "platform/ui/BloqNum.h"
 
 // Where the display server lets the program set Num Lock, both directions take effect and the
 // learner's own state is given back; elsewhere the switch is a quiet no-op.

@@ -3,8 +3,8 @@
 #include <QWidget>
 
 #include "Teclear.h"
-#include "platform/EntradaTeclas.h"
-#include "platform/TextoQt.h"
+#include "platform/ui/EntradaTeclas.h"
+#include "platform/ui/TextoQt.h"
 
 namespace {
 // A window that types: both paths end in one handler.

@@ -14,7 +14,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/SonidoSDL.h"
+#include "platform/ui/SonidoSDL.h"
 
 namespace {
 // A short mono 16-bit WAVE at 22050 Hz: a square wave, loud enough to be no silence.
@@ -42,7 +42,7 @@ std::vector<std::uint8_t> Onda() {
 // Plays a sound and waits for the mixer's first sample of it.
 bool LlegaAlMezclador(ReproductorSDL& r) {
     const auto antes = r.UltimaLatenciaNs();
-    r.Reproducir(ReproductorSonido::Acierto);
+    r.Reproducir(Sonido::Acierto);
     const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     while (std::chrono::steady_clock::now() < limite) {
         if (r.UltimaLatenciaNs() != antes) return true;

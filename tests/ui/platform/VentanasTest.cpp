@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-#include "platform/Ventanas.h"
+#include "platform/ui/Ventanas.h"
 
 namespace {
 void Raton(QWidget* w, QEvent::Type t, QPoint global, Qt::MouseButton b, Qt::MouseButtons bs) {

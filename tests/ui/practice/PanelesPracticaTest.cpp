@@ -9,13 +9,13 @@
 #include <QtMath>
 
 #include "Teclear.h"
-#include "common/Dialogos.h"
-#include "platform/EntradaTeclas.h"
-#include "platform/TextoQt.h"
-#include "practice/PanelLineas.h"
-#include "practice/PanelResultados.h"
+#include "common/ui/Dialogos.h"
+#include "platform/ui/EntradaTeclas.h"
+#include "platform/ui/TextoQt.h"
+#include "practice/ui/PanelLineas.h"
+#include "practice/ui/PanelResultados.h"
 #include "ui_PanelResultados.h"
-#include "practice/VistaPracticaQt.h"
+#include "practice/ui/VistaPracticaQt.h"
 
 namespace {
 class Anfitrion : public QWidget {

@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <QtMath>
 
-#include "platform/TextoQt.h"
-#include "practice/Dibujos.h"
-#include "practice/PanelLineas.h"
+#include "platform/ui/TextoQt.h"
+#include "practice/ui/Dibujos.h"
+#include "practice/ui/PanelLineas.h"
 
 namespace {
 QFont FuenteZona(int px, bool cursiva = false, const QString& familia = QStringLiteral("Courier New")) {

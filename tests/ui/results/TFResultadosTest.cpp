@@ -10,14 +10,14 @@
 #include <QTimer>
 #include <mutex>
 
-#include "common/Dialogos.h"
+#include "common/ui/Dialogos.h"
 #include "common/Version.h"
-#include "platform/TextoQt.h"
+#include "platform/ui/TextoQt.h"
 #include "results/InformeHTML.h"
 #include "results/ResultadosDePrueba.h"
-#include "results/TFGenerandoHTML.h"
-#include "results/TFResultados.h"
-#include "results/TMostrarResultados.h"
+#include "results/ui/TFGenerandoHTML.h"
+#include "results/ui/TFResultados.h"
+#include "results/ui/TMostrarResultados.h"
 #include "ui_TFGenerandoHTML.h"
 #include "ui_TFResultados.h"
 #include "users/TDatosUsuario.h"
@@ -241,7 +241,7 @@ TEST_F(VentanaResultados, CapturasParaRevisar) {
     TResultadosVivos r = ResultadosDePrueba("Usuario: <b>Ana</b>");
     r.Archivo = "Precios 10 € al 100%.txt"_w;
     v.Tag = 78;
-    v.PrepararResultados(r, MomentoActual());
+    v.PrepararResultados(r, RelojDelSistema().Ahora());
     EXPECT_TRUE(v.grab().save(destino + QStringLiteral("/resultados.png")));
     TFGenerandoHTML g;
     g.show();
@@ -259,7 +259,7 @@ TEST_F(VentanaResultados, CapturasParaRevisar) {
     for (int i = 2; i <= 104; ++i) d.NErroresCaracteres += "|" + std::to_string(i % 3);
     v.PrepararInformeLeccion(d);
     EXPECT_TRUE(v.grab().save(destino + QStringLiteral("/informe-guardado.png")));
-    v.PrepararResultados(r, MomentoActual());
+    v.PrepararResultados(r, RelojDelSistema().Ahora());
     QFile::remove(destino + QStringLiteral("/informe.htm"));
     Guardar(destino + QStringLiteral("/informe"));
     EXPECT_TRUE(QFile::exists(destino + QStringLiteral("/informe.htm")));

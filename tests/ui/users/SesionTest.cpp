@@ -11,14 +11,14 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-#include "common/Dialogos.h"
-#include "platform/TextoQt.h"
+#include "common/ui/Dialogos.h"
+#include "platform/ui/TextoQt.h"
 #include "practice/Practica.h"
 #include "ui_TFUsuarios.h"
 #include "users/ArchivoDatos.h"
 #include "users/CarpetaTemporal.h"
-#include "users/Sesion.h"
-#include "users/TFUsuarios.h"
+#include "users/ui/Sesion.h"
+#include "users/ui/TFUsuarios.h"
 #include "users/TIniFile.h"
 
 namespace {
@@ -172,9 +172,9 @@ TEST_F(SesionTest, ElRegistroRechazaNombresYClavesNoValidos) {
 TEST_F(SesionTest, LaListaDeInicioSoloMuestraUsuariosYLaClaveSeComprueba) {
     Registrar(QStringLiteral("Ana"), QStringLiteral("abc"));
     Registrar(QStringLiteral("Luis"), QStringLiteral("xyz"));
-    TDatosUsuario informe;
+    InformeLeccion informe;
     informe.NLeccion = 3;
-    GuardarInformeDeSesion(e, informe);
+    ProgresoDeSesion(e, {}).GuardarInformeLeccion(informe);
     AbrirUsuario(e, accion.text());  // closes Luis's session
     EXPECT_EQ(s.NombreUsuario, "");
     EXPECT_EQ(labelSesion.text(), QStringLiteral("Iniciar sesión"));
@@ -261,20 +261,23 @@ TEST_F(SesionTest, GuardarFueraDeUnaLeccionDelCursoSeRechaza) {
 
 TEST_F(SesionTest, AlTerminarUnaLeccionSeGuardaSuInformeYElAvanceApuntaALaSiguiente) {
     Registrar(QStringLiteral("Ana"), QStringLiteral("abc"));
-    TDatosUsuario informe;
+    InformeLeccion informe;
     informe.NLeccion = 3;
     informe.NAciertos = 200;
     informe.Nota = 88;
     informe.NCurso = 1;
-    informe.FechaHora = "Realizado el miércoles, 30 de diciembre de 2026 a las 07:10 AM"_w;
-    GuardarInformeDeSesion(e, informe);
-    EmpezarLeccionDeSesion(e, 4);
+    informe.Fin = Momento{2026, 12, 30, 7, 10, 0};
+    ProgresoDeSesion progreso(e, [] { return 20; });
+    progreso.GuardarInformeLeccion(informe);
+    progreso.EmpezarLeccion(4);
     EXPECT_EQ(UltimoMensaje(), "Se han guardado los datos de: Ana");
 
     TIniFile ini(ArchivoDatos, false);
     const Texto seccion = "Ana_Estos_son_los_resultados_de_la_leccion_3";
     EXPECT_EQ(ini.ReadInteger(seccion, "Nota", 0), 88);
     EXPECT_EQ(ini.ReadInteger(seccion, "NCurso", 0), 1);
+    EXPECT_EQ(ini.ReadString(seccion, "Fecha_Hora", ""), "Realizado el miércoles, 30 de diciembre de 2026 a las 07:10 AM"_w);
+    EXPECT_EQ(ini.ReadString(seccion, "Fecha", ""), "30/12/2026 7:10:00");
     EXPECT_EQ(ini.ReadString(seccion, "pwd", "ninguna"), "ninguna");
     EXPECT_EQ(ini.ReadInteger("Ana", "NLeccion", 0), 4);
     EXPECT_EQ(ini.ReadInteger("Ana", "NLinea", 0), 1);
@@ -287,10 +290,10 @@ TEST_F(SesionTest, LosInformesSeEligenPorNumeroDeLaLista) {
     EXPECT_EQ(UltimoMensaje(), "No tiene ningún \"Informe de lecciones realizadas\" guardado"_w);
     EXPECT_EQ(UltimoTipo(), tmError);
     for (int n : {1, 12}) {
-        TDatosUsuario informe;
+        InformeLeccion informe;
         informe.NLeccion = n;
         informe.Nota = 50 + n;
-        GuardarInformeDeSesion(e, informe);
+        ProgresoDeSesion(e, {}).GuardarInformeLeccion(informe);
     }
     struct Caso {
         const char* respuesta;
@@ -314,9 +317,9 @@ TEST_F(SesionTest, LosInformesSeEligenPorNumeroDeLaLista) {
 TEST_F(SesionTest, DarDeBajaAAnaNoTocaAAnabel) {
     for (const char* nombre : {"Anabel", "Ana"}) {
         Registrar(QString::fromLatin1(nombre), QStringLiteral("abc"));
-        TDatosUsuario informe;
+        InformeLeccion informe;
         informe.NLeccion = 2;
-        GuardarInformeDeSesion(e, informe);
+        ProgresoDeSesion(e, {}).GuardarInformeLeccion(informe);
     }
     Ganchos().textos.push_back(Texto("abd"));
     DarDeBaja(e);
