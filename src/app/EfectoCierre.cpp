@@ -41,3 +41,7 @@ PlanCierre PlanearCierre(EfectoCierre efecto, const std::array<Caja, 3>& ventana
     }
     return plan;
 }
+
+EfectoCierre EfectoAlAzar(std::mt19937& azar) {
+    return static_cast<EfectoCierre>(std::uniform_int_distribution<int>(ecBajar, ecDesvanecer)(azar));
+}

@@ -3,11 +3,15 @@
 #pragma once
 
 #include <array>
+#include <random>
 #include <vector>
 
 #include "app/DisenoVentana.h"
 
 enum EfectoCierre { ecBajar = 0, ecEncoger = 1, ecDerecha = 2, ecDesvanecer = 3 };
+
+// One of the four, each as likely.
+EfectoCierre EfectoAlAzar(std::mt19937& azar);
 
 // One frame of the effect: where the main, hands and keyboard windows stand, and the
 // opacity (0..255) of all three.

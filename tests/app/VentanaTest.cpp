@@ -149,3 +149,16 @@ TEST(RelojTitulo, ClockAndDateOfTheBandInSpanish) {
         EXPECT_EQ(FormatearFecha("d mmmm", c.m), c.fecha);
     }
 }
+
+TEST(EfectoAlAzar, ASeededGeneratorDrawsEveryEffectAndRepeatsItsSequence) {
+    std::mt19937 a(7), b(7);
+    std::array<int, 4> vistos{};
+    for (int i = 0; i < 200; ++i) {
+        const EfectoCierre e = EfectoAlAzar(a);
+        ASSERT_GE(e, ecBajar);
+        ASSERT_LE(e, ecDesvanecer);
+        ++vistos[static_cast<std::size_t>(e)];
+        EXPECT_EQ(e, EfectoAlAzar(b));
+    }
+    for (int n : vistos) EXPECT_GT(n, 20);
+}

@@ -135,16 +135,17 @@ void TForm1::closeEvent(QCloseEvent* e) {
 }
 
 void TForm1::FormClose() {
+    // Seeded from the clock where the effect is chosen, so each run may close differently.
     std::mt19937 azar(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
     setEnabled(false);
     Cerrando = true;
-    const int r = EfectoForzado >= 0 ? EfectoForzado : std::uniform_int_distribution<int>(0, 3)(azar);
+    const EfectoCierre r = EfectoForzado >= 0 ? static_cast<EfectoCierre>(EfectoForzado) : EfectoAlAzar(azar);
 
     const QRect p = Pantalla();
     const Tamano pantalla{p.x() + p.width(), p.y() + p.height()};
     const std::array<Caja, 3> ventanas = {CajaDe(this, pantalla), CajaDe(VentanaGuia(Guia::manos), pantalla),
                                           CajaDe(VentanaGuia(Guia::teclado), pantalla)};
-    plan_ = PlanearCierre(static_cast<EfectoCierre>(r), ventanas, pantalla, mnuTransparencia->isVisible());
+    plan_ = PlanearCierre(r, ventanas, pantalla, mnuTransparencia->isVisible());
     paso_ = 0;
     if (plan_.ocultarGuias) {
         MostrarGuia(Guia::manos, false);
