@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <thread>
 
+#include "platform/Codigo1252.h"
+
 namespace {
 
 bool ErrorPasajero(int e) {
@@ -61,8 +63,27 @@ void ArchivoBloqueado::Cerrar() {
     fd_ = -1;
 }
 
+ArchivoBloqueado::Lectura ArchivoBloqueado::AbrirYLeer(const std::string& ruta, bool escritura, bool crear) {
+    Lectura l;
+    l.error = Abrir(ruta, escritura, crear);
+    if (l.error != 0) {
+        l.alAbrir = true;
+        return l;
+    }
+    l.error = Reintentar([&] { return LeerTodo(l.datos); });
+    if (!escritura || l.error != 0) Cerrar();
+    return l;
+}
+
+int ArchivoBloqueado::ReemplazarYSoltar(const std::function<bool(std::string& trozo, std::size_t dados)>& siguiente) {
+    const int e = fd_ < 0 ? EBADF : Reintentar([&] { return ReemplazarArchivo(ruta_, siguiente); });
+    Cerrar();
+    return e;
+}
+
 int ArchivoBloqueado::Abrir(const std::string& ruta, bool escritura, bool crear) {
     Cerrar();
+    ruta_ = ruta;
     const int modo = (escritura ? O_RDWR : O_RDONLY) | O_CLOEXEC;
     return Reintentar([&]() -> int {
         int fd = ::open(ruta.c_str(), modo);
@@ -112,14 +133,15 @@ int ArchivoBloqueado::LeerTodo(std::string& datos) const {
 
 int ReemplazarArchivo(const std::string& ruta, std::string_view datos) {
     bool dado = false;
-    return ReemplazarArchivo(ruta, [&](std::string& trozo) {
+    return ReemplazarArchivo(ruta, [&](std::string& trozo, std::size_t) {
         if (dado) return false;
         trozo.assign(datos);
         return dado = true;
     });
 }
 
-int ReemplazarArchivo(const std::string& ruta, const std::function<bool(std::string& trozo)>& siguiente) {
+int ReemplazarArchivo(const std::string& ruta,
+                      const std::function<bool(std::string& trozo, std::size_t dados)>& siguiente) {
     // Only the holder of the exclusive lock writes, so one fixed name beside the file serves;
     // a crash leaves at most this file behind, and the next write reuses it.
     const std::string nuevo = ruta + ".nuevo";
@@ -135,10 +157,12 @@ int ReemplazarArchivo(const std::string& ruta, const std::function<bool(std::str
         if (::fchmod(fd, viejo.st_mode & 07777) != 0) e = errno;
     }
     std::string trozo;
+    std::size_t dados = 0;
     while (e == 0) {
         trozo.clear();
-        const bool hay = siguiente(trozo);
+        const bool hay = siguiente(trozo, dados);
         e = EscribirTodo(fd, trozo);
+        dados += trozo.size();
         if (!hay) break;
     }
     if (e == 0 && ::fsync(fd) != 0) e = errno;
@@ -161,6 +185,8 @@ bool ExisteArchivo(const std::string& ruta) {
     struct stat st {};
     return ::stat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
+
+std::string NombreVisible(const std::string& ruta) { return cp1252::DeUtf8(ruta); }
 
 bool CarpetaEscribible(const std::string& carpeta) { return ::access(carpeta.c_str(), W_OK | X_OK) == 0; }
 

@@ -28,16 +28,28 @@ public:
     ArchivoBloqueado(const ArchivoBloqueado&) = delete;
     ArchivoBloqueado& operator=(const ArchivoBloqueado&) = delete;
 
-    // Opens `ruta` (creating it empty when `crear`) and locks it: exclusive for `escritura`,
-    // shared otherwise. Waits for a lock held elsewhere as Reintentar does, and makes sure
-    // the lock is on the file that the path names now (another copy may have replaced it).
-    // Returns 0 or an errno.
-    int Abrir(const std::string& ruta, bool escritura, bool crear);
-    int LeerTodo(std::string& datos) const;
+    // Opens `ruta` (creating it empty when `crear`), locks it (exclusive for `escritura`,
+    // shared otherwise) and reads it whole. A lock held elsewhere and other passing errors are
+    // waited out as Reintentar does, and the lock is made sure to be on the file that the path
+    // names now (another copy may have replaced it). A reader's lock is released once the
+    // content is read; a writer keeps it for ReemplazarYSoltar.
+    struct Lectura {
+        std::string datos;
+        int error = 0;         // 0 or an errno
+        bool alAbrir = false;  // the open failed, not the read
+    };
+    Lectura AbrirYLeer(const std::string& ruta, bool escritura, bool crear);
+    // Replaces the file opened for writing as ReemplazarArchivo does, waiting out passing
+    // errors, and releases the lock. Returns 0 or an errno.
+    int ReemplazarYSoltar(const std::function<bool(std::string& trozo, std::size_t dados)>& siguiente);
     void Cerrar();
     bool Abierto() const { return fd_ >= 0; }
 
 private:
+    int Abrir(const std::string& ruta, bool escritura, bool crear);
+    int LeerTodo(std::string& datos) const;
+
+    std::string ruta_;
     int fd_ = -1;
 };
 
@@ -45,10 +57,14 @@ private:
 // over it, so the path always names either the old or the new content. The new file keeps
 // the old one's permissions and owner. The caller holds the exclusive lock. Returns 0 or an errno.
 int ReemplazarArchivo(const std::string& ruta, std::string_view datos);
-// The same with the content in pieces: `siguiente` fills the next one and returns false after the last.
-int ReemplazarArchivo(const std::string& ruta, const std::function<bool(std::string& trozo)>& siguiente);
+// The same with the content in pieces: `siguiente` appends the next one to the empty `trozo`
+// and returns false after the last; `dados` counts the bytes of the pieces before it.
+int ReemplazarArchivo(const std::string& ruta,
+                      const std::function<bool(std::string& trozo, std::size_t dados)>& siguiente);
 
 bool ExisteArchivo(const std::string& ruta);
+// The name of a file as the learner sees it: the path in the program's text.
+std::string NombreVisible(const std::string& ruta);
 bool CarpetaEscribible(const std::string& carpeta);
 // Creates the folder and its parents (0700 for the new ones). Returns 0 or an errno.
 int CrearCarpetas(const std::string& carpeta);

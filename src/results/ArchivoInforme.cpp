@@ -21,7 +21,7 @@ bool EscribirTodo(int fd, std::string_view texto) {
 }
 }  // namespace
 
-bool GuardarTexto(std::string_view texto, const std::string& archivo, int* error) {
+Resultado GuardarTexto(std::string_view texto, const std::string& archivo) {
     struct stat previo {};
     const bool existia = ::stat(archivo.c_str(), &previo) == 0;
     const mode_t modo = previo.st_mode & 07777;
@@ -38,30 +38,8 @@ bool GuardarTexto(std::string_view texto, const std::string& archivo, int* error
     }
 
     if (existia && S_ISREG(previo.st_mode)) ::chmod(archivo.c_str(), modo);
-    if (error) *error = codigo;
-    return codigo == 0;
-}
-
-Texto MotivoErrorArchivo(int error) {
-    switch (error) {
-        case EACCES:
-        case EPERM:
-            return "No tiene permiso para escribir en esa carpeta o en ese archivo."_w;
-        case EROFS:
-            return "El disco o la carpeta son de solo lectura."_w;
-        case ENOENT:
-        case ENOTDIR:
-            return "La carpeta no existe."_w;
-        case ENOSPC:
-        case EDQUOT:
-            return "No queda espacio libre en el disco."_w;
-        case EISDIR:
-            return "Ese nombre es el de una carpeta."_w;
-        case ENAMETOOLONG:
-            return "El nombre del archivo es demasiado largo."_w;
-        default:
-            return "El sistema no ha permitido escribir el archivo."_w;
-    }
+    if (codigo == 0) return {};
+    return {CodigoError::guardarInforme, archivo, codigo};
 }
 
 std::string ConExtensionHtm(std::string_view archivo) {

@@ -4,15 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Texto.h"
+#include "common/Resultado.h"
 
 // Writes `texto` as the whole content of `archivo` (a local path in the system's encoding).
-// A read-only file is overwritten and stays read-only. False when the file could not be
-// created or written; `error` then receives the system's error number.
-bool GuardarTexto(std::string_view texto, const std::string& archivo, int* error = nullptr);
-
-// The reason of a failed write, in Spanish, for the learner.
-Texto MotivoErrorArchivo(int error);
+// A read-only file is overwritten and stays read-only. A file that could not be created or
+// written gives CodigoError::guardarInforme with the path and the system's error number.
+Resultado GuardarTexto(std::string_view texto, const std::string& archivo);
 
 // The name with its extension replaced by ".htm", or ".htm" added when it has none. The
 // extension starts at the last full stop of the name after the last "/"; a stop that opens

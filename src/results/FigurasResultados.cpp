@@ -33,6 +33,7 @@ TResultadosVivos ResultadosVivos(const Practica& p, std::string_view usuario) {
     r.Usuario = Texto(usuario);
     r.ListaErrores = ListaErrores(p.ErroresPorLetra);
     r.AciertoForzado = p.AciertoForzado;
+    r.Calificacion = p.Panel.Calificacion;
     return r;
 }
 

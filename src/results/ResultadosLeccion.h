@@ -23,10 +23,11 @@ struct TResultadosVivos {
     Texto Usuario;       // LabelUsuario: "Usuario: Ana" or empty
     Texto ListaErrores;  // lines "name : count" + CR LF
     bool AciertoForzado = false;
+    int Calificacion = 0;  // the grade 0..100 that the closing remark follows
 };
 
-// The captions of the results panel of `p` as they stand, with the caption of the main
-// window's LabelUsuario.
+// The captions and the grade of the results panel of `p` as they stand, with the caption of
+// the main window's LabelUsuario.
 TResultadosVivos ResultadosVivos(const Practica& p, std::string_view usuario);
 
 // "Resultados para: " + the practice's name.

@@ -11,6 +11,23 @@
 
 namespace {
 
+using D = TDatosUsuario;
+// Both records in one list: each record's keys keep their order.
+constexpr CampoDatos Campos[] = {
+    {"pwd", nullptr, &D::Clave, true, false},
+    {"NLeccion", &D::NLeccion, nullptr, true, true},
+    {"Fecha_Hora", nullptr, &D::FechaHora, false, true},
+    {"Fecha", nullptr, &D::Fecha, false, true},
+    {"Nota", &D::Nota, nullptr, false, true},
+    {"NAciertos", &D::NAciertos, nullptr, true, true},
+    {"NErrores", &D::NErrores, nullptr, true, true},
+    {"NSegundos", &D::NSegundos, nullptr, true, true},
+    {"NLinea", &D::NLinea, nullptr, true, false},
+    {"PosEnLinea", &D::PosEnLinea, nullptr, true, false},
+    {"NCurso", &D::NCurso, nullptr, true, true},
+    {"NErrores_Caracteres", nullptr, &D::NErroresCaracteres, true, true},
+};
+
 Texto SeccionInforme(const Texto& Nombre, int Numero) { return Nombre + Texto(MarcaInforme) + std::to_string(Numero); }
 
 bool EmpiezaPor(std::string_view t, std::string_view prefijo) { return t.substr(0, prefijo.size()) == prefijo; }
@@ -19,7 +36,7 @@ bool EsInforme(std::string_view seccion) { return seccion.find(MarcaInforme) != 
 
 // Opens, runs `trabajo` and closes (writing back when `escribir`); the first failure wins.
 template <typename F>
-Texto ConArchivo(bool escribir, F trabajo) {
+Resultado ConArchivo(bool escribir, F trabajo) {
     TIniFile ini(ArchivoDatos, escribir);
     if (!ini.Correcto()) return ini.Error();
     trabajo(ini);
@@ -28,91 +45,85 @@ Texto ConArchivo(bool escribir, F trabajo) {
     return {};
 }
 
+// What `trabajo` reads into a value, which stays empty when the file failed.
+template <typename T, typename F>
+ConResultado<T> LeerConArchivo(F trabajo) {
+    ConResultado<T> r;
+    r.resultado = ConArchivo(false, [&](TIniFile& ini) { trabajo(ini, r.valor); });
+    if (!r.ok()) r.valor = T();
+    return r;
+}
+
+void Escribir(TIniFile& ini, const Texto& seccion, const TDatosUsuario& d, Registro registro) {
+    for (const CampoDatos& c : Campos) {
+        if (!c.En(registro)) continue;
+        const Texto clave(c.Clave);
+        if (c.Entero)
+            ini.WriteInteger(seccion, clave, d.*c.Entero);
+        else
+            ini.WriteString(seccion, clave, d.*c.Cadena);
+    }
+}
+
+// The fields of `registro` from `seccion`; a missing key keeps its value in `d`.
+void Leer(const TIniFile& ini, const Texto& seccion, TDatosUsuario& d, Registro registro) {
+    for (const CampoDatos& c : Campos) {
+        if (!c.En(registro)) continue;
+        const Texto clave(c.Clave);
+        if (c.Entero)
+            d.*c.Entero = ini.ReadInteger(seccion, clave, d.*c.Entero);
+        else
+            d.*c.Cadena = ini.ReadString(seccion, clave, d.*c.Cadena);
+    }
+}
+
 }  // namespace
 
-Texto GuardarDatosUsuario(const TDatosUsuario& Datos) {
+std::span<const CampoDatos> CamposDatos() { return Campos; }
+
+Resultado GuardarDatosUsuario(const TDatosUsuario& Datos) {
+    return ConArchivo(true, [&](TIniFile& ini) { Escribir(ini, Datos.Nombre, Datos, Registro::avance); });
+}
+
+Resultado GuardarInformeLeccion(const TDatosUsuario& Datos) {
     return ConArchivo(true, [&](TIniFile& ini) {
-        const Texto& s = Datos.Nombre;
-        ini.WriteString(s, "pwd", Datos.Clave);
-        ini.WriteInteger(s, "NLeccion", Datos.NLeccion);
-        ini.WriteInteger(s, "NAciertos", Datos.NAciertos);
-        ini.WriteInteger(s, "NErrores", Datos.NErrores);
-        ini.WriteInteger(s, "NSegundos", Datos.NSegundos);
-        ini.WriteInteger(s, "NLinea", Datos.NLinea);
-        ini.WriteInteger(s, "PosEnLinea", Datos.PosEnLinea);
-        ini.WriteInteger(s, "NCurso", Datos.NCurso);
-        ini.WriteString(s, "NErrores_Caracteres", Datos.NErroresCaracteres);
+        Escribir(ini, SeccionInforme(Datos.Nombre, Datos.NLeccion), Datos, Registro::informe);
     });
 }
 
-Texto GuardarInformeLeccion(const TDatosUsuario& Datos) {
-    return ConArchivo(true, [&](TIniFile& ini) {
-        const Texto s = SeccionInforme(Datos.Nombre, Datos.NLeccion);
-        ini.WriteInteger(s, "NLeccion", Datos.NLeccion);
-        ini.WriteString(s, "Fecha_Hora", Datos.FechaHora);
-        ini.WriteString(s, "Fecha", Datos.Fecha);
-        ini.WriteInteger(s, "Nota", Datos.Nota);
-        ini.WriteInteger(s, "NAciertos", Datos.NAciertos);
-        ini.WriteInteger(s, "NErrores", Datos.NErrores);
-        ini.WriteInteger(s, "NSegundos", Datos.NSegundos);
-        ini.WriteInteger(s, "NCurso", Datos.NCurso);
-        ini.WriteString(s, "NErrores_Caracteres", Datos.NErroresCaracteres);
+ConResultado<TDatosUsuario> LeerDatosUsuario(const Texto& Nombre) {
+    return LeerConArchivo<TDatosUsuario>([&](TIniFile& ini, TDatosUsuario& d) {
+        d.Nombre = Nombre;
+        Leer(ini, Nombre, d, Registro::avance);
     });
 }
 
-Texto LeerDatosUsuario(const Texto& Nombre, TDatosUsuario& Datos) {
-    return ConArchivo(false, [&](TIniFile& ini) {
-        Datos = TDatosUsuario();
-        Datos.Nombre = Nombre;
-        Datos.Clave = ini.ReadString(Nombre, "pwd", "");
-        Datos.NLeccion = ini.ReadInteger(Nombre, "NLeccion", 0);
-        Datos.NAciertos = ini.ReadInteger(Nombre, "NAciertos", 0);
-        Datos.NErrores = ini.ReadInteger(Nombre, "NErrores", 0);
-        Datos.NSegundos = ini.ReadInteger(Nombre, "NSegundos", 0);
-        Datos.NLinea = ini.ReadInteger(Nombre, "NLinea", 0);
-        Datos.PosEnLinea = ini.ReadInteger(Nombre, "PosEnLinea", 0);
-        Datos.NCurso = ini.ReadInteger(Nombre, "NCurso", 0);
-        Datos.NErroresCaracteres = ini.ReadString(Nombre, "NErrores_Caracteres", "");
+ConResultado<TDatosUsuario> LeerInformeLeccion(const Texto& Nombre, int Numero) {
+    return LeerConArchivo<TDatosUsuario>([&](TIniFile& ini, TDatosUsuario& d) {
+        d.Nombre = Nombre;
+        d.NLeccion = Numero;
+        Leer(ini, SeccionInforme(Nombre, Numero), d, Registro::informe);
     });
 }
 
-Texto LeerInformeLeccion(const Texto& Nombre, int Numero, TDatosUsuario& Datos) {
-    return ConArchivo(false, [&](TIniFile& ini) {
-        const Texto s = SeccionInforme(Nombre, Numero);
-        Datos = TDatosUsuario();
-        Datos.Nombre = Nombre;
-        Datos.NLeccion = ini.ReadInteger(s, "NLeccion", Numero);
-        Datos.FechaHora = ini.ReadString(s, "Fecha_Hora", "");
-        Datos.Fecha = ini.ReadString(s, "Fecha", "");
-        Datos.Nota = ini.ReadInteger(s, "Nota", 0);
-        Datos.NAciertos = ini.ReadInteger(s, "NAciertos", 0);
-        Datos.NErrores = ini.ReadInteger(s, "NErrores", 0);
-        Datos.NSegundos = ini.ReadInteger(s, "NSegundos", 0);
-        Datos.NCurso = ini.ReadInteger(s, "NCurso", 0);
-        Datos.NErroresCaracteres = ini.ReadString(s, "NErrores_Caracteres", "");
-    });
-}
-
-Texto LeerUsuarios(std::vector<std::pair<Texto, Texto>>& Usuarios) {
-    Usuarios.clear();
-    return ConArchivo(false, [&](TIniFile& ini) {
+ConResultado<std::vector<std::pair<Texto, Texto>>> LeerUsuarios() {
+    return LeerConArchivo<std::vector<std::pair<Texto, Texto>>>([&](TIniFile& ini, auto& usuarios) {
         for (auto& par : ini.LeerSeccionesConClave("pwd"))
-            if (!EsInforme(par.first)) Usuarios.push_back(std::move(par));
+            if (!EsInforme(par.first)) usuarios.push_back(std::move(par));
     });
 }
 
-Texto LeerNumerosInformes(const Texto& Nombre, std::vector<Texto>& Numeros) {
-    Numeros.clear();
+ConResultado<std::vector<Texto>> LeerNumerosInformes(const Texto& Nombre) {
     const Texto prefijo = Nombre + Texto(MarcaInforme);
-    return ConArchivo(false, [&](TIniFile& ini) {
+    return LeerConArchivo<std::vector<Texto>>([&](TIniFile& ini, std::vector<Texto>& numeros) {
         std::vector<Texto> secciones;
         ini.ReadSections(secciones);
         for (const auto& s : secciones)
-            if (EmpiezaPor(s, prefijo)) Numeros.push_back(s.substr(prefijo.size()));
+            if (EmpiezaPor(s, prefijo)) numeros.push_back(s.substr(prefijo.size()));
     });
 }
 
-Texto EliminarUsuario(const Texto& Nombre) {
+Resultado EliminarUsuario(const Texto& Nombre) {
     const Texto prefijo = Nombre + Texto(MarcaInforme);
     return ConArchivo(true, [&](TIniFile& ini) {
         std::vector<Texto> secciones;
@@ -160,7 +171,7 @@ bool MismoNombre(std::string_view a, std::string_view b) {
     return true;
 }
 
-Texto ProblemaNombreUsuario(std::string_view nombre) {
+Resultado ComprobarNombreUsuario(std::string_view nombre) {
     bool control = false;
     for (char c : nombre) {
         const auto u = static_cast<unsigned char>(c);
@@ -168,8 +179,7 @@ Texto ProblemaNombreUsuario(std::string_view nombre) {
     }
     if (control || nombre.find_first_of("~|") != std::string_view::npos ||
         nombre.find(MarcaInforme) != std::string_view::npos)
-        return "El nombre de usuario no puede contener los signos ~ ni |, caracteres de control ni el texto \""_w +
-               Texto(MarcaInforme) + "\". Elija otro nombre."_w;
+        return CodigoError::nombreNoValido;
     return {};
 }
 

@@ -1,12 +1,14 @@
 // Accounts, saved progress and lesson reports in the user data file, and the password rules.
-// Every operation opens ArchivoDatos, works and releases it; a failure comes back as the
-// Spanish message to show (empty when all went well) and leaves the file as it was.
+// Every operation opens ArchivoDatos, works and releases it; a failure comes back as a
+// Resultado naming the file and leaves the file as it was.
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "common/Resultado.h"
 #include "platform/Texto.h"
 #include "users/TDatosUsuario.h"
 
@@ -24,16 +26,32 @@ struct SesionUsuario {
     bool Abierta() const { return !NombreUsuario.empty(); }
 };
 
-Texto GuardarDatosUsuario(const TDatosUsuario& Datos);
-Texto GuardarInformeLeccion(const TDatosUsuario& Datos);
-Texto LeerDatosUsuario(const Texto& Nombre, TDatosUsuario& Datos);
-Texto LeerInformeLeccion(const Texto& Nombre, int Numero, TDatosUsuario& Datos);
+// The two records of the file: a user's section with the saved progress, and a lesson report.
+enum class Registro { avance, informe };
+
+// One key of the records and the field it stores: a number or a text.
+struct CampoDatos {
+    std::string_view Clave;
+    int TDatosUsuario::*Entero = nullptr;
+    Texto TDatosUsuario::*Cadena = nullptr;
+    bool EnAvance = false, EnInforme = false;
+    bool En(Registro r) const { return r == Registro::avance ? EnAvance : EnInforme; }
+};
+// Every key of both records, in the order in which they are written: a key new to a section
+// goes right below its header, so the file lists a new section's keys backwards.
+std::span<const CampoDatos> CamposDatos();
+
+Resultado GuardarDatosUsuario(const TDatosUsuario& Datos);
+Resultado GuardarInformeLeccion(const TDatosUsuario& Datos);
+// A key that is missing reads as 0 or "", and a report's lesson as `Numero`.
+ConResultado<TDatosUsuario> LeerDatosUsuario(const Texto& Nombre);
+ConResultado<TDatosUsuario> LeerInformeLeccion(const Texto& Nombre, int Numero);
 // The users (sections that are not reports) with their stored "pwd", in file order.
-Texto LeerUsuarios(std::vector<std::pair<Texto, Texto>>& Usuarios);
+ConResultado<std::vector<std::pair<Texto, Texto>>> LeerUsuarios();
 // The lesson numbers of the user's stored reports, as written in the section names, in file order.
-Texto LeerNumerosInformes(const Texto& Nombre, std::vector<Texto>& Numeros);
+ConResultado<std::vector<Texto>> LeerNumerosInformes(const Texto& Nombre);
 // Erases the user's section and every report section of theirs, nobody else's.
-Texto EliminarUsuario(const Texto& Nombre);
+Resultado EliminarUsuario(const Texto& Nombre);
 
 // The progress of the running practice, as GuardarDatosUsuario stores it.
 TDatosUsuario DatosDeSesion(const Practica& p, const SesionUsuario& s);
@@ -42,9 +60,9 @@ TDatosUsuario DatosDeInforme(const InformeLeccion& i, const Texto& nombre);
 
 // Letters A-Z compared without regard to case, every other character exactly.
 bool MismoNombre(std::string_view a, std::string_view b);
-// Why a new user name cannot be used ("" when it can): it would break the file's lines or
-// pass for another section.
-Texto ProblemaNombreUsuario(std::string_view nombre);
+// Whether a new user name can be used: nombreNoValido when it would break the file's lines
+// or pass for another section.
+Resultado ComprobarNombreUsuario(std::string_view nombre);
 
 // A salted Argon2id hash of the password (trimmed); empty when it cannot be made.
 Texto HashClave(std::string_view clave);

@@ -49,28 +49,30 @@ TEST(ConExtensionHtm, SustituyeOAnadeLaExtensionDelNombre) {
 
 TEST_F(GuardarEnDisco, GuardarTextoEscribeLosBytesYTruncaLoAnterior) {
     const std::string ruta = carpeta + "informe.htm";
-    ASSERT_TRUE(GuardarTexto(std::string(5000, 'x'), ruta));
+    ASSERT_TRUE(GuardarTexto(std::string(5000, 'x'), ruta).ok());
     const std::string bytes("a\r\n\xE1\x80\0z", 7);
-    int error = -1;
-    ASSERT_TRUE(GuardarTexto(bytes, ruta, &error));
-    EXPECT_EQ(error, 0);
+    const Resultado r = GuardarTexto(bytes, ruta);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.errno_, 0);
     EXPECT_EQ(Leer(ruta), bytes);
 }
 
 TEST_F(GuardarEnDisco, UnInformeDeSoloLecturaSeSustituyeYSigueDeSoloLectura) {
     const std::string ruta = carpeta + "informe.htm";
-    ASSERT_TRUE(GuardarTexto("viejo", ruta));
+    ASSERT_TRUE(GuardarTexto("viejo", ruta).ok());
     ASSERT_EQ(::chmod(ruta.c_str(), 0444), 0);
-    EXPECT_TRUE(GuardarTexto("nuevo", ruta));
+    EXPECT_TRUE(GuardarTexto("nuevo", ruta).ok());
     EXPECT_EQ(Leer(ruta), "nuevo");
     EXPECT_EQ(Modo(ruta), 0444u);
 }
 
 TEST_F(GuardarEnDisco, UnArchivoQueNoSePuedeCrearDaFalsoYElMotivo) {
-    int error = 0;
-    EXPECT_FALSE(GuardarTexto("x", carpeta + "no-existe/informe.htm", &error));
-    EXPECT_EQ(error, ENOENT);
-    EXPECT_EQ(MotivoErrorArchivo(error), "La carpeta no existe.");
-    EXPECT_FALSE(GuardarTexto("x", carpeta, &error));
-    EXPECT_EQ(error, EISDIR);
+    const std::string falta = carpeta + "no-existe/informe.htm";
+    Resultado r = GuardarTexto("x", falta);
+    EXPECT_EQ(r.codigo, CodigoError::guardarInforme);
+    EXPECT_EQ(r.errno_, ENOENT);
+    EXPECT_EQ(r.archivo, falta);
+    r = GuardarTexto("x", carpeta);
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.errno_, EISDIR);
 }

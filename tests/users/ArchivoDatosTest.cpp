@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(ArchivoDatos, ElArchivoVaJuntoAlProgramaSiLaCarpetaAdmiteEscrituraOYaLoTiene) {
+TEST(ArchivoDatos, TheFileGoesBesideTheProgramWhenItsFolderIsWritableOrAlreadyHoldsIt) {
     CarpetaTemporal dir;
     const std::string programa = dir.Ruta() + "/programa/", datos = dir.Ruta() + "/datos/Tecluma/";
     ::mkdir(programa.c_str(), 0755);

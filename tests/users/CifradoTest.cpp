@@ -30,7 +30,7 @@ std::string CifrarPasoAPaso(const std::string& t, const ParametrosCifrado& p) {
     return r;
 }
 
-TEST(Cifrado, DescifrarDeshaceCifrarParaCadaByteYCadaPosicionDeLaClave) {
+TEST(Cipher, DecipheringUndoesCipheringForEveryByteAndKeyPosition) {
     const std::string t = TodosLosBytes(33);  // every byte meets every key character
     const std::string c = Cifrar(t);
     EXPECT_EQ(c.size(), t.size());
@@ -39,7 +39,7 @@ TEST(Cifrado, DescifrarDeshaceCifrarParaCadaByteYCadaPosicionDeLaClave) {
     EXPECT_EQ(Cifrar(""), "");
 }
 
-TEST(Cifrado, CoincideConLaDefinicionPasoAPasoConVariasConstantes) {
+TEST(Cipher, MatchesTheStepByStepDefinitionForSeveralConstants) {
     const std::string clave = "abcdefghijklmnopqrstuvwxyz012345";
     const ParametrosCifrado casos[] = {
         CifradoDelPrograma(),
@@ -58,7 +58,7 @@ TEST(Cifrado, CoincideConLaDefinicionPasoAPasoConVariasConstantes) {
     }
 }
 
-TEST(Cifrado, ElCaracter32DeLaClaveNoCambiaNingunByteYElPeriodoEs31) {
+TEST(Cipher, TheKeys32ndCharacterChangesNoByteAndThePeriodIs31) {
     ParametrosCifrado p = CifradoDelPrograma();
     std::string otra(p.Clave);
     otra[31] = static_cast<char>(otra[31] ^ 0x55);

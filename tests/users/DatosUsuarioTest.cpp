@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include "CarpetaTemporal.h"
 #include "users/ArchivoDatos.h"
 #include "users/DatosUsuario.h"
@@ -32,15 +34,16 @@ TDatosUsuario Ana() {
     return d;
 }
 
-TEST_F(DatosUsuarioTest, ElAvanceSeGuardaConSusClavesYSeLeeIgual) {
-    ASSERT_EQ(GuardarDatosUsuario(Ana()), "");
+TEST_F(DatosUsuarioTest, ProgressIsStoredUnderItsKeysAndReadBackTheSame) {
+    ASSERT_TRUE(GuardarDatosUsuario(Ana()).ok());
     // Each new key goes right below the header, so the first save lists them backwards.
     EXPECT_EQ(LeerClaro(ArchivoDatos), "~Ana|\r\nNErrores_Caracteres" + S + "1|0|2\r\nNCurso" + S + "2\r\nPosEnLinea" +
                                            S + "7\r\nNLinea" + S + "2\r\nNSegundos" + S + "65\r\nNErrores" + S +
                                            "-4\r\nNAciertos" + S + "120\r\nNLeccion" + S + "3\r\npwd" + S +
                                            "$argon2id$v=19$prueba\r\n");
-    TDatosUsuario d;
-    ASSERT_EQ(LeerDatosUsuario("Ana", d), "");
+    ConResultado<TDatosUsuario> leido = LeerDatosUsuario("Ana");
+    ASSERT_TRUE(leido.ok());
+    TDatosUsuario d = leido.valor;
     const TDatosUsuario a = Ana();
     EXPECT_EQ(d.Nombre, a.Nombre);
     EXPECT_EQ(d.Clave, a.Clave);
@@ -48,31 +51,38 @@ TEST_F(DatosUsuarioTest, ElAvanceSeGuardaConSusClavesYSeLeeIgual) {
               std::tie(a.NLeccion, a.NAciertos, a.NErrores, a.NSegundos, a.NLinea, a.PosEnLinea, a.NCurso));
     EXPECT_EQ(d.NErroresCaracteres, a.NErroresCaracteres);
 
-    ASSERT_EQ(LeerDatosUsuario("Nadie", d), "");
+    leido = LeerDatosUsuario("Nadie");
+    ASSERT_TRUE(leido.ok());
+    d = leido.valor;
     EXPECT_EQ(d.Nombre, "Nadie");
     EXPECT_EQ(d.NLeccion, 0);
     EXPECT_EQ(d.Clave, "");
 }
 
-TEST_F(DatosUsuarioTest, UnInformePorLeccionQueUnoPosteriorReemplazaEnSuSitio) {
+TEST_F(DatosUsuarioTest, OneReportPerLessonThatALaterOneReplacesInPlace) {
     TDatosUsuario r = Ana();
     r.FechaHora = "Realizado el martes, 29 de diciembre de 2026 a las 10:05 PM";
     r.Fecha = "29/12/2026 22:05:09";
     r.Nota = 71;
-    ASSERT_EQ(GuardarInformeLeccion(r), "");
+    ASSERT_TRUE(GuardarInformeLeccion(r).ok());
+    EXPECT_EQ(LeerClaro(ArchivoDatos), "~Ana_Estos_son_los_resultados_de_la_leccion_3|\r\nNErrores_Caracteres" + S +
+                                           "1|0|2\r\nNCurso" + S + "2\r\nNSegundos" + S + "65\r\nNErrores" + S +
+                                           "-4\r\nNAciertos" + S + "120\r\nNota" + S + "71\r\nFecha" + S + r.Fecha +
+                                           "\r\nFecha_Hora" + S + r.FechaHora + "\r\nNLeccion" + S + "3\r\n");
     r.NLeccion = 4;
-    ASSERT_EQ(GuardarInformeLeccion(r), "");
+    ASSERT_TRUE(GuardarInformeLeccion(r).ok());
     r.NLeccion = 3;
     r.NCurso = 1;
     r.Nota = 90;
-    ASSERT_EQ(GuardarInformeLeccion(r), "");
+    ASSERT_TRUE(GuardarInformeLeccion(r).ok());
 
     std::vector<Texto> secciones;
     TIniFile(ArchivoDatos, false).ReadSections(secciones);
     EXPECT_EQ(secciones, (std::vector<Texto>{"Ana_Estos_son_los_resultados_de_la_leccion_3",
                                              "Ana_Estos_son_los_resultados_de_la_leccion_4"}));
-    TDatosUsuario d;
-    ASSERT_EQ(LeerInformeLeccion("Ana", 3, d), "");
+    ConResultado<TDatosUsuario> leido = LeerInformeLeccion("Ana", 3);
+    ASSERT_TRUE(leido.ok());
+    TDatosUsuario d = leido.valor;
     EXPECT_EQ(d.Nombre, "Ana");
     EXPECT_EQ(d.NLeccion, 3);
     EXPECT_EQ(d.Nota, 90);
@@ -81,11 +91,12 @@ TEST_F(DatosUsuarioTest, UnInformePorLeccionQueUnoPosteriorReemplazaEnSuSitio) {
     EXPECT_EQ(d.Fecha, r.Fecha);
     EXPECT_EQ(d.NErroresCaracteres, "1|0|2");
     EXPECT_EQ(d.Clave, "");  // a report never carries the password
-    ASSERT_EQ(LeerInformeLeccion("Ana", 9, d), "");
-    EXPECT_EQ(d.NLeccion, 9);
+    leido = LeerInformeLeccion("Ana", 9);
+    ASSERT_TRUE(leido.ok());
+    EXPECT_EQ(leido.valor.NLeccion, 9);
 }
 
-TEST_F(DatosUsuarioTest, UsuariosInformesYBajasSoloTocanLoSuyo) {
+TEST_F(DatosUsuarioTest, UsersReportsAndRemovalTouchOnlyTheirOwnSections) {
     for (const char* nombre : {"Ana", "Anabel", "Luis"}) {
         TDatosUsuario d = Ana();
         d.Nombre = nombre;
@@ -96,40 +107,41 @@ TEST_F(DatosUsuarioTest, UsuariosInformesYBajasSoloTocanLoSuyo) {
             GuardarInformeLeccion(d);
         }
     }
-    std::vector<std::pair<Texto, Texto>> usuarios;
-    ASSERT_EQ(LeerUsuarios(usuarios), "");
-    EXPECT_EQ(usuarios, (std::vector<std::pair<Texto, Texto>>{
-                            {"Ana", "clave de Ana"}, {"Anabel", "clave de Anabel"}, {"Luis", "clave de Luis"}}));
-    std::vector<Texto> numeros;
-    ASSERT_EQ(LeerNumerosInformes("Ana", numeros), "");
-    EXPECT_EQ(numeros, (std::vector<Texto>{"1", "12"}));
+    const auto usuarios = LeerUsuarios();
+    ASSERT_TRUE(usuarios.ok());
+    EXPECT_EQ(usuarios.valor, (std::vector<std::pair<Texto, Texto>>{
+                                  {"Ana", "clave de Ana"}, {"Anabel", "clave de Anabel"}, {"Luis", "clave de Luis"}}));
+    auto numeros = LeerNumerosInformes("Ana");
+    ASSERT_TRUE(numeros.ok());
+    EXPECT_EQ(numeros.valor, (std::vector<Texto>{"1", "12"}));
 
-    ASSERT_EQ(EliminarUsuario("Ana"), "");
+    ASSERT_TRUE(EliminarUsuario("Ana").ok());
     std::vector<Texto> secciones;
     TIniFile(ArchivoDatos, false).ReadSections(secciones);
     EXPECT_EQ(secciones, (std::vector<Texto>{"Anabel", "Anabel_Estos_son_los_resultados_de_la_leccion_1",
                                              "Anabel_Estos_son_los_resultados_de_la_leccion_12", "Luis",
                                              "Luis_Estos_son_los_resultados_de_la_leccion_1",
                                              "Luis_Estos_son_los_resultados_de_la_leccion_12"}));
-    ASSERT_EQ(LeerNumerosInformes("Ana", numeros), "");
-    EXPECT_TRUE(numeros.empty());
+    numeros = LeerNumerosInformes("Ana");
+    ASSERT_TRUE(numeros.ok());
+    EXPECT_TRUE(numeros.valor.empty());
 }
 
-TEST_F(DatosUsuarioTest, UnArchivoQueNoSePuedeEscribirDaUnMensajeYNoCambia) {
-    ASSERT_EQ(GuardarDatosUsuario(Ana()), "");
+TEST_F(DatosUsuarioTest, AFileThatCannotBeWrittenGivesItsFailureAndStaysAsItWas) {
+    ASSERT_TRUE(GuardarDatosUsuario(Ana()).ok());
     const std::string antes = LeerBytes(ArchivoDatos);
     ::chmod(ArchivoDatos.c_str(), 0444);
     EXPECT_EQ(ComoUsuarioNormal([&] {
                   TDatosUsuario d = Ana();
                   d.NLeccion = 9;
-                  const Texto error = GuardarDatosUsuario(d);
-                  return error.find("No se ha podido abrir el archivo de datos"_w) != Texto::npos ? 0 : 1;
+                  const Resultado r = GuardarDatosUsuario(d);
+                  return r.codigo == CodigoError::abrirDatos && r.archivo == ArchivoDatos && r.errno_ == EACCES ? 0 : 1;
               }),
               0);
     EXPECT_EQ(LeerBytes(ArchivoDatos), antes);
 }
 
-TEST(NombresUsuario, SoloLasLetrasAZSeComparanSinMayusculas) {
+TEST(UserNames, OnlyLettersAToZCompareWithoutRegardToCase) {
     struct Caso {
         Texto a, b;
         bool igual;
@@ -143,18 +155,18 @@ TEST(NombresUsuario, SoloLasLetrasAZSeComparanSinMayusculas) {
     for (const auto& c : casos) EXPECT_EQ(MismoNombre(c.a, c.b), c.igual) << c.a << " / " << c.b;
 }
 
-TEST(NombresUsuario, LosQueRomperianElArchivoSeRechazan) {
+TEST(UserNames, NamesThatWouldBreakTheFileAreRefused) {
     for (const Texto& malo : {Texto("a~b"), Texto("a|b"),
                               Texto("a\x81"
                                     "b"),
                               Texto("a\tb"), Texto("a\x7f"), Texto("Ana_Estos_son_los_resultados_de_la_leccion_"),
                               Texto("x_Estos_son_los_resultados_de_la_leccion_3")})
-        EXPECT_NE(ProblemaNombreUsuario(malo), "") << malo;
+        EXPECT_EQ(ComprobarNombreUsuario(malo).codigo, CodigoError::nombreNoValido) << malo;
     for (const Texto& bueno : {Texto("Ana"), "Ñandú Pérez"_w, Texto(" Luis "), Texto("Ana_Estos")})
-        EXPECT_EQ(ProblemaNombreUsuario(bueno), "") << bueno;
+        EXPECT_TRUE(ComprobarNombreUsuario(bueno).ok()) << bueno;
 }
 
-TEST(Claves, SeGuardanComoHashRecortadoYLasAntiguasEnClaroSiguenValiendo) {
+TEST(Passwords, AreStoredAsATrimmedHashAndOldClearOnesStillWork) {
     Texto hash = HashClave("  secreta ");
     ASSERT_TRUE(EsHashClave(hash)) << hash;
     EXPECT_EQ(hash.find("secreta"), Texto::npos);

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <functional>
 #include <random>
 #include <string>
@@ -20,7 +21,7 @@ namespace {
 // value made of that counter.
 std::string Relleno(int n) { return std::string(3000, static_cast<char>('a' + n % 26)); }
 
-TEST(TIniFileFallos, MatarAlQueEscribeDejaSiempreUnContenidoCompleto) {
+TEST(TIniFileFailures, KillingTheWriterAlwaysLeavesACompleteContent) {
     CarpetaTemporal dir;
     const std::string ruta = dir / "Tecluma.dat";
     std::mt19937 azar(12345);
@@ -52,7 +53,7 @@ TEST(TIniFileFallos, MatarAlQueEscribeDejaSiempreUnContenidoCompleto) {
     EXPECT_GT(ultimo, 0);
 }
 
-TEST(TIniFileFallos, DosCopiasQueCambianClavesDistintasNoPierdenNada) {
+TEST(TIniFileFailures, TwoCopiesChangingDifferentKeysLoseNothing) {
     CarpetaTemporal dir;
     const std::string ruta = dir / "Tecluma.dat";
     constexpr int Veces = 150;
@@ -80,7 +81,7 @@ TEST(TIniFileFallos, DosCopiasQueCambianClavesDistintasNoPierdenNada) {
     EXPECT_EQ(ini.ReadInteger("Ana", "B", 0), Veces);
 }
 
-TEST(TIniFileFallos, UnArchivoBloqueadoPorOtraCopiaFallaTrasEsperarPocoYNoCambia) {
+TEST(TIniFileFailures, AFileLockedByAnotherCopyFailsAfterAShortWaitAndStaysAsItWas) {
     CarpetaTemporal dir;
     const std::string ruta = dir / "Tecluma.dat";
     { TIniFile(ruta).WriteString("Ana", "k", "1"); }
@@ -93,7 +94,9 @@ TEST(TIniFileFallos, UnArchivoBloqueadoPorOtraCopiaFallaTrasEsperarPocoYNoCambia
         TIniFile duenio(ruta);
         TIniFile otro(ruta);
         EXPECT_FALSE(otro.Correcto());
-        EXPECT_NE(otro.Error().find("otra copia del programa"_w), Texto::npos) << otro.Error();
+        EXPECT_EQ(otro.Error().codigo, CodigoError::abrirDatos);
+        EXPECT_EQ(otro.Error().errno_, EWOULDBLOCK);
+        EXPECT_EQ(otro.Error().archivo, ruta);
         EXPECT_FALSE(otro.WriteString("Ana", "k", "2"));
         EXPECT_TRUE(TIniFile(ruta, false).Correcto() == false);  // readers wait for the writer too
         duenio.EraseSection("Nadie");
@@ -104,7 +107,7 @@ TEST(TIniFileFallos, UnArchivoBloqueadoPorOtraCopiaFallaTrasEsperarPocoYNoCambia
     EXPECT_EQ(Descifrar(LeerBytes(ruta)), Descifrar(antes));
 }
 
-TEST(TIniFileFallos, SinPermisoDeEscrituraFallaConClaridadYNoCambiaNada) {
+TEST(TIniFileFailures, WithoutWriteRightsItFailsNamingTheFileAndChangesNothing) {
     CarpetaTemporal dir;
     const std::string ruta = dir / "Tecluma.dat";
     { TIniFile(ruta).WriteString("Ana", "k", "1"); }
@@ -119,7 +122,8 @@ TEST(TIniFileFallos, SinPermisoDeEscrituraFallaConClaridadYNoCambiaNada) {
                   if (!ini.Correcto() || ini.ReadString("Ana", "k", "") != "1") return 1;
                   ini.WriteString("Ana", "k", "2");
                   if (ini.Cerrar()) return 2;
-                  return ini.Error().find("no tiene permiso"_w) != Texto::npos ? 0 : 3;
+                  const Resultado& r = ini.Error();
+                  return r.codigo == CodigoError::guardarDatos && (r.errno_ == EACCES || r.errno_ == EPERM) ? 0 : 3;
               }),
               0);
     EXPECT_EQ(LeerBytes(ruta), antes);
@@ -131,14 +135,14 @@ TEST(TIniFileFallos, SinPermisoDeEscrituraFallaConClaridadYNoCambiaNada) {
     EXPECT_EQ(ComoUsuarioNormal([&] {
                   TIniFile ini(ruta);
                   if (ini.Correcto() || ini.WriteString("Ana", "k", "2")) return 1;
-                  if (ini.Error().find(NombreVisible(ruta)) == Texto::npos) return 2;
+                  if (ini.Error().codigo != CodigoError::abrirDatos || ini.Error().archivo != ruta) return 2;
                   return TIniFile(ruta, false).ReadString("Ana", "k", "") == "1" ? 0 : 3;
               }),
               0);
     EXPECT_EQ(LeerBytes(ruta), antes);
 }
 
-TEST(TIniFileFallos, ReescribirConservaLosPermisosDelArchivo) {
+TEST(TIniFileFailures, RewritingKeepsTheFilePermissions) {
     CarpetaTemporal dir;
     const std::string ruta = dir / "Tecluma.dat";
     { TIniFile ini(ruta); }

@@ -16,7 +16,7 @@ protected:
     std::string ruta = dir / "Tecluma.dat";
 };
 
-TEST_F(TIniFileTest, UnArchivoQueFaltaSeCreaVacioYUnaEntradaDaLos17BytesEsperados) {
+TEST_F(TIniFileTest, AMissingFileIsCreatedEmptyAndOneEntryGivesTheExpected17Bytes) {
     {
         TIniFile ini(ruta);
         EXPECT_TRUE(ini.Correcto());
@@ -29,7 +29,7 @@ TEST_F(TIniFileTest, UnArchivoQueFaltaSeCreaVacioYUnaEntradaDaLos17BytesEsperado
     EXPECT_EQ(Descifrar(bytes), "~Ana|\r\nNLinea" + S + "7\r\n");
 }
 
-TEST_F(TIniFileTest, LasClavesNuevasVanBajoLaCabeceraYLasExistentesSeReemplazanEnSuSitio) {
+TEST_F(TIniFileTest, NewKeysGoBelowTheHeaderAndExistingOnesAreReplacedInPlace) {
     {
         TIniFile ini(ruta);
         ini.WriteString("S", "a", "1");
@@ -46,7 +46,7 @@ TEST_F(TIniFileTest, LasClavesNuevasVanBajoLaCabeceraYLasExistentesSeReemplazanE
     EXPECT_EQ(ini.ReadString("S", "z", "?"), "?");
 }
 
-TEST_F(TIniFileTest, LaUltimaAparicionDeCabeceraYClaveEsLaQueSeLeeYEscribe) {
+TEST_F(TIniFileTest, TheLastHeaderAndKeyAreTheOnesReadAndWritten) {
     EscribirClaro(ruta, "a" + S + "fuera\r\n~S|\r\nk" + S + "1\r\n~T|\r\n~S|\r\nk" + S + "2\nk" + S + "3\rx\r\n");
     TIniFile ini(ruta);
     EXPECT_EQ(ini.ReadString("S", "k", ""), "3");
@@ -57,13 +57,13 @@ TEST_F(TIniFileTest, LaUltimaAparicionDeCabeceraYClaveEsLaQueSeLeeYEscribe) {
     EXPECT_EQ(ini.Lineas().size(), 8u);
 }
 
-TEST_F(TIniFileTest, UnValorVacioSeGuardaYNoDaElValorPorDefecto) {
+TEST_F(TIniFileTest, AnEmptyValueIsStoredAndDoesNotGiveTheDefault) {
     TIniFile ini(ruta);
     ini.WriteString("Ana", "pwd", "");
     EXPECT_EQ(ini.ReadString("Ana", "pwd", "defecto"), "");
 }
 
-TEST_F(TIniFileTest, ReadIntegerLeeDecimalYHexadecimalYDaElDefectoConLoDemas) {
+TEST_F(TIniFileTest, ReadIntegerReadsDecimalAndHexadecimalAndGivesTheDefaultForTheRest) {
     struct Caso {
         const char* valor;
         int esperado;
@@ -80,13 +80,13 @@ TEST_F(TIniFileTest, ReadIntegerLeeDecimalYHexadecimalYDaElDefectoConLoDemas) {
     EXPECT_EQ(ini.ReadString("S", "n", ""), "-2147483648");
 }
 
-TEST_F(TIniFileTest, LasLineasLargasSeGuardanYLeenEnteras) {
+TEST_F(TIniFileTest, LongLinesAreStoredAndReadWhole) {
     const std::string largo(5000, 'x');
     { TIniFile(ruta).WriteString("Ana", "NErrores_Caracteres", largo); }
     EXPECT_EQ(TIniFile(ruta, false).ReadString("Ana", "NErrores_Caracteres", ""), largo);
 }
 
-TEST_F(TIniFileTest, EraseSectionQuitaLaSeccionHastaLaSiguienteYNoTocaNadaSiFalta) {
+TEST_F(TIniFileTest, EraseSectionRemovesUpToTheNextHeaderAndNothingWhenMissing) {
     const std::string claro = "~A|\r\nk" + S + "1\r\n~B|\r\nk" + S + "2\r\nj" + S + "3\r\n~C|\r\n";
     EscribirClaro(ruta, claro);
     {
@@ -98,7 +98,7 @@ TEST_F(TIniFileTest, EraseSectionQuitaLaSeccionHastaLaSiguienteYNoTocaNadaSiFalt
     EXPECT_EQ(LeerClaro(ruta), "~A|\r\nk" + S + "1\r\n~C|\r\n");
 }
 
-TEST_F(TIniFileTest, ReadSectionsDaLosNombresEnOrdenDeArchivo) {
+TEST_F(TIniFileTest, ReadSectionsGivesTheNamesInFileOrder) {
     std::vector<Texto> lista{"basura"};
     TIniFile(ruta, false).ReadSections(lista);
     EXPECT_TRUE(lista.empty());
@@ -107,7 +107,7 @@ TEST_F(TIniFileTest, ReadSectionsDaLosNombresEnOrdenDeArchivo) {
     EXPECT_EQ(lista, (std::vector<Texto>{"Ana", "Luis"}));
 }
 
-TEST_F(TIniFileTest, MuchasSeccionesSeListanTodas) {
+TEST_F(TIniFileTest, ManySectionsAreAllListed) {
     std::string claro;
     for (int i = 0; i < 12000; ++i) claro += "~Usuario_con_un_nombre_bastante_largo_" + std::to_string(i) + "|\r\n";
     EscribirClaro(ruta, claro);
@@ -117,7 +117,7 @@ TEST_F(TIniFileTest, MuchasSeccionesSeListanTodas) {
     EXPECT_EQ(lista.back(), "Usuario_con_un_nombre_bastante_largo_11999");
 }
 
-TEST_F(TIniFileTest, UnObjetoDeSoloLecturaNuncaCambiaElArchivo) {
+TEST_F(TIniFileTest, AReadOnlyObjectNeverChangesTheFile) {
     EscribirClaro(ruta, "~Ana|\r\nk" + S + "1\r\n");
     const std::string antes = LeerBytes(ruta);
     {
@@ -133,7 +133,7 @@ TEST_F(TIniFileTest, UnObjetoDeSoloLecturaNuncaCambiaElArchivo) {
     EXPECT_EQ(LeerBytes(otra), "");  // a missing file is created empty
 }
 
-TEST_F(TIniFileTest, LosTextosQueRomperianElFormatoSeRechazanSinCambiarNada) {
+TEST_F(TIniFileTest, TextsThatWouldBreakTheLayoutAreRefusedChangingNothing) {
     TIniFile ini(ruta);
     ini.WriteString("S", "k", "1");
     const auto antes = ini.Lineas();
@@ -149,7 +149,7 @@ TEST_F(TIniFileTest, LosTextosQueRomperianElFormatoSeRechazanSinCambiarNada) {
     EXPECT_TRUE(ini.Correcto());
 }
 
-TEST(PartirLineasDatos, CortaEnCrLfCrYLfSinLineaVaciaAlFinal) {
+TEST(PartirLineasDatos, SplitsAtCrLfCrAndLfWithNoEmptyLastLine) {
     struct Caso {
         std::string texto;
         std::vector<Texto> lineas;
@@ -172,7 +172,7 @@ TEST(PartirLineasDatos, CortaEnCrLfCrYLfSinLineaVaciaAlFinal) {
 
 namespace {
 
-TEST(LeerSeccionesConClave, DaLoMismoQueReadStringDeCadaSeccion) {
+TEST(LeerSeccionesConClave, GivesWhatReadStringGivesForEverySection) {
     CarpetaTemporal dir;
     const std::string ruta = dir / "Tecluma.dat";
     EscribirClaro(ruta, "pwd" + S + "fuera\r\n~Ana|\r\npwd" + S + "1\r\npwd" + S + "2\r\n~Luis|\r\nx" + S +

@@ -9,7 +9,8 @@
 
 #include "app/EfectoCierre.h"
 #include "practice/Practica.h"
-#include "users/ui/Sesion.h"
+#include "users/Sesion.h"
+#include "users/ui/VistaSesionQt.h"
 
 class QAction;
 class QActionGroup;
@@ -39,9 +40,10 @@ public:
     PanelLineas* panelLineas = nullptr;
     PanelResultados* panelResultados = nullptr;
     std::unique_ptr<VistaPracticaQt> vista;
-    // The learner's session beside the practice, and what its commands reach of the window.
+    // The learner's session beside the practice, its commands and their window side.
     SesionUsuario sesion;
-    EnlaceSesion enlace;
+    VistaSesionQt vistaSesion;
+    Sesion comandosSesion{practica, sesion, vistaSesion};
     std::unique_ptr<ProgresoDeSesion> progreso;
 
     // The store of the menu tree (never shown as a bar) and its items, named as in the menus.
@@ -164,7 +166,6 @@ private:
     void IniciarPiezas();
     void PrepararSesion();
     void AjustarEnlacesSesion();
-    QLabel* LabelUsuario() const;
     int AnchoInicial() const;
     void AplicarFuenteInicial();
 

@@ -43,11 +43,10 @@ void TForm1::IniciarPiezas() {
     };
     vista->alMostrarResultados = [this](bool examen) {
         if (examen || !FResultados) return;
-        // The window's verdict reads the grade it keeps.
-        FResultados->Tag = practica.Panel.Calificacion;
-        FResultados->MostrarResultados(ResultadosVivos(practica, deQString(LabelUsuario()->text())));
+        FResultados->MostrarResultados(ResultadosVivos(practica, RotuloUsuario(sesion)));
     };
-    progreso = std::make_unique<ProgresoDeSesion>(enlace, [this] { return static_cast<int>(mnuLecciones->actions().size()); });
+    progreso = std::make_unique<ProgresoDeSesion>(comandosSesion,
+                                                  [this] { return static_cast<int>(mnuLecciones->actions().size()); });
     practica.PonerProgreso(progreso.get());
     practica.PonerReloj(&RelojDelSistema());
     PrepararSesion();
@@ -140,7 +139,7 @@ void TForm1::FormKeyUp(int key) {
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) practica.FormKeyUp(9);
 }
 
-bool TForm1::FormCloseQuery() { return ComprobarAvanceGuardado(enlace); }
+bool TForm1::FormCloseQuery() { return comandosSesion.ComprobarAvanceGuardado(); }
 
 void TForm1::MostrarGuia(Guia g, bool visible) {
     TVentanaGuia* v = g == Guia::manos ? static_cast<TVentanaGuia*>(fManos) : static_cast<TVentanaGuia*>(FTeclado);
@@ -166,32 +165,30 @@ void TForm1::mnuTransparenciaClick() {
 }
 
 void TForm1::PrepararSesion() {
-    enlace.practica = &practica;
-    enlace.sesion = &sesion;
-    enlace.LabelIniciarSesion = ui->LabelIniciarSesion;
-    enlace.mnuAbrirUsuario = mnuAbrirUsuario;
-    enlace.LabelUsuario = LabelUsuario();
-    enlace.PararReloj = [this] { PararRelojPractica(); };
-    enlace.CambiarCurso = [this](int curso) {
+    vistaSesion.LabelIniciarSesion = ui->LabelIniciarSesion;
+    vistaSesion.mnuAbrirUsuario = mnuAbrirUsuario;
+    vistaSesion.LabelUsuario = panelResultados->LabelUsuario;
+    vistaSesion.alPararReloj = [this] { PararRelojPractica(); };
+    vistaSesion.alCambiarCurso = [this](int curso) {
         if (QAction* a = ItemCurso(mnuCurso, curso)) mnuCursoClick(a);
     };
-    enlace.CargarLeccion = [this](int n) { CargarLeccion(practica, n - 1); };
-    enlace.MostrarInforme = [](const TDatosUsuario& d) {
+    vistaSesion.alCargarLeccion = [this](int n) { CargarLeccion(practica, n - 1); };
+    vistaSesion.alMostrarInforme = [](const TDatosUsuario& d) {
         if (FResultados) FResultados->MostrarInformeLeccion(d);
     };
     connect(mnuNuevoUsuario, &QAction::triggered, this, [this] {
-        NuevoUsuario(enlace);
+        comandosSesion.NuevoUsuario();
         AjustarEnlacesSesion();
     });
     connect(mnuAbrirUsuario, &QAction::triggered, this, [this] {
-        AbrirUsuario(enlace, mnuAbrirUsuario->text());
+        comandosSesion.AbrirUsuario();
         AjustarEnlacesSesion();
     });
-    connect(mnuGuardarUsuario, &QAction::triggered, this, [this] { GuardarAvanceUsuario(enlace); });
+    connect(mnuGuardarUsuario, &QAction::triggered, this, [this] { comandosSesion.GuardarAvanceUsuario(); });
     for (QAction* a : {mnuVerInformes, mnuVerInformes2})
-        connect(a, &QAction::triggered, this, [this] { VerInformes(enlace); });
+        connect(a, &QAction::triggered, this, [this] { comandosSesion.VerInformes(); });
     connect(mnuDarDeBaja, &QAction::triggered, this, [this] {
-        DarDeBaja(enlace);
+        comandosSesion.DarDeBaja();
         AjustarEnlacesSesion();
     });
 }
@@ -201,9 +198,6 @@ void TForm1::AjustarEnlacesSesion() {
     ui->LabelIniciarSesion->adjustSize();
     PanelTituloResize();
 }
-
-// The results panel's form belongs to its own folder, so its label is found by name.
-QLabel* TForm1::LabelUsuario() const { return panelResultados->findChild<QLabel*>(QStringLiteral("LabelUsuario")); }
 
 bool TForm1::SesionAbierta() const { return sesion.Abierta(); }
 
@@ -222,13 +216,13 @@ void QuitarSubrayado(QLabel* l) {
 
 void TForm1::LabelSuscribirseClick() {
     QuitarSubrayado(ui->LabelSuscribirse);
-    NuevoUsuario(enlace);
+    comandosSesion.NuevoUsuario();
     AjustarEnlacesSesion();
 }
 
 void TForm1::LabelIniciarSesionClick() {
     QuitarSubrayado(ui->LabelIniciarSesion);
-    AbrirUsuario(enlace, ui->LabelIniciarSesion->text());
+    comandosSesion.AbrirUsuario();
     AjustarEnlacesSesion();
 }
 

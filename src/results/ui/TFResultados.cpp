@@ -11,6 +11,7 @@
 #include "common/ui/ColoresQt.h"
 #include "common/ui/Dialogos.h"
 #include "common/ui/Marcos.h"
+#include "common/ui/MensajesError.h"
 #include "common/Version.h"
 #include "platform/ui/TextoQt.h"
 #include "results/ArchivoInforme.h"
@@ -159,7 +160,8 @@ void TFResultados::PonerLineas(std::vector<Texto> nuevas) {
 
 void TFResultados::PrepararResultados(const TResultadosVivos& r, const Momento& ahora) {
     setWindowTitle(aQString(TituloResultados(r)));
-    PonerLineas(LineasResultados(r, FechaLarga(ahora), Tag));
+    calificacion = r.Calificacion;
+    PonerLineas(LineasResultados(r, FechaLarga(ahora), calificacion));
     usuario = r.Usuario;
     aciertoForzado = r.AciertoForzado;
     ui->LabelNombrePrograma->setText(QStringLiteral("Tecluma"));
@@ -193,13 +195,7 @@ void TFResultados::btnGuardarClick() {
     const Texto pagina = PaginaInformeLeccion(lineas, deQString(ui->LabelFecha->text()), usuario, aciertoForzado);
     const std::string archivo = ConExtensionHtm(QFile::encodeName(elegido).toStdString());
     const QString ruta = QFile::decodeName(QByteArray::fromStdString(archivo));
-    int error = 0;
-    if (!GuardarTexto(CodificarHTML(pagina), archivo, &error)) {
-        MostrarMensaje("No se han podido guardar los resultados en el archivo: \r\n"_w + deQString(ruta) + "\r\n" +
-                           MotivoErrorArchivo(error),
-                       tmError);
-        return;
-    }
+    if (!SinError(GuardarTexto(CodificarHTML(pagina), archivo))) return;
     TMostrarResultados::Lanzar(ruta);
     MostrarMensaje("Resultados de la lección guardado en el archivo: \r\n"_w + deQString(QFileInfo(ruta).fileName()),
                    tmInformacion);

@@ -31,9 +31,8 @@ public:
     // The lines of the results text, as Memo1 shows them.
     const std::vector<Texto>& Lineas() const { return lineas; }
 
-    // The grade of the practice that is running or has just ended, kept here by the main
-    // window's results panel at every refresh.
-    int Tag = 0;
+    // The grade whose remark closes the results text of a practice.
+    int Calificacion() const { return calificacion; }
 
     std::unique_ptr<Ui::TFResultados> ui;
 
@@ -50,6 +49,7 @@ private:
     std::vector<Texto> lineas;
     Texto usuario;                // the caption of the main window's LabelUsuario
     bool aciertoForzado = false;  // the hidden chord was used in this practice
+    int calificacion = 0;
 };
 
 extern TFResultados* FResultados;

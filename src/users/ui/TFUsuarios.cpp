@@ -14,12 +14,13 @@
 #include "common/ui/Dialogos.h"
 #include "common/ui/DibujoSvg.h"
 #include "common/ui/Marcos.h"
+#include "common/ui/MensajesError.h"
 #include "platform/Archivos.h"
 #include "platform/ui/TextoQt.h"
-#include "practice/AjusteLinea.h"
 #include "ui_TFUsuarios.h"
 #include "users/ArchivoDatos.h"
 #include "users/DatosUsuario.h"
+#include "users/Sesion.h"
 
 TFUsuarios* FUsuarios = nullptr;
 
@@ -73,7 +74,8 @@ void TFUsuarios::FormCreate() {
 
     PonerFondo(ui->PanelMarco, QColor(0xc0, 0xc0, 0xc0));
     PonerMarco(ui->PanelBlanco, QColor(Qt::white), QColor(0x80, 0x80, 0x80), 1);
-    for (QLabel* l : ui->PanelBlanco->findChildren<QLabel*>()) PonerColor(l, QPalette::WindowText, QColor(0x1d, 0x4f, 0x91));
+    for (QLabel* l : ui->PanelBlanco->findChildren<QLabel*>())
+        PonerColor(l, QPalette::WindowText, QColor(0x1d, 0x4f, 0x91));
     auto* clave = new EstiloClave;
     clave->setParent(ui->EditClave);
     ui->EditClave->setStyle(clave);
@@ -121,7 +123,8 @@ void TFUsuarios::FormShow() {
     ui->EditClave->clear();
     TablaUsuarios.clear();
     ui->CBUsuarios->clear();
-    const Texto error = LeerUsuarios(TablaUsuarios);
+    ConResultado<std::vector<std::pair<Texto, Texto>>> usuarios = LeerUsuarios();
+    TablaUsuarios = std::move(usuarios.valor);
     QStringList nombres;
     nombres.reserve(static_cast<qsizetype>(TablaUsuarios.size()));
     for (const auto& u : TablaUsuarios) nombres << aQString(u.first);
@@ -135,7 +138,7 @@ void TFUsuarios::FormShow() {
         ui->CBUsuarios->setCurrentIndex(nombres.isEmpty() ? -1 : 0);
     }
     ui->CBUsuarios->setFocus();
-    if (!error.empty()) MostrarMensaje(error, tmError);
+    SinError(usuarios.resultado);
 }
 
 Texto TFUsuarios::Nombre() const { return aceptado_ ? nombreAceptado_ : deQString(ui->CBUsuarios->currentText()); }
@@ -151,43 +154,17 @@ Texto TFUsuarios::ClaveGuardada() const {
 void TFUsuarios::OlvidarClave() { ui->EditClave->clear(); }
 
 bool TFUsuarios::AceptarInicio() {
-    if (Recortar(Nombre()).empty()) {
-        MostrarMensaje("No hay ningún usuario guardado"_w, tmError);
-        return false;
-    }
     Texto escrita = Clave();
-    const bool valida = ClaveCorrecta(ClaveGuardada(), escrita);
+    const Resultado r = ComprobarInicio(Nombre(), escrita, ClaveGuardada());
     ::OlvidarClave(escrita);
-    if (!valida) {
-        MostrarMensaje("Clave no válida"_w, tmError);
-        return false;
-    }
-    return true;
+    return SinError(r);
 }
 
 bool TFUsuarios::AceptarRegistro() {
-    const Texto nombre = Nombre();
-    if (Recortar(nombre).empty()) {
-        MostrarMensaje("Asigne un nombre o pulse Cancelar", tmAviso);
-        return false;
-    }
-    if (const Texto problema = ProblemaNombreUsuario(nombre); !problema.empty()) {
-        MostrarMensaje(problema, tmError);
-        return false;
-    }
     Texto clave = Clave();
-    const bool corta = Recortar(clave).size() < 3;
+    const Resultado r = ComprobarRegistro(Nombre(), clave, TablaUsuarios);
     ::OlvidarClave(clave);
-    if (corta) {
-        MostrarMensaje("La clave debe tener una longitud mínima de 3 caracteres"_w, tmAviso);
-        return false;
-    }
-    for (const auto& u : TablaUsuarios)
-        if (MismoNombre(nombre, u.first)) {
-            MostrarMensaje("Nombre de usuario que ya existe", tmError);
-            return false;
-        }
-    return true;
+    return SinError(r);
 }
 
 void TFUsuarios::BtnAceptarClick() {

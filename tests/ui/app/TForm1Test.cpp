@@ -620,7 +620,7 @@ TEST_F(VentanaPrincipal, TheEndOfAPracticeShowsTheLessonResultsWithItsGrade) {
     int nota = -1;
     QTimer::singleShot(0, f, [&] {
         mostrada = FResultados->isVisible();
-        nota = FResultados->Tag;
+        nota = FResultados->Calificacion();
         FResultados->done(2);
     });
     Teclear(f, "ab");

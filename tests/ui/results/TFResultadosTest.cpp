@@ -69,6 +69,13 @@ std::string PaginaDelArchivo(const QString& ruta) {
     return r;
 }
 
+// The test results with the grade whose remark closes the text.
+TResultadosVivos ConNota(int nota) {
+    TResultadosVivos r = ResultadosDePrueba("Usuario: <b>Ana");
+    r.Calificacion = nota;
+    return r;
+}
+
 class VentanaResultados : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -96,8 +103,7 @@ protected:
 }  // namespace
 
 TEST_F(VentanaResultados, ResultadosDeLaPracticaConFechaYComentario) {
-    v.Tag = 78;
-    v.PrepararResultados(ResultadosDePrueba("Usuario: <b>Ana"), {2026, 12, 30, 18, 5, 9});
+    v.PrepararResultados(ConNota(78), {2026, 12, 30, 18, 5, 9});
     EXPECT_EQ(v.windowTitle(), QStringLiteral("Resultados para: Lección 3"));
     EXPECT_EQ(v.ui->LabelFecha->text(), QStringLiteral("30/12/2026 18:05:09"));
     EXPECT_EQ(v.ui->LabelNombrePrograma->text(), QStringLiteral("Tecluma"));
@@ -110,12 +116,12 @@ TEST_F(VentanaResultados, ResultadosDeLaPracticaConFechaYComentario) {
     EXPECT_EQ(l[14], QStringLiteral("Estos resultados son buenos, puedes seguir adelante."));
 }
 
-TEST_F(VentanaResultados, ElComentarioSigueLaNotaGuardadaEnTag) {
+TEST_F(VentanaResultados, ElComentarioSigueLaNotaDeLosResultados) {
     const std::pair<int, const char*> casos[] = {
         {60, "no son buenos"}, {61, "aceptables"}, {70, "aceptables"}, {71, "son buenos, puedes"}};
     for (const auto& [nota, trozo] : casos) {
-        v.Tag = nota;
-        v.PrepararResultados(ResultadosDePrueba("Usuario: <b>Ana"), {2026, 1, 1, 0, 0, 0});
+        v.PrepararResultados(ConNota(nota), {2026, 1, 1, 0, 0, 0});
+        EXPECT_EQ(v.Calificacion(), nota);
         EXPECT_TRUE(Memo().split(QLatin1Char('\n')).last().contains(QString::fromUtf8(trozo))) << nota;
     }
 }
@@ -143,8 +149,7 @@ TEST_F(VentanaResultados, GuardarEscribeElHtmAbreloYAvisa) {
     const std::pair<const char*, const char*> nombres[] = {{"informe", "informe.htm"}, {"informe.txt", "informe.htm"}};
     for (const auto& [tecleado, escrito] : nombres) {
         SetUp();
-        v.Tag = 78;
-        v.PrepararResultados(ResultadosDePrueba("Usuario: <b>Ana"), {2026, 12, 30, 18, 5, 9});
+        v.PrepararResultados(ConNota(78), {2026, 12, 30, 18, 5, 9});
         const QString ruta = carpeta.filePath(QString::fromUtf8(escrito));
         QFile::remove(ruta);
         EXPECT_EQ(Guardar(carpeta.filePath(QString::fromUtf8(tecleado))), 2);  // the window closes
@@ -240,7 +245,7 @@ TEST_F(VentanaResultados, CapturasParaRevisar) {
     if (destino.isEmpty()) GTEST_SKIP() << "TECLUMA_CAPTURAS names no folder";
     TResultadosVivos r = ResultadosDePrueba("Usuario: <b>Ana</b>");
     r.Archivo = "Precios 10 € al 100%.txt"_w;
-    v.Tag = 78;
+    r.Calificacion = 78;
     v.PrepararResultados(r, RelojDelSistema().Ahora());
     EXPECT_TRUE(v.grab().save(destino + QStringLiteral("/resultados.png")));
     TFGenerandoHTML g;

@@ -1,10 +1,9 @@
-// The session commands driven through the log-in dialog, the input boxes and the questions.
+// The session commands through the real log-in dialog, captions, questions and input boxes:
+// what the learner sees and reads. The rules themselves are tested in tests/users.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <QAction>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,15 +16,12 @@
 #include "ui_TFUsuarios.h"
 #include "users/ArchivoDatos.h"
 #include "users/CarpetaTemporal.h"
-#include "users/ui/Sesion.h"
-#include "users/ui/TFUsuarios.h"
+#include "users/Sesion.h"
 #include "users/TIniFile.h"
+#include "users/ui/TFUsuarios.h"
+#include "users/ui/VistaSesionQt.h"
 
 namespace {
-
-Texto TextoLeccion(int n) {
-    return "Primera línea de la lección "_w + std::to_string(n) + "\r\nsegunda línea\r\ntercera y última"_w;
-}
 
 // What the dialog gets when it opens next: the name, the password, and whether to accept.
 // A refused accept is cancelled, so the test goes on with the refusal's message recorded.
@@ -50,29 +46,22 @@ void Responder(Respuesta& r) {
     });
 }
 
-class SesionTest : public ::testing::Test {
+class SesionVentanaTest : public ::testing::Test {
 protected:
     void SetUp() override {
         VentanaUsuarios();  // its creation chooses the data file; the tests choose theirs after it
         ArchivoDatos = dir / "Tecluma.dat";
         Ganchos().Limpiar();
-        e.practica = &p;
-        e.sesion = &s;
-        e.LabelIniciarSesion = &labelSesion;
-        e.mnuAbrirUsuario = &accion;
-        e.LabelUsuario = &labelUsuario;
-        e.PararReloj = [this] { ++paradas; };
-        e.CambiarCurso = [this](int c) {
-            p.NCurso = c;
-            cursos.push_back(c);
+        v.LabelIniciarSesion = &labelSesion;
+        v.mnuAbrirUsuario = &accion;
+        v.LabelUsuario = &labelUsuario;
+        v.alCargarLeccion = [this](int n) {
+            p.EmpezarPractica("Primera línea\r\nsegunda"_w, false, n, "", "Lección "_w + std::to_string(n));
         };
-        e.CargarLeccion = [this](int n) {
-            p.EmpezarPractica(TextoLeccion(n), false, n, "", "Lección "_w + std::to_string(n));
-        };
-        e.MostrarInforme = [this](const TDatosUsuario& d) { informes.push_back(d); };
+        v.alMostrarInforme = [this](const TDatosUsuario& d) { informes.push_back(d); };
         labelSesion.setText(QStringLiteral("Iniciar sesión"));
         accion.setText(QStringLiteral("&Iniciar sesión de usuario..."));
-        e.CargarLeccion(1);
+        v.alCargarLeccion(1);
     }
     void TearDown() override {
         Ganchos().Limpiar();
@@ -82,38 +71,28 @@ protected:
     void Registrar(const QString& nombre, const QString& clave) {
         Respuesta r{nombre, clave, true, {}};
         Responder(r);
-        NuevoUsuario(e);
+        sesion.NuevoUsuario();
     }
     Respuesta Entrar(const QString& nombre, const QString& clave) {
         Respuesta r{nombre, clave, true, {}};
         Responder(r);
-        AbrirUsuario(e, accion.text());
+        sesion.AbrirUsuario();
         return r;
-    }
-    void Teclear(std::string_view t) {
-        for (char c : t) p.FormKeyPress(static_cast<unsigned char>(c));
     }
     Texto UltimoMensaje() const { return Ganchos().mensajes.empty() ? Texto() : Ganchos().mensajes.back().texto; }
     TTipoMensaje UltimoTipo() const { return Ganchos().mensajes.back().tipo; }
-    std::vector<Texto> Secciones() const {
-        std::vector<Texto> v;
-        TIniFile(ArchivoDatos, false).ReadSections(v);
-        return v;
-    }
 
     CarpetaTemporal dir;
     Practica p;
     SesionUsuario s;
     QLabel labelSesion, labelUsuario;
     QAction accion{nullptr};
-    EnlaceSesion e;
-    int paradas = 0;
-    std::vector<int> cursos;
+    VistaSesionQt v;
+    Sesion sesion{p, s, v};
     std::vector<TDatosUsuario> informes;
 };
 
-TEST_F(SesionTest, RegistrarAnaGuardaSuSeccionYAbreLaSesion) {
-    p.NCurso = 2;
+TEST_F(SesionVentanaTest, RegisteringSetsTheCaptionsTellsTheLearnerAndEmptiesThePasswordBox) {
     Registrar(QStringLiteral("Ana"), QStringLiteral("abc"));
     EXPECT_EQ(UltimoMensaje(), "El usuario Ana ha sido registrado y acaba de Iniciar Sesión"_w);
     EXPECT_EQ(UltimoTipo(), tmInformacion);
@@ -121,25 +100,16 @@ TEST_F(SesionTest, RegistrarAnaGuardaSuSeccionYAbreLaSesion) {
     EXPECT_EQ(labelUsuario.text(), QStringLiteral("Usuario: Ana"));
     EXPECT_EQ(labelSesion.text(), QStringLiteral("Cerrar sesión"));
     EXPECT_EQ(accion.text(), QStringLiteral("Cerrar sesión de usuario"));
-    EXPECT_GT(paradas, 0);
-
-    TIniFile ini(ArchivoDatos, false);
-    const Texto pwd = ini.ReadString("Ana", "pwd", "");
-    EXPECT_TRUE(EsHashClave(pwd));
-    EXPECT_TRUE(ClaveCorrecta(pwd, "abc"));
-    EXPECT_EQ(s.ClaveUsuario, pwd);  // only the hash stays in memory
-    for (const char* clave : {"NLeccion", "NLinea", "PosEnLinea"}) EXPECT_EQ(ini.ReadString("Ana", clave, ""), "1");
-    for (const char* clave : {"NAciertos", "NErrores", "NSegundos"}) EXPECT_EQ(ini.ReadString("Ana", clave, ""), "0");
-    EXPECT_EQ(ini.ReadString("Ana", "NCurso", ""), "2");
-    Texto ceros = "0";
-    for (int i = 1; i < 104; ++i) ceros += "|0";
-    EXPECT_EQ(ini.ReadString("Ana", "NErrores_Caracteres", ""), ceros);
     EXPECT_EQ(VentanaUsuarios().ui->EditClave->text(), QString());
+    EXPECT_TRUE(ClaveCorrecta(TIniFile(ArchivoDatos, false).ReadString("Ana", "pwd", ""), "abc"));
 }
 
-TEST_F(SesionTest, ElRegistroRechazaNombresYClavesNoValidos) {
+TEST_F(SesionVentanaTest, TheDialogRefusesBadNamesAndPasswordsWithTheirMessagesAndStaysOpen) {
     Registrar(QStringLiteral("Ana"), QStringLiteral("abc"));
     Registrar(QStringLiteral("ÑANDÚ"), QStringLiteral("abc"));
+    const Texto nombreNoValido =
+        "El nombre de usuario no puede contener los signos ~ ni |, caracteres de control ni el texto \""_w +
+        Texto(MarcaInforme) + "\". Elija otro nombre."_w;
     struct Caso {
         QString nombre, clave;
         Texto mensaje;
@@ -151,9 +121,9 @@ TEST_F(SesionTest, ElRegistroRechazaNombresYClavesNoValidos) {
          tmAviso},
         {QStringLiteral("Luis"), QStringLiteral("   "), "La clave debe tener una longitud mínima de 3 caracteres"_w,
          tmAviso},
-        {QStringLiteral("Lu|is"), QStringLiteral("abc"), ProblemaNombreUsuario("Lu|is"), tmError},
-        {QStringLiteral("Luis_Estos_son_los_resultados_de_la_leccion_1"), QStringLiteral("abc"),
-         ProblemaNombreUsuario("_Estos_son_los_resultados_de_la_leccion_"), tmError},
+        {QStringLiteral("Lu|is"), QStringLiteral("abc"), nombreNoValido, tmError},
+        {QStringLiteral("Luis_Estos_son_los_resultados_de_la_leccion_1"), QStringLiteral("abc"), nombreNoValido,
+         tmError},
     };
     for (const auto& c : casos) {
         Ganchos().mensajes.clear();
@@ -165,17 +135,19 @@ TEST_F(SesionTest, ElRegistroRechazaNombresYClavesNoValidos) {
     }
     Registrar(QStringLiteral("ñandú"), QStringLiteral(" con blancos "));
     EXPECT_EQ(s.NombreUsuario, "ñandú"_w);
-    EXPECT_EQ(Secciones(), (std::vector<Texto>{"Ana", "ÑANDÚ"_w, "ñandú"_w}));
+    std::vector<Texto> secciones;
+    TIniFile(ArchivoDatos, false).ReadSections(secciones);
+    EXPECT_EQ(secciones, (std::vector<Texto>{"Ana", "ÑANDÚ"_w, "ñandú"_w}));
     EXPECT_TRUE(ClaveCorrecta(s.ClaveUsuario, "con blancos"));
 }
 
-TEST_F(SesionTest, LaListaDeInicioSoloMuestraUsuariosYLaClaveSeComprueba) {
+TEST_F(SesionVentanaTest, TheLogInListShowsOnlyUsersAndThePasswordIsChecked) {
     Registrar(QStringLiteral("Ana"), QStringLiteral("abc"));
     Registrar(QStringLiteral("Luis"), QStringLiteral("xyz"));
     InformeLeccion informe;
     informe.NLeccion = 3;
-    ProgresoDeSesion(e, {}).GuardarInformeLeccion(informe);
-    AbrirUsuario(e, accion.text());  // closes Luis's session
+    ProgresoDeSesion(sesion, {}).GuardarInformeLeccion(informe);
+    sesion.AbrirUsuario();  // closes Luis's session
     EXPECT_EQ(s.NombreUsuario, "");
     EXPECT_EQ(labelSesion.text(), QStringLiteral("Iniciar sesión"));
     EXPECT_EQ(accion.text(), QStringLiteral("Iniciar sesión de usuario..."));
@@ -185,6 +157,7 @@ TEST_F(SesionTest, LaListaDeInicioSoloMuestraUsuariosYLaClaveSeComprueba) {
     Respuesta r = Entrar(QStringLiteral("Ana"), QStringLiteral("xyz"));
     EXPECT_EQ(r.lista, (QStringList{QStringLiteral("Ana"), QStringLiteral("Luis")}));
     EXPECT_EQ(UltimoMensaje(), "Clave no válida"_w);
+    EXPECT_EQ(UltimoTipo(), tmError);
     Entrar(QStringLiteral("Ana"), QStringLiteral(""));
     EXPECT_EQ(UltimoMensaje(), "Clave no válida"_w);
     EXPECT_EQ(s.NombreUsuario, "");
@@ -193,227 +166,78 @@ TEST_F(SesionTest, LaListaDeInicioSoloMuestraUsuariosYLaClaveSeComprueba) {
     EXPECT_EQ(s.NombreUsuario, "Ana");
     EXPECT_EQ(labelUsuario.text(), QStringLiteral("Usuario: Ana"));
     EXPECT_EQ(labelSesion.text(), QStringLiteral("Cerrar sesión"));
+    EXPECT_EQ(accion.text(), QStringLiteral("Cerrar sesión de usuario"));
 }
 
-TEST_F(SesionTest, ConElArchivoVacioNoHayUsuarioQueElegir) {
+TEST_F(SesionVentanaTest, WithAnEmptyFileThereIsNoUserToChoose) {
     Entrar(QString(), QStringLiteral("abc"));
     EXPECT_EQ(UltimoMensaje(), "No hay ningún usuario guardado"_w);
     EXPECT_EQ(UltimoTipo(), tmError);
 }
 
-TEST_F(SesionTest, ElAvanceGuardadoAMitadDeLineaSeRecuperaEnElMismoCaracter) {
+TEST_F(SesionVentanaTest, EveryQuestionAndNoticeOfTheCommandsHasItsWords) {
     Registrar(QStringLiteral("Ana"), QStringLiteral("abc"));
-    e.CargarLeccion(5);
-    Teclear("Primera ");
-    p.SiguienteLinea();
-    Teclear("segXun");  // one miss, the rest hits
-    p.NSegundos = 42;
-    const int aciertos = p.NAciertos, errores = p.NErrores, pos = p.PosTexto;
-    ASSERT_EQ(p.NLinea, 2);
-    ASSERT_EQ(pos, 6);
-    EXPECT_FALSE(p.AvanceGuardado);
-    ASSERT_TRUE(GuardarAvanceUsuario(e));
-    EXPECT_EQ(UltimoMensaje(), "Se han guardado los datos de: Ana");
-    EXPECT_TRUE(p.AvanceGuardado);
-    const auto tallas = p.ErroresPorLetra;
+    Ganchos().mensajes.clear();
+    const auto mensaje = [](std::size_t i) {
+        const auto& m = Ganchos().mensajes.at(i);
+        return std::make_pair(m.texto, m.tipo);
+    };
 
-    AbrirUsuario(e, labelSesion.text());  // "Cerrar sesión"
-    EXPECT_EQ(p.NLeccion, 1);
-    p.NCurso = 0;
-    Entrar(QStringLiteral("Ana"), QStringLiteral("abc"));
-    EXPECT_EQ(cursos.back(), 0);
-    EXPECT_EQ(p.NLeccion, 5);
-    EXPECT_EQ(p.NLinea, 2);
-    EXPECT_EQ(p.PosTexto, pos);
-    EXPECT_EQ(p.TextoACopiar, "segunda línea"_w);
-    EXPECT_EQ(p.NAciertos, aciertos);
-    EXPECT_EQ(p.NErrores, errores);
-    EXPECT_EQ(p.NSegundos, 42);
-    EXPECT_EQ(p.ErroresPorLetra, tallas);
-    EXPECT_TRUE(p.Pulsaciones.empty());
-    Teclear("d");  // the learner goes on at the saved character
-    EXPECT_EQ(p.PosTexto, pos + 1);
-    EXPECT_EQ(p.NAciertos, aciertos + 1);
-}
+    p.FormKeyPress('P');
+    Ganchos().confirmar.push_back(1);
+    EXPECT_TRUE(sesion.ComprobarAvanceGuardado());
+    EXPECT_EQ(Ganchos().preguntas,
+              std::vector<Texto>{"No ha guardado el trabajo realizado. ¿Desea guardarlo ahora?"_w});
+    EXPECT_EQ(mensaje(0), std::make_pair(Texto("Se han guardado los datos de: Ana"), tmInformacion));
 
-TEST_F(SesionTest, UnAvanceDanadoEmpiezaEnElPrincipioMasCercano) {
-    Registrar(QStringLiteral("Ana"), QStringLiteral("abc"));
-    TDatosUsuario d;
-    LeerDatosUsuario("Ana", d);
-    d.NCurso = 9;
-    d.NLinea = 40;
-    d.PosEnLinea = -3;
-    RestaurarSesion(e, d);
-    EXPECT_EQ(p.NCurso, 0);
-    EXPECT_EQ(p.NLinea, 1);
-    EXPECT_EQ(p.PosTexto, 1);
-}
-
-TEST_F(SesionTest, GuardarFueraDeUnaLeccionDelCursoSeRechaza) {
-    Registrar(QStringLiteral("Ana"), QStringLiteral("abc"));
-    const std::string antes = LeerBytes(ArchivoDatos);
     p.EmpezarPractica("un examen", true, 0, "", "Examen");
-    EXPECT_FALSE(GuardarAvanceUsuario(e));
-    EXPECT_EQ(UltimoMensaje(), "Solo se puede guardar el avance de las lecciones del curso");
-    EXPECT_EQ(UltimoTipo(), tmAviso);
-    EXPECT_EQ(LeerBytes(ArchivoDatos), antes);
-}
+    sesion.GuardarAvanceUsuario();
+    EXPECT_EQ(mensaje(1), std::make_pair(Texto("Solo se puede guardar el avance de las lecciones del curso"), tmAviso));
 
-TEST_F(SesionTest, AlTerminarUnaLeccionSeGuardaSuInformeYElAvanceApuntaALaSiguiente) {
-    Registrar(QStringLiteral("Ana"), QStringLiteral("abc"));
-    InformeLeccion informe;
-    informe.NLeccion = 3;
-    informe.NAciertos = 200;
-    informe.Nota = 88;
-    informe.NCurso = 1;
-    informe.Fin = Momento{2026, 12, 30, 7, 10, 0};
-    ProgresoDeSesion progreso(e, [] { return 20; });
-    progreso.GuardarInformeLeccion(informe);
-    progreso.EmpezarLeccion(4);
-    EXPECT_EQ(UltimoMensaje(), "Se han guardado los datos de: Ana");
-
-    TIniFile ini(ArchivoDatos, false);
-    const Texto seccion = "Ana_Estos_son_los_resultados_de_la_leccion_3";
-    EXPECT_EQ(ini.ReadInteger(seccion, "Nota", 0), 88);
-    EXPECT_EQ(ini.ReadInteger(seccion, "NCurso", 0), 1);
-    EXPECT_EQ(ini.ReadString(seccion, "Fecha_Hora", ""), "Realizado el miércoles, 30 de diciembre de 2026 a las 07:10 AM"_w);
-    EXPECT_EQ(ini.ReadString(seccion, "Fecha", ""), "30/12/2026 7:10:00");
-    EXPECT_EQ(ini.ReadString(seccion, "pwd", "ninguna"), "ninguna");
-    EXPECT_EQ(ini.ReadInteger("Ana", "NLeccion", 0), 4);
-    EXPECT_EQ(ini.ReadInteger("Ana", "NLinea", 0), 1);
-    EXPECT_EQ(ini.ReadInteger("Ana", "PosEnLinea", 0), 1);
-}
-
-TEST_F(SesionTest, LosInformesSeEligenPorNumeroDeLaLista) {
-    Registrar(QStringLiteral("Ana"), QStringLiteral("abc"));
-    VerInformes(e);
-    EXPECT_EQ(UltimoMensaje(), "No tiene ningún \"Informe de lecciones realizadas\" guardado"_w);
-    EXPECT_EQ(UltimoTipo(), tmError);
+    sesion.VerInformes();
+    EXPECT_EQ(mensaje(2), std::make_pair("No tiene ningún \"Informe de lecciones realizadas\" guardado"_w, tmError));
     for (int n : {1, 12}) {
         InformeLeccion informe;
         informe.NLeccion = n;
-        informe.Nota = 50 + n;
-        ProgresoDeSesion(e, {}).GuardarInformeLeccion(informe);
+        ProgresoDeSesion(sesion, {}).GuardarInformeLeccion(informe);
     }
-    struct Caso {
-        const char* respuesta;
-        int nota;  // 0: nothing shown
-    } casos[] = {{"2", 0}, {"12", 62}, {"x", 0}, {"1", 51}, {"0x0C", 62}};
-    for (const auto& c : casos) {
-        informes.clear();
-        Ganchos().entradas.clear();
-        Ganchos().textos.push_back(Texto(c.respuesta));
-        VerInformes(e);
-        ASSERT_EQ(Ganchos().entradas.size(), 1u);
-        EXPECT_EQ(Ganchos().entradas.back(), "1,12");
-        ASSERT_EQ(informes.size(), c.nota ? 1u : 0u) << c.respuesta;
-        if (c.nota) {
-            EXPECT_EQ(informes[0].Nota, c.nota);
-            EXPECT_EQ(informes[0].Nombre, "Ana");
-        }
-    }
-}
+    Ganchos().textos.push_back(Texto("12"));
+    sesion.VerInformes();
+    ASSERT_EQ(informes.size(), 1u);
+    EXPECT_EQ(informes[0].NLeccion, 12);
 
-TEST_F(SesionTest, DarDeBajaAAnaNoTocaAAnabel) {
-    for (const char* nombre : {"Anabel", "Ana"}) {
-        Registrar(QString::fromLatin1(nombre), QStringLiteral("abc"));
-        InformeLeccion informe;
-        informe.NLeccion = 2;
-        ProgresoDeSesion(e, {}).GuardarInformeLeccion(informe);
-    }
     Ganchos().textos.push_back(Texto("abd"));
-    DarDeBaja(e);
-    EXPECT_EQ(UltimoMensaje(), "Contraseña no válida"_w);
-    EXPECT_EQ(s.NombreUsuario, "Ana");
-    Ganchos().textos.push_back(std::nullopt);
-    DarDeBaja(e);
-    EXPECT_EQ(s.NombreUsuario, "Ana");
-
+    sesion.DarDeBaja();
+    EXPECT_EQ(mensaje(3), std::make_pair("Contraseña no válida"_w, tmError));
     Ganchos().textos.push_back(Texto("abc"));
-    DarDeBaja(e);
-    EXPECT_EQ(UltimoMensaje(), "El usuario Ana ha sido eliminado");
-    EXPECT_EQ(s.NombreUsuario, "");
-    EXPECT_EQ(s.ClaveUsuario, "");
+    sesion.DarDeBaja();
+    EXPECT_EQ(mensaje(4), std::make_pair(Texto("El usuario Ana ha sido eliminado"), tmInformacion));
+    EXPECT_EQ(Ganchos().entradas, (std::vector<Texto>{"1,12", "Escriba la contraseña para confirmar su baja:"_w,
+                                                      "Escriba la contraseña para confirmar su baja:"_w}));
+    EXPECT_EQ(Ganchos().mensajes.size(), 5u);
     EXPECT_EQ(labelSesion.text(), QStringLiteral("Iniciar sesión"));
-    EXPECT_EQ(Secciones(), (std::vector<Texto>{"Anabel", "Anabel_Estos_son_los_resultados_de_la_leccion_2"}));
+    EXPECT_EQ(labelUsuario.text(), QString());
 }
 
-TEST_F(SesionTest, ElTrabajoSinGuardarSePreguntaYCancelarNoCambiaNada) {
-    Registrar(QStringLiteral("Ana"), QStringLiteral("abc"));
-    Teclear("Prim");
-    const int pos = p.PosTexto;
-    const std::string antes = LeerBytes(ArchivoDatos);
-
-    Ganchos().confirmar.push_back(0);
-    AbrirUsuario(e, labelSesion.text());
-    ASSERT_EQ(Ganchos().preguntas.size(), 1u);
-    EXPECT_EQ(Ganchos().preguntas[0], "No ha guardado el trabajo realizado. ¿Desea guardarlo ahora?"_w);
-    EXPECT_EQ(s.NombreUsuario, "Ana");
-    EXPECT_EQ(p.PosTexto, pos);
-    EXPECT_EQ(LeerBytes(ArchivoDatos), antes);
-    EXPECT_FALSE(ComprobarAvanceGuardado(e));  // the queue is empty: cancel again
-
-    Ganchos().confirmar.push_back(1);
-    EXPECT_TRUE(ComprobarAvanceGuardado(e));
-    EXPECT_EQ(TIniFile(ArchivoDatos, false).ReadInteger("Ana", "PosEnLinea", 0), pos);
-
-    Teclear("e");
-    Ganchos().confirmar.push_back(2);
-    EXPECT_TRUE(ComprobarAvanceGuardado(e));
-    EXPECT_EQ(TIniFile(ArchivoDatos, false).ReadInteger("Ana", "PosEnLinea", 0), pos);
-}
-
-TEST_F(SesionTest, UnArchivoAntiguoConLaClaveEnClaroEntraYSeActualiza) {
-    {
-        TIniFile ini(ArchivoDatos);
-        ini.WriteString("Ana", "pwd", "vieja");
-        ini.WriteInteger("Ana", "NLeccion", 2);
-        ini.WriteInteger("Ana", "NLinea", 1);
-        ini.WriteInteger("Ana", "PosEnLinea", 1);
-    }
-    Entrar(QStringLiteral("Ana"), QStringLiteral("vieja"));
-    ASSERT_EQ(s.NombreUsuario, "Ana");
-    EXPECT_TRUE(EsHashClave(s.ClaveUsuario));
-    EXPECT_EQ(p.NLeccion, 2);
-    Teclear("P");
-    ASSERT_TRUE(GuardarAvanceUsuario(e));
-    const Texto pwd = TIniFile(ArchivoDatos, false).ReadString("Ana", "pwd", "");
-    EXPECT_TRUE(EsHashClave(pwd));
-    EXPECT_TRUE(ClaveCorrecta(pwd, "vieja"));
-    EXPECT_EQ(LeerClaro(ArchivoDatos).find("vieja"), std::string::npos);
-}
-
-TEST_F(SesionTest, UnArchivoQueNoSePuedeEscribirLoDiceYNoCambiaLaSesion) {
-    Registrar(QStringLiteral("Ana"), QStringLiteral("abc"));
-    Teclear("Prim");
-    const std::string antes = LeerBytes(ArchivoDatos);
+TEST_F(SesionVentanaTest, AFileHeldByAnotherCopyIsToldByName) {
     const auto guardada = Espera().total;
     Espera().total = std::chrono::milliseconds(50);
     {
-        TIniFile otraCopia(ArchivoDatos);  // another copy of the program holds the file
-        Ganchos().confirmar.push_back(2);  // registering without saving Ana's work
-        Registrar(QStringLiteral("Luis"), QStringLiteral("abc"));
-        EXPECT_EQ(UltimoTipo(), tmError);
-        EXPECT_NE(UltimoMensaje().find(NombreVisible(ArchivoDatos)), Texto::npos) << UltimoMensaje();
-        EXPECT_EQ(s.NombreUsuario, "Ana");
-        EXPECT_EQ(labelUsuario.text(), QStringLiteral("Usuario: Ana"));
-
-        // Closing the session with unsaved work: "yes" cannot save, so the session stays.
-        Ganchos().confirmar.push_back(1);
-        AbrirUsuario(e, labelSesion.text());
-        EXPECT_EQ(UltimoTipo(), tmError);
-        EXPECT_EQ(s.NombreUsuario, "Ana");
-        EXPECT_FALSE(p.AvanceGuardado);
-        EXPECT_EQ(p.PosTexto, 5);
-        otraCopia.Cerrar();
+        TIniFile otraCopia(ArchivoDatos);
+        Registrar(QStringLiteral("Ana"), QStringLiteral("abc"));
     }
     Espera().total = guardada;
-    EXPECT_EQ(LeerBytes(ArchivoDatos), antes);
+    EXPECT_EQ(UltimoTipo(), tmError);
+    EXPECT_EQ(UltimoMensaje(), "No se ha podido abrir el archivo de datos \""_w + NombreVisible(ArchivoDatos) +
+                                   "\": otra copia del programa lo está usando."_w);
+    EXPECT_EQ(s.NombreUsuario, "");
+    EXPECT_EQ(labelUsuario.text(), QString());
+    EXPECT_EQ(labelSesion.text(), QStringLiteral("Iniciar sesión"));
 }
 
-TEST_F(SesionTest, ElDialogoAtiendeIntroYEscape) {
+TEST_F(SesionVentanaTest, TheDialogAnswersEnterAndEscape) {
     Registrar(QStringLiteral("Ana"), QStringLiteral("abc"));
-    AbrirUsuario(e, labelSesion.text());
+    sesion.AbrirUsuario();
     int resultado = -1;
     for (int tecla : {Qt::Key_Escape, Qt::Key_Return}) {
         QTimer::singleShot(0, [tecla] {
@@ -433,7 +257,7 @@ TEST_F(SesionTest, ElDialogoAtiendeIntroYEscape) {
 
 namespace {
 
-TEST(TFUsuarios, LasEtiquetasSeSubrayanAlPasarYResponden) {
+TEST(TFUsuarios, TheLinksUnderlineOnHoverAndAnswerClicks) {
     TFUsuarios& d = VentanaUsuarios();
     CarpetaTemporal dir;
     ArchivoDatos = dir / "Tecluma.dat";

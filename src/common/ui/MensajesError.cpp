@@ -1,0 +1,124 @@
+#include "common/ui/MensajesError.h"
+
+#include <QFile>
+#include <cerrno>
+
+#include "common/ui/Dialogos.h"
+#include "platform/Archivos.h"
+#include "platform/ui/TextoQt.h"
+
+namespace {
+
+// Why the data file failed, after "No se ha podido abrir el archivo de datos "…": ".
+Texto MotivoDatos(int e) {
+    switch (e) {
+        case EACCES:
+        case EPERM:
+            return "no tiene permiso para usarlo"_w;
+        case EROFS:
+            return "el disco es de solo lectura"_w;
+        case ENOSPC:
+        case EDQUOT:
+            return "no queda espacio en el disco"_w;
+        case EWOULDBLOCK:
+            return "otra copia del programa lo está usando"_w;
+        case ENOENT:
+        case ENOTDIR:
+            return "la carpeta no existe"_w;
+        case EISDIR:
+            return "es una carpeta"_w;
+        case ENOMEM:
+            return "no queda memoria"_w;
+        default:
+            return "error del sistema "_w + std::to_string(e);
+    }
+}
+
+// Why a results page could not be written: a sentence of its own.
+Texto MotivoInforme(int e) {
+    switch (e) {
+        case EACCES:
+        case EPERM:
+            return "No tiene permiso para escribir en esa carpeta o en ese archivo."_w;
+        case EROFS:
+            return "El disco o la carpeta son de solo lectura."_w;
+        case ENOENT:
+        case ENOTDIR:
+            return "La carpeta no existe."_w;
+        case ENOSPC:
+        case EDQUOT:
+            return "No queda espacio libre en el disco."_w;
+        case EISDIR:
+            return "Ese nombre es el de una carpeta."_w;
+        case ENAMETOOLONG:
+            return "El nombre del archivo es demasiado largo."_w;
+        default:
+            return "El sistema no ha permitido escribir el archivo."_w;
+    }
+}
+
+Texto FalloDatos(const char* accion, const Resultado& r) {
+    return "No se ha podido "_w + accion + " el archivo de datos \""_w + NombreVisible(r.archivo) + "\": "_w +
+           MotivoDatos(r.errno_) + "."_w;
+}
+
+}  // namespace
+
+Texto MensajeError(const Resultado& r) {
+    switch (r.codigo) {
+        case CodigoError::ninguno:
+            return {};
+        case CodigoError::abrirDatos:
+            return FalloDatos("abrir", r);
+        case CodigoError::leerDatos:
+            return FalloDatos("leer", r);
+        case CodigoError::guardarDatos:
+            return FalloDatos("guardar", r) + " Los datos guardados no han cambiado."_w;
+        case CodigoError::sinMemoriaDatos:
+            return "Unable to write to "_w + NombreVisible(r.archivo);
+        case CodigoError::guardarInforme:
+            // The path as the save dialog gave it.
+            return "No se han podido guardar los resultados en el archivo: \r\n"_w +
+                   deQString(QFile::decodeName(QByteArray::fromStdString(r.archivo))) + "\r\n" +
+                   MotivoInforme(r.errno_);
+        case CodigoError::nombreVacio:
+            return "Asigne un nombre o pulse Cancelar";
+        case CodigoError::nombreNoValido:
+            return "El nombre de usuario no puede contener los signos ~ ni |, caracteres de control ni el texto "
+                   "\"_Estos_son_los_resultados_de_la_leccion_\". Elija otro nombre."_w;
+        case CodigoError::claveCorta:
+            return "La clave debe tener una longitud mínima de 3 caracteres"_w;
+        case CodigoError::nombreRepetido:
+            return "Nombre de usuario que ya existe";
+        case CodigoError::sinUsuarios:
+            return "No hay ningún usuario guardado"_w;
+        case CodigoError::claveNoValida:
+            return "Clave no válida"_w;
+        case CodigoError::claveNoProtegida:
+            return "No se ha podido proteger la clave. Inténtelo de nuevo."_w;
+        case CodigoError::avanceFueraDelCurso:
+            return "Solo se puede guardar el avance de las lecciones del curso";
+        case CodigoError::sinInformes:
+            return "No tiene ningún \"Informe de lecciones realizadas\" guardado"_w;
+        case CodigoError::contrasenaBajaNoValida:
+            return "Contraseña no válida"_w;
+    }
+    return {};
+}
+
+TTipoMensaje TipoMensajeError(const Resultado& r) {
+    switch (r.codigo) {
+        case CodigoError::nombreVacio:
+        case CodigoError::claveCorta:
+        case CodigoError::avanceFueraDelCurso:
+            return tmAviso;
+        default:
+            return tmError;
+    }
+}
+
+bool SinError(const Resultado& r) {
+    if (r.ok()) return true;
+    MostrarMensaje(MensajeError(r), TipoMensajeError(r));
+    return false;
+}

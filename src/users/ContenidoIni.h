@@ -1,0 +1,76 @@
+// The content of the user data file, without the file: named sections of key-value lines.
+// Lines: "~" + section + "|" for a header, key + 0x81 + value for an entry, CR LF after each;
+// the stored bytes are those lines enciphered. Pure functions of bytes, so they can be tested
+// and fuzzed without a disk.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/Texto.h"
+#include "users/Cifrado.h"
+
+class ContenidoIni {
+public:
+    ContenidoIni() = default;
+    // The lines point into the object: it stays where it was made.
+    ContenidoIni(const ContenidoIni&) = delete;
+    ContenidoIni& operator=(const ContenidoIni&) = delete;
+
+    // Replaces the content with the lines of deciphered text, or of the stored bytes.
+    void Cargar(std::string claro);
+    void CargarCifrado(std::string bytes);
+    void Vaciar();
+
+    Texto ReadString(const Texto& Section, const Texto& Key, const Texto& Default) const;
+    // False when nothing was stored: a text that would break the layout (CR or LF anywhere,
+    // a key that is empty, holds 0x81 or starts with "~").
+    bool WriteString(const Texto& Section, const Texto& Key, const Texto& Value);
+    int ReadInteger(const Texto& Section, const Texto& Key, int Default) const;
+    bool WriteInteger(const Texto& Section, const Texto& Key, int Value);
+    void ReadSections(std::vector<Texto>& Strings) const;
+    // Every section name in file order with what ReadString(name, Key, "") gives, in one pass
+    // over the lines (the log-in list of a large file).
+    std::vector<std::pair<Texto, Texto>> LeerSeccionesConClave(const Texto& Key) const;
+    bool EraseSection(const Texto& Section);
+
+    const std::vector<std::string_view>& Lineas() const { return FLines; }
+    // The lines as stored: plain, and enciphered.
+    std::string Claro() const;
+    std::string Cifrado() const;
+
+private:
+    int BuscarSeccion(const Texto& Section) const;  // index of the last header, or -1
+    int BuscarClave(int cabecera, const Texto& Key) const;
+    int FinSeccion(int cabecera) const;
+    bool WriteEntry(const Texto& Section, const Texto* Key, const Texto& Value);
+
+    // The lines are views: into the deciphered file, or into the lines written since.
+    std::string FTexto;
+    std::deque<Texto> FNuevas;
+    std::vector<std::string_view> FLines;
+};
+
+// The stored bytes of a content in enciphered pieces of about 256 KiB, so that the whole file
+// never sits twice in memory: each call fills the empty `trozo` with the next piece, `dados`
+// counting the bytes of the pieces before it (0 starts over), and returns false after the last.
+class TrozosCifrados {
+public:
+    explicit TrozosCifrados(const ContenidoIni& c);
+    bool operator()(std::string& trozo, std::size_t dados);
+
+private:
+    const ContenidoIni& contenido_;
+    TCifrado cifrado_;
+    std::size_t linea_ = 0;
+};
+
+// A decimal integer with an optional sign, or "0x"/"0X" and hexadecimal digits; Default for
+// anything else, also an empty text or one out of range.
+int TextoAEntero(std::string_view s, int Default);
+
+// Splits deciphered text at CR LF, lone CR and lone LF; a final break makes no empty line.
+std::vector<std::string_view> PartirLineasDatos(std::string_view texto);

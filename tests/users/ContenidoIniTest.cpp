@@ -1,0 +1,53 @@
+// The data file's content in memory: no disk involved.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "users/Cifrado.h"
+#include "users/ContenidoIni.h"
+
+namespace {
+
+const std::string S = "\x81";
+
+TEST(ContenidoIni, StoredBytesAreTheLinesWithCrLfEncipheredAndReadBackAsTheSameLines) {
+    ContenidoIni c;
+    c.Cargar("~Ana|\nNLinea" + S + "7\r~Luis|\r\n");  // any break reads; CR LF is written
+    c.WriteString("Luis", "pwd", "x");
+    EXPECT_EQ(c.Claro(), "~Ana|\r\nNLinea" + S + "7\r\n~Luis|\r\npwd" + S + "x\r\n");
+    EXPECT_EQ(c.Cifrado(), Cifrar(c.Claro()));
+
+    ContenidoIni leido;
+    leido.CargarCifrado(c.Cifrado());
+    EXPECT_EQ(leido.Lineas(), c.Lineas());
+    EXPECT_EQ(leido.ReadInteger("Ana", "NLinea", 0), 7);
+
+    ContenidoIni vacio;
+    vacio.CargarCifrado("");
+    EXPECT_TRUE(vacio.Lineas().empty());
+    EXPECT_EQ(vacio.Cifrado(), "");
+}
+
+// A large file goes out in several pieces: each one is enciphered from its place in the whole
+// file, and a new attempt (0 bytes given) starts again from the first line.
+TEST(ContenidoIni, PiecesOfALargeContentJoinIntoTheWholeFileAndStartOverOnANewAttempt) {
+    ContenidoIni c;
+    for (int i = 0; i < 300; ++i) c.WriteString("S" + std::to_string(i), "r", std::string(3001, 'a' + i % 26));
+    const std::string entero = Cifrar(c.Claro());
+    ASSERT_GT(entero.size(), 3u * 256 * 1024 / 2);
+
+    TrozosCifrados trozos(c);
+    for (int intento = 0; intento < 2; ++intento) {
+        std::string escrito, trozo;
+        int piezas = 0;
+        for (bool hay = true; hay; ++piezas) {
+            trozo.clear();
+            hay = trozos(trozo, escrito.size());
+            escrito += trozo;
+        }
+        EXPECT_GT(piezas, 2);
+        EXPECT_EQ(escrito, entero) << "attempt " << intento;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,401 @@
+// The session commands over a real data file and a fake main window.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "CarpetaTemporal.h"
+#include "VistaSesionFalsa.h"
+#include "practice/Practica.h"
+#include "users/ArchivoDatos.h"
+#include "users/Sesion.h"
+#include "users/TIniFile.h"
+
+namespace {
+
+Texto TextoLeccion(int n) {
+    return "Primera línea de la lección "_w + std::to_string(n) + "\r\nsegunda línea\r\ntercera y última"_w;
+}
+
+class SesionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ArchivoDatos = dir / "Tecluma.dat";
+        v.alCargarLeccion = [this](int n) {
+            p.EmpezarPractica(TextoLeccion(n), false, n, "", "Lección "_w + std::to_string(n));
+        };
+        v.alCargarLeccion(1);
+    }
+    void TearDown() override { ArchivoDatos = "Tecluma.dat"; }
+
+    void Registrar(const Texto& nombre, const Texto& clave) {
+        v.usuarios.push_back({nombre, clave});
+        sesion.NuevoUsuario();
+    }
+    void Entrar(const Texto& nombre, const Texto& clave) {
+        v.usuarios.push_back({nombre, clave});
+        sesion.AbrirUsuario();
+    }
+    void Teclear(std::string_view t) {
+        for (char c : t) p.FormKeyPress(static_cast<unsigned char>(c));
+    }
+    void GuardarInforme(int leccion, int nota = 0) {
+        InformeLeccion informe;
+        informe.NLeccion = leccion;
+        informe.Nota = nota;
+        ProgresoDeSesion(sesion, {}).GuardarInformeLeccion(informe);
+    }
+    std::vector<Texto> Secciones() const {
+        std::vector<Texto> secciones;
+        TIniFile(ArchivoDatos, false).ReadSections(secciones);
+        return secciones;
+    }
+    // The captions as last shown: the user's name during a session, "" otherwise.
+    Texto Rotulo() const { return v.sesiones.empty() ? "?" : v.sesiones.back().NombreUsuario; }
+
+    CarpetaTemporal dir;
+    Practica p;
+    SesionUsuario s;
+    VistaSesionFalsa v;
+    Sesion sesion{p, s, v};
+};
+
+TEST_F(SesionTest, RegisteringAnaStoresHerSectionAndOpensTheSession) {
+    p.NCurso = 2;
+    Registrar("Ana", "abc");
+    ASSERT_EQ(v.dialogos, std::vector<ModoUsuarios>{ModoUsuarios::registro});
+    EXPECT_TRUE(v.errores.empty());
+    ASSERT_EQ(v.avisos.size(), 1u);
+    EXPECT_EQ(v.avisos[0], std::make_pair(AvisoSesion::usuarioRegistrado, Texto("Ana")));
+    EXPECT_EQ(s.NombreUsuario, "Ana");
+    EXPECT_EQ(Rotulo(), "Ana");
+    EXPECT_EQ(RotuloUsuario(s), "Usuario: Ana");
+    EXPECT_GT(v.paradas, 0);
+    EXPECT_EQ(v.lecciones.back(), 1);
+    EXPECT_TRUE(p.AvanceGuardado);
+
+    TIniFile ini(ArchivoDatos, false);
+    const Texto pwd = ini.ReadString("Ana", "pwd", "");
+    EXPECT_TRUE(EsHashClave(pwd));
+    EXPECT_TRUE(ClaveCorrecta(pwd, "abc"));
+    EXPECT_EQ(s.ClaveUsuario, pwd);  // only the hash stays in memory
+    for (const char* clave : {"NLeccion", "NLinea", "PosEnLinea"}) EXPECT_EQ(ini.ReadString("Ana", clave, ""), "1");
+    for (const char* clave : {"NAciertos", "NErrores", "NSegundos"}) EXPECT_EQ(ini.ReadString("Ana", clave, ""), "0");
+    EXPECT_EQ(ini.ReadString("Ana", "NCurso", ""), "2");
+    Texto ceros = "0";
+    for (int i = 1; i < 104; ++i) ceros += "|0";
+    EXPECT_EQ(ini.ReadString("Ana", "NErrores_Caracteres", ""), ceros);
+}
+
+TEST_F(SesionTest, CancellingTheDialogChangesNothing) {
+    sesion.NuevoUsuario();
+    sesion.AbrirUsuario();
+    EXPECT_EQ(v.dialogos, (std::vector<ModoUsuarios>{ModoUsuarios::registro, ModoUsuarios::inicio}));
+    EXPECT_FALSE(s.Abierta());
+    EXPECT_TRUE(v.sesiones.empty());
+    EXPECT_TRUE(v.avisos.empty());
+    EXPECT_TRUE(Secciones().empty());
+}
+
+TEST(Registration, ChecksTheNameThenThePasswordThenTheOtherUsers) {
+    const std::vector<std::pair<Texto, Texto>> usuarios{{"Ana", "x"}, {"ÑANDÚ"_w, "y"}};
+    struct Caso {
+        Texto nombre, clave;
+        CodigoError codigo;
+    } casos[] = {
+        {"ANA", "abc", CodigoError::nombreRepetido},
+        {"  ", "abc", CodigoError::nombreVacio},
+        {"", "ab", CodigoError::nombreVacio},
+        {"Luis", "ab", CodigoError::claveCorta},
+        {"Luis", "   ", CodigoError::claveCorta},
+        {"Luis", " ab ", CodigoError::claveCorta},
+        {"ANA", "ab", CodigoError::claveCorta},
+        {"Lu|is", "abc", CodigoError::nombreNoValido},
+        {"Lu|is", "ab", CodigoError::nombreNoValido},
+        {"Luis_Estos_son_los_resultados_de_la_leccion_1", "abc", CodigoError::nombreNoValido},
+        {"ñandú"_w, " con blancos ", CodigoError::ninguno},  // only A-Z ignore case
+        {"Anabel", "abc", CodigoError::ninguno},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(ComprobarRegistro(c.nombre, c.clave, usuarios).codigo, c.codigo) << c.nombre << " / " << c.clave;
+}
+
+TEST(LogIn, NeedsANameAndThePasswordStoredForIt) {
+    const Texto hash = HashClave("abc");
+    EXPECT_EQ(ComprobarInicio("", "abc", hash).codigo, CodigoError::sinUsuarios);
+    EXPECT_EQ(ComprobarInicio(" ", "abc", hash).codigo, CodigoError::sinUsuarios);
+    EXPECT_EQ(ComprobarInicio("Ana", "xyz", hash).codigo, CodigoError::claveNoValida);
+    EXPECT_EQ(ComprobarInicio("Ana", "", hash).codigo, CodigoError::claveNoValida);
+    EXPECT_EQ(ComprobarInicio("Ana", "", "").codigo, CodigoError::claveNoValida);
+    EXPECT_TRUE(ComprobarInicio("Ana", " abc ", hash).ok());
+    EXPECT_TRUE(ComprobarInicio("Ana", "vieja", "vieja").ok());  // an older file's clear text
+}
+
+TEST_F(SesionTest, TheSameCommandClosesAnOpenSessionAndOpensAClosedOne) {
+    Registrar("Ana", "abc");
+    Registrar("Luis", "xyz");
+    ASSERT_EQ(s.NombreUsuario, "Luis");
+    v.dialogos.clear();
+    p.EmpezarPractica("otra cosa", false, 0, "", "");
+    sesion.AbrirUsuario();  // closes Luis's session without asking for anyone
+    EXPECT_TRUE(v.dialogos.empty());
+    EXPECT_EQ(s.NombreUsuario, "");
+    EXPECT_EQ(s.ClaveUsuario, "");
+    EXPECT_EQ(Rotulo(), "");
+    EXPECT_EQ(RotuloUsuario(s), "");
+    EXPECT_EQ(p.NLeccion, 1);  // lesson 1 starts afresh
+
+    Entrar("Ana", "abc");
+    EXPECT_EQ(v.dialogos, std::vector<ModoUsuarios>{ModoUsuarios::inicio});
+    EXPECT_EQ(s.NombreUsuario, "Ana");
+    EXPECT_EQ(Rotulo(), "Ana");
+    EXPECT_TRUE(ClaveCorrecta(s.ClaveUsuario, "abc"));
+}
+
+TEST_F(SesionTest, ProgressSavedMidLineIsRestoredAtTheSameCharacter) {
+    Registrar("Ana", "abc");
+    v.alCargarLeccion(5);
+    Teclear("Primera ");
+    p.SiguienteLinea();
+    Teclear("segXun");  // one miss, the rest hits
+    p.NSegundos = 42;
+    const int aciertos = p.NAciertos, errores = p.NErrores, pos = p.PosTexto;
+    ASSERT_EQ(p.NLinea, 2);
+    ASSERT_EQ(pos, 6);
+    EXPECT_FALSE(p.AvanceGuardado);
+    ASSERT_TRUE(sesion.GuardarAvanceUsuario());
+    EXPECT_EQ(v.avisos.back(), std::make_pair(AvisoSesion::avanceGuardado, Texto("Ana")));
+    EXPECT_EQ(Rotulo(), "Ana");
+    EXPECT_TRUE(p.AvanceGuardado);
+    const auto tallas = p.ErroresPorLetra;
+
+    sesion.AbrirUsuario();  // closes
+    EXPECT_EQ(p.NLeccion, 1);
+    p.NCurso = 0;
+    Entrar("Ana", "abc");
+    EXPECT_EQ(v.cursos.back(), 0);
+    EXPECT_EQ(p.NLeccion, 5);
+    EXPECT_EQ(p.NLinea, 2);
+    EXPECT_EQ(p.PosTexto, pos);
+    EXPECT_EQ(p.TextoACopiar, "segunda línea"_w);
+    EXPECT_EQ(p.NAciertos, aciertos);
+    EXPECT_EQ(p.NErrores, errores);
+    EXPECT_EQ(p.NSegundos, 42);
+    EXPECT_EQ(p.ErroresPorLetra, tallas);
+    EXPECT_TRUE(p.Pulsaciones.empty());
+    Teclear("d");  // the learner goes on at the saved character
+    EXPECT_EQ(p.PosTexto, pos + 1);
+    EXPECT_EQ(p.NAciertos, aciertos + 1);
+}
+
+TEST_F(SesionTest, DamagedProgressStartsAtTheNearestBeginning) {
+    struct Caso {
+        int curso, leccion, linea, pos;
+        int cursoEsperado, leccionEsperada, lineaEsperada, posEsperada;
+    } casos[] = {
+        {9, 3, 40, -3, 0, 3, 1, 1},
+        {-1, 0, 0, 999, 0, 1, 1, Largo(TextoLeccion(1).substr(0, TextoLeccion(1).find('\r')))},
+        {3, -7, 3, 2, 3, 1, 3, 2},
+        {2, 4, 2, 0, 2, 4, 2, 1},
+    };
+    for (const auto& c : casos) {
+        TDatosUsuario d;
+        d.Nombre = "Ana";
+        d.NCurso = c.curso;
+        d.NLeccion = c.leccion;
+        d.NLinea = c.linea;
+        d.PosEnLinea = c.pos;
+        sesion.RestaurarSesion(d);
+        EXPECT_EQ(v.cursos.back(), c.cursoEsperado) << c.curso;
+        EXPECT_EQ(p.NCurso, c.cursoEsperado);
+        EXPECT_EQ(p.NLeccion, c.leccionEsperada) << c.leccion;
+        EXPECT_EQ(p.NLinea, c.lineaEsperada) << c.linea;
+        EXPECT_EQ(p.PosTexto, c.posEsperada) << c.pos;
+    }
+}
+
+TEST_F(SesionTest, SavingOutsideACourseLessonIsRefused) {
+    Registrar("Ana", "abc");
+    const std::string antes = LeerBytes(ArchivoDatos);
+    p.EmpezarPractica("un examen", true, 0, "", "Examen");
+    EXPECT_FALSE(sesion.GuardarAvanceUsuario());
+    ASSERT_EQ(v.errores.size(), 1u);
+    EXPECT_EQ(v.errores[0].codigo, CodigoError::avanceFueraDelCurso);
+    EXPECT_EQ(LeerBytes(ArchivoDatos), antes);
+}
+
+TEST_F(SesionTest, TheEndOfALessonStoresItsReportAndPointsTheProgressToTheNext) {
+    Registrar("Ana", "abc");
+    InformeLeccion informe;
+    informe.NLeccion = 3;
+    informe.NAciertos = 200;
+    informe.Nota = 88;
+    informe.NCurso = 1;
+    informe.Fin = Momento{2026, 12, 30, 7, 10, 0};
+    ProgresoDeSesion progreso(sesion, [] { return 20; });
+    EXPECT_EQ(progreso.LeccionesEnMenu(), 20);
+    EXPECT_TRUE(progreso.HayUsuario());
+    progreso.GuardarInformeLeccion(informe);
+    progreso.EmpezarLeccion(4);
+    EXPECT_EQ(v.lecciones.back(), 4);
+    EXPECT_EQ(v.avisos.back(), std::make_pair(AvisoSesion::avanceGuardado, Texto("Ana")));
+
+    TIniFile ini(ArchivoDatos, false);
+    const Texto seccion = "Ana_Estos_son_los_resultados_de_la_leccion_3";
+    EXPECT_EQ(ini.ReadInteger(seccion, "Nota", 0), 88);
+    EXPECT_EQ(ini.ReadInteger(seccion, "NCurso", 0), 1);
+    EXPECT_EQ(ini.ReadString(seccion, "Fecha_Hora", ""),
+              "Realizado el miércoles, 30 de diciembre de 2026 a las 07:10 AM"_w);
+    EXPECT_EQ(ini.ReadString(seccion, "Fecha", ""), "30/12/2026 7:10:00");
+    EXPECT_EQ(ini.ReadString(seccion, "pwd", "ninguna"), "ninguna");
+    EXPECT_EQ(ini.ReadInteger("Ana", "NLeccion", 0), 4);
+    EXPECT_EQ(ini.ReadInteger("Ana", "NLinea", 0), 1);
+    EXPECT_EQ(ini.ReadInteger("Ana", "PosEnLinea", 0), 1);
+
+    sesion.AbrirUsuario();
+    EXPECT_FALSE(ProgresoDeSesion(sesion, {}).HayUsuario());
+    EXPECT_EQ(ProgresoDeSesion(sesion, {}).LeccionesEnMenu(), 0);
+}
+
+TEST_F(SesionTest, ReportsAreChosenByANumberFromTheList) {
+    Registrar("Ana", "abc");
+    sesion.VerInformes();
+    ASSERT_EQ(v.errores.size(), 1u);
+    EXPECT_EQ(v.errores[0].codigo, CodigoError::sinInformes);
+    EXPECT_TRUE(v.listas.empty());
+    for (int n : {1, 12}) GuardarInforme(n, 50 + n);
+    struct Caso {
+        std::optional<Texto> respuesta;
+        int nota;  // 0: nothing shown
+    } casos[] = {{"2", 0}, {"12", 62}, {"x", 0}, {"1", 51}, {"0x0C", 62}, {std::nullopt, 0}, {"0", 0}};
+    for (const auto& c : casos) {
+        v.informes.clear();
+        v.listas.clear();
+        v.numeros.push_back(c.respuesta);
+        sesion.VerInformes();
+        ASSERT_EQ(v.listas, std::vector<Texto>{"1,12"});
+        ASSERT_EQ(v.informes.size(), c.nota ? 1u : 0u) << c.respuesta.value_or("(cancel)");
+        if (c.nota) {
+            EXPECT_EQ(v.informes[0].Nota, c.nota);
+            EXPECT_EQ(v.informes[0].Nombre, "Ana");
+        }
+    }
+    EXPECT_EQ(v.errores.size(), 1u);
+}
+
+TEST_F(SesionTest, RemovingAnaLeavesAnabelAlone) {
+    for (const char* nombre : {"Anabel", "Ana"}) {
+        Registrar(nombre, "abc");
+        GuardarInforme(2);
+    }
+    v.claves.push_back(Texto("abd"));
+    sesion.DarDeBaja();
+    ASSERT_EQ(v.errores.size(), 1u);
+    EXPECT_EQ(v.errores[0].codigo, CodigoError::contrasenaBajaNoValida);
+    EXPECT_EQ(s.NombreUsuario, "Ana");
+    v.claves.push_back(std::nullopt);
+    sesion.DarDeBaja();
+    EXPECT_EQ(s.NombreUsuario, "Ana");
+    EXPECT_EQ(v.errores.size(), 1u);
+
+    v.claves.push_back(Texto(" abc "));
+    sesion.DarDeBaja();
+    EXPECT_EQ(v.avisos.back(), std::make_pair(AvisoSesion::usuarioEliminado, Texto("Ana")));
+    EXPECT_EQ(s.NombreUsuario, "");
+    EXPECT_EQ(s.ClaveUsuario, "");
+    EXPECT_EQ(Rotulo(), "");
+    EXPECT_EQ(v.lecciones.back(), 1);
+    EXPECT_EQ(Secciones(), (std::vector<Texto>{"Anabel", "Anabel_Estos_son_los_resultados_de_la_leccion_2"}));
+}
+
+TEST_F(SesionTest, UnsavedWorkIsAskedAboutAndCancelChangesNothing) {
+    Registrar("Ana", "abc");
+    Teclear("Prim");
+    const int pos = p.PosTexto;
+    const std::string antes = LeerBytes(ArchivoDatos);
+
+    v.confirmar.push_back(0);
+    sesion.AbrirUsuario();
+    EXPECT_EQ(v.preguntas, 1);
+    EXPECT_EQ(s.NombreUsuario, "Ana");
+    EXPECT_EQ(p.PosTexto, pos);
+    EXPECT_EQ(LeerBytes(ArchivoDatos), antes);
+    sesion.NuevoUsuario();  // the same question, the same answer: no dialog
+    EXPECT_EQ(v.preguntas, 2);
+    EXPECT_EQ(v.dialogos.size(), 1u);
+    EXPECT_FALSE(sesion.ComprobarAvanceGuardado());
+
+    v.confirmar.push_back(1);
+    EXPECT_TRUE(sesion.ComprobarAvanceGuardado());
+    EXPECT_EQ(TIniFile(ArchivoDatos, false).ReadInteger("Ana", "PosEnLinea", 0), pos);
+
+    Teclear("e");
+    v.confirmar.push_back(2);
+    EXPECT_TRUE(sesion.ComprobarAvanceGuardado());
+    EXPECT_EQ(TIniFile(ArchivoDatos, false).ReadInteger("Ana", "PosEnLinea", 0), pos);
+
+    // Saved work, a practice outside the course or no session: nothing to ask.
+    const int preguntas = v.preguntas;
+    ASSERT_TRUE(sesion.GuardarAvanceUsuario());
+    EXPECT_TRUE(sesion.ComprobarAvanceGuardado());
+    Teclear("r");
+    p.NLeccion = 0;
+    EXPECT_TRUE(sesion.ComprobarAvanceGuardado());
+    EXPECT_EQ(v.preguntas, preguntas);
+}
+
+TEST_F(SesionTest, AnOldFileWithAClearPasswordLogsInAndIsUpgraded) {
+    {
+        TIniFile ini(ArchivoDatos);
+        ini.WriteString("Ana", "pwd", "vieja");
+        ini.WriteInteger("Ana", "NLeccion", 2);
+        ini.WriteInteger("Ana", "NLinea", 1);
+        ini.WriteInteger("Ana", "PosEnLinea", 1);
+    }
+    Entrar("Ana", "vieja");
+    ASSERT_EQ(s.NombreUsuario, "Ana");
+    EXPECT_TRUE(EsHashClave(s.ClaveUsuario));
+    EXPECT_EQ(p.NLeccion, 2);
+    Teclear("P");
+    ASSERT_TRUE(sesion.GuardarAvanceUsuario());
+    const Texto pwd = TIniFile(ArchivoDatos, false).ReadString("Ana", "pwd", "");
+    EXPECT_TRUE(EsHashClave(pwd));
+    EXPECT_TRUE(ClaveCorrecta(pwd, "vieja"));
+    EXPECT_EQ(LeerClaro(ArchivoDatos).find("vieja"), std::string::npos);
+}
+
+TEST_F(SesionTest, AFileThatCannotBeWrittenSaysSoAndLeavesTheSession) {
+    Registrar("Ana", "abc");
+    Teclear("Prim");
+    const std::string antes = LeerBytes(ArchivoDatos);
+    const auto guardada = Espera().total;
+    Espera().total = std::chrono::milliseconds(50);
+    {
+        TIniFile otraCopia(ArchivoDatos);  // another copy of the program holds the file
+        v.confirmar.push_back(2);          // registering without saving Ana's work
+        v.sesiones.clear();
+        Registrar("Luis", "abc");
+        ASSERT_EQ(v.errores.size(), 1u);
+        EXPECT_EQ(v.errores[0].codigo, CodigoError::abrirDatos);
+        EXPECT_EQ(v.errores[0].archivo, ArchivoDatos);
+        EXPECT_EQ(v.errores[0].errno_, EWOULDBLOCK);
+        EXPECT_EQ(s.NombreUsuario, "Ana");
+        EXPECT_TRUE(v.sesiones.empty());
+
+        // Closing the session with unsaved work: "yes" cannot save, so the session stays.
+        v.confirmar.push_back(1);
+        sesion.AbrirUsuario();
+        EXPECT_EQ(v.errores.size(), 2u);
+        EXPECT_EQ(s.NombreUsuario, "Ana");
+        EXPECT_FALSE(p.AvanceGuardado);
+        EXPECT_EQ(p.PosTexto, 5);
+
+        // A lesson's report that cannot be stored is told too.
+        GuardarInforme(1);
+        EXPECT_EQ(v.errores.size(), 3u);
+        otraCopia.Cerrar();
+    }
+    Espera().total = guardada;
+    EXPECT_EQ(LeerBytes(ArchivoDatos), antes);
+}
+
+}  // namespace
