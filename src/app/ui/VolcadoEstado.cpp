@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QLabel>
 #include <QSaveFile>
 #include <QTimer>
 
 #include "app/ui/TForm1.h"
 #include "platform/ui/TextoQt.h"
+#include "users/Sesion.h"
 
 namespace {
 class VolcadoEstado : public QObject {
@@ -33,7 +33,6 @@ private:
         pendiente_ = false;
         if (!Form1) return;
         const Practica& p = Form1->practica;
-        const auto* usuario = Form1->findChild<QLabel*>(QStringLiteral("LabelUsuario"));
         QString s = QStringLiteral("curso=%1\nleccion=%2\nlinea=%3\nlineas=%4\npos=%5\naciertos=%6\nerrores=%7\n")
                         .arg(p.NCurso)
                         .arg(p.NLeccion)
@@ -42,7 +41,7 @@ private:
                         .arg(p.PosTexto)
                         .arg(p.NAciertos)
                         .arg(p.NErrores);
-        s += QStringLiteral("usuario=") + (usuario ? usuario->text() : QString()) + QLatin1Char('\n');
+        s += QStringLiteral("usuario=") + aQString(RotuloUsuario(Form1->sesion)) + QLatin1Char('\n');
         s += QStringLiteral("linea_texto=") + aQString(p.TextoACopiar) + QLatin1Char('\n');
         if (s == ultimo_) return;
         QSaveFile f(ruta_);
