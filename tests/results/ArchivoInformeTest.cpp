@@ -2,38 +2,26 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <fstream>
-#include <sstream>
 
+#include "apoyo/CarpetaTemporal.h"
 #include "results/ArchivoInforme.h"
 
 namespace {
-class GuardarEnDisco : public ::testing::Test {
+class GuardarTextoTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string plantilla = ::testing::TempDir() + "informeXXXXXX";
-        ASSERT_NE(mkdtemp(plantilla.data()), nullptr);
-        carpeta = plantilla + "/";
-    }
-    void TearDown() override { std::system(("rm -rf '" + carpeta + "'").c_str()); }
+    void SetUp() override { ASSERT_FALSE(carpeta.Ruta().empty()); }
 
-    static std::string Leer(const std::string& ruta) {
-        std::ifstream f(ruta, std::ios::binary);
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
     static mode_t Modo(const std::string& ruta) {
         struct stat st {};
         ::stat(ruta.c_str(), &st);
         return st.st_mode & 07777;
     }
 
-    std::string carpeta;
+    CarpetaTemporal carpeta;
 };
 }  // namespace
 
-TEST(ConExtensionHtm, SustituyeOAnadeLaExtensionDelNombre) {
+TEST(ConExtensionHtm, ReplacesOrAddsTheExtensionOfTheFileNameOnly) {
     const std::pair<const char*, const char*> casos[] = {
         {"informe", "informe.htm"},
         {"informe.txt", "informe.htm"},
@@ -47,30 +35,30 @@ TEST(ConExtensionHtm, SustituyeOAnadeLaExtensionDelNombre) {
     for (const auto& [nombre, esperado] : casos) EXPECT_EQ(ConExtensionHtm(nombre), esperado) << nombre;
 }
 
-TEST_F(GuardarEnDisco, GuardarTextoEscribeLosBytesYTruncaLoAnterior) {
-    const std::string ruta = carpeta + "informe.htm";
+TEST_F(GuardarTextoTest, WritesTheExactBytesOverWhatTheFileHeld) {
+    const std::string ruta = carpeta / "informe.htm";
     ASSERT_TRUE(GuardarTexto(std::string(5000, 'x'), ruta));
     const std::string bytes("a\r\n\xE1\x80\0z", 7);
     int error = -1;
     ASSERT_TRUE(GuardarTexto(bytes, ruta, &error));
     EXPECT_EQ(error, 0);
-    EXPECT_EQ(Leer(ruta), bytes);
+    EXPECT_EQ(LeerBytes(ruta), bytes);
 }
 
-TEST_F(GuardarEnDisco, UnInformeDeSoloLecturaSeSustituyeYSigueDeSoloLectura) {
-    const std::string ruta = carpeta + "informe.htm";
+TEST_F(GuardarTextoTest, AReadOnlyReportIsReplacedAndStaysReadOnly) {
+    const std::string ruta = carpeta / "informe.htm";
     ASSERT_TRUE(GuardarTexto("viejo", ruta));
     ASSERT_EQ(::chmod(ruta.c_str(), 0444), 0);
     EXPECT_TRUE(GuardarTexto("nuevo", ruta));
-    EXPECT_EQ(Leer(ruta), "nuevo");
+    EXPECT_EQ(LeerBytes(ruta), "nuevo");
     EXPECT_EQ(Modo(ruta), 0444u);
 }
 
-TEST_F(GuardarEnDisco, UnArchivoQueNoSePuedeCrearDaFalsoYElMotivo) {
+TEST_F(GuardarTextoTest, AFileThatCannotBeWrittenFailsWithItsReason) {
     int error = 0;
-    EXPECT_FALSE(GuardarTexto("x", carpeta + "no-existe/informe.htm", &error));
+    EXPECT_FALSE(GuardarTexto("x", carpeta / "no-existe/informe.htm", &error));
     EXPECT_EQ(error, ENOENT);
     EXPECT_EQ(MotivoErrorArchivo(error), "La carpeta no existe.");
-    EXPECT_FALSE(GuardarTexto("x", carpeta, &error));
+    EXPECT_FALSE(GuardarTexto("x", carpeta.Ruta(), &error));
     EXPECT_EQ(error, EISDIR);
 }

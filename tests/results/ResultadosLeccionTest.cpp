@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "apoyo/ResultadosDePrueba.h"
 #include "practice/ErroresLetra.h"
 #include "practice/Practica.h"
-#include "results/ResultadosDePrueba.h"
 #include "results/ResultadosLeccion.h"
 #include "users/TDatosUsuario.h"
 

@@ -5,7 +5,8 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "Teclear.h"
+#include "apoyo/ui/Teclear.h"
+#include "apoyo/ui/VentanaPrincipal.h"
 #include "app/ui/Arranque.h"
 #include "app/ui/TForm1.h"
 #include "common/ui/Dialogos.h"

@@ -8,7 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "Teclear.h"
+#include "apoyo/ui/Teclear.h"
+#include "apoyo/ui/VentanaPrincipal.h"
 #include "app/ui/Arranque.h"
 #include "app/ui/Globos.h"
 #include "app/ui/TForm1.h"
@@ -28,29 +29,16 @@
 namespace {
 class VentanaPrincipal : public ::testing::Test {
 protected:
-    void SetUp() override {
-        CrearVentanas();
-        Ganchos().Limpiar();
-        f = Form1;
-        f->DuracionCierre = 0;
-    }
+    void SetUp() override { f = CrearVentanaPrincipal(); }
     void TearDown() override {
         for (QMenu* m : {f->mnuUsuario, f->mnuOpciones, f->mnuJuegos, f->mnuAyuda, f->mnuExamenes})
             if (m->isVisible()) m->hide();
         Ganchos().Limpiar();
     }
     // Shown as at start; on the small test screen that warns once about the resolution.
-    void Mostrar() {
-        f->show();
-        Ganchos().Limpiar();
-    }
+    void Mostrar() { MostrarVentanaPrincipal(f); }
     // A fresh main window, as at a new start of the program.
-    void NuevoArranque() {
-        DestruirVentanas();
-        CrearVentanas();
-        f = Form1;
-        f->DuracionCierre = 0;
-    }
+    void NuevoArranque() { f = NuevaVentanaPrincipal(); }
     TForm1* f = nullptr;
 };
 

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "Teclear.h"
+#include "apoyo/ui/Teclear.h"
 #include "common/ui/TFMensajes.h"
 #include "ui_TFMensajes.h"
 

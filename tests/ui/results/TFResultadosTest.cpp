@@ -10,11 +10,11 @@
 #include <QTimer>
 #include <mutex>
 
+#include "apoyo/ResultadosDePrueba.h"
 #include "common/ui/Dialogos.h"
 #include "common/Version.h"
 #include "platform/ui/TextoQt.h"
 #include "results/InformeHTML.h"
-#include "results/ResultadosDePrueba.h"
 #include "results/ui/TFGenerandoHTML.h"
 #include "results/ui/TFResultados.h"
 #include "results/ui/TMostrarResultados.h"

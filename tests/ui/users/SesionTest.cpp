@@ -16,7 +16,7 @@
 #include "practice/Practica.h"
 #include "ui_TFUsuarios.h"
 #include "users/ArchivoDatos.h"
-#include "users/CarpetaTemporal.h"
+#include "apoyo/CarpetaTemporal.h"
 #include "users/ui/Sesion.h"
 #include "users/ui/TFUsuarios.h"
 #include "users/TIniFile.h"
