@@ -42,7 +42,7 @@ void GuardarModal(const char* nombre, F abrir) {
 }
 }  // namespace
 
-TEST(Capturas, EveryWindow) {
+TEST(Capturas, SavesAPictureOfEveryWindowInKnownStates) {
     if (Destino().isEmpty()) GTEST_SKIP() << "TECLUMA_CAPTURAS names no folder";
     QDir().mkpath(Destino());
     MostrarVentanaPrincipal(NuevaVentanaPrincipal());

@@ -18,13 +18,9 @@ namespace {
 QString Texto_(const QLabel* l) { return l->text(); }
 }  // namespace
 
-TEST(EscrituraVentanaPrincipal, ATwoLineTextIsTypedThroughWithItsCaptions) {
-    CrearVentanas();
-    Ganchos().Limpiar();
-    TForm1* f = Form1;
-    f->DuracionCierre = 0;
-    f->show();
-    Ganchos().Limpiar();
+TEST(EscrituraVentanaPrincipal, ATwoLineTextTypedThroughUpdatesTheZoneAndFiguresAndEndsInTheResults) {
+    TForm1* f = CrearVentanaPrincipal();
+    MostrarVentanaPrincipal(f);
     f->practica.EmpezarPractica("asdf\r\nñlkj"_w, false, 0, "Explicación"_w, "Prueba"_w);
     PanelLineas* zona = f->panelLineas;
     PanelResultados* panel = f->panelResultados;

@@ -27,7 +27,7 @@
 #include "users/ui/TFUsuarios.h"
 
 namespace {
-class VentanaPrincipal : public ::testing::Test {
+class TForm1Test : public ::testing::Test {
 protected:
     void SetUp() override { f = CrearVentanaPrincipal(); }
     void TearDown() override {
@@ -70,7 +70,7 @@ QStringList L(std::initializer_list<const char*> l) {
 }
 }  // namespace
 
-TEST_F(VentanaPrincipal, MenuTreeHasEveryCaptionCheckMarkAndSeparatorInOrder) {
+TEST_F(TForm1Test, MenuTreeHasEveryCaptionCheckMarkAndSeparatorInOrder) {
     EXPECT_EQ(Arbol(f->MainMenu1),
               L({"mnuUsuario &Sesión", "mnuLecciones &Lecciones", "mnuCargar &Cargar (h)", "mnuExamenes Exámenes",
                  "mnuJuegos &Juegos", "mnuOpciones &Opciones", "mnuAyuda &Ayuda", "mnuPausa &PAUSA"}));
@@ -128,7 +128,7 @@ TEST_F(VentanaPrincipal, MenuTreeHasEveryCaptionCheckMarkAndSeparatorInOrder) {
                  "mnuVisitarWeb Visitar Web oficial  de Tecluma...", "mnuAcerca Acerca de Tecluma..."}));
 }
 
-TEST_F(VentanaPrincipal, TagsAndShortcutsOfTheItems) {
+TEST_F(TForm1Test, ItemsCarryTheirDesignTagsAndNoShortcut) {
     EXPECT_EQ(f->mnuGuardarComoUsuario->property("Tag").toInt(), 1);
     EXPECT_EQ(f->mnuCargarLeccion->property("Tag").toInt(), 1);
     EXPECT_EQ(f->mnuSuExamen->property("Tag").toInt(), 2);
@@ -138,7 +138,7 @@ TEST_F(VentanaPrincipal, TagsAndShortcutsOfTheItems) {
         EXPECT_TRUE(a->shortcut().isEmpty()) << a->objectName().toStdString();
 }
 
-TEST_F(VentanaPrincipal, CourseItemsBehaveAsOneRadioGroup) {
+TEST_F(TForm1Test, CourseItemsBehaveAsOneRadioGroup) {
     QAction* const cursos[] = {f->mnuTecladoNormal, f->mnuTecladoNumerico, f->mnuCursoBruto, f->mnuCursoCompleto2};
     for (QAction* elegido : {f->mnuCursoBruto, f->mnuCursoBruto, f->mnuTecladoNumerico, f->mnuTecladoNormal}) {
         elegido->trigger();
@@ -146,7 +146,7 @@ TEST_F(VentanaPrincipal, CourseItemsBehaveAsOneRadioGroup) {
     }
 }
 
-TEST_F(VentanaPrincipal, LessonOneOfTheFirstCourseRunsAtStartAndTheLessonsMenuHasTwentyItems) {
+TEST_F(TForm1Test, LessonOneOfTheFirstCourseRunsAtStartAndTheLessonsMenuHasTwentyItems) {
     NuevoArranque();
     EXPECT_NE(f->practica.PosTexto, 0);
     EXPECT_EQ(f->practica.NLeccion, 1);
@@ -159,7 +159,7 @@ TEST_F(VentanaPrincipal, LessonOneOfTheFirstCourseRunsAtStartAndTheLessonsMenuHa
     EXPECT_EQ(f->practica.NLeccion, 5);
 }
 
-TEST_F(VentanaPrincipal, CourseItemsSwitchTheCourseAndItsGuideViews) {
+TEST_F(TForm1Test, CourseItemsSwitchTheCourseAndItsGuideViews) {
     NuevoArranque();
     f->mnuTecladoNumerico->trigger();
     EXPECT_EQ(f->practica.NCurso, 1);
@@ -175,7 +175,7 @@ TEST_F(VentanaPrincipal, CourseItemsSwitchTheCourseAndItsGuideViews) {
     f->mnuTecladoNormal->trigger();
 }
 
-TEST_F(VentanaPrincipal, EveryOptionIsBackAtItsDesignStateAtTheNextStart) {
+TEST_F(TForm1Test, EveryOptionIsBackAtItsDesignStateAtTheNextStart) {
     for (QAction* a : {f->mnuConSonidoTeclas, f->mnuConSonidoErrores, f->mnuDiferenciar, f->mnuNoLetrasEspeciales,
                        f->mnuTecladoColorines, f->mnuBannerVisible, f->mnuCursoCompleto2})
         a->trigger();
@@ -194,7 +194,7 @@ TEST_F(VentanaPrincipal, EveryOptionIsBackAtItsDesignStateAtTheNextStart) {
     EXPECT_TRUE(SonidoErrores);
 }
 
-TEST_F(VentanaPrincipal, SoundOptionsSetTheSoundFlagsAndBannerOptionTheBanner) {
+TEST_F(TForm1Test, SoundOptionsSetTheSoundFlagsAndBannerOptionTheBanner) {
     struct Caso {
         QAction* item;
         bool* bandera;
@@ -213,7 +213,7 @@ TEST_F(VentanaPrincipal, SoundOptionsSetTheSoundFlagsAndBannerOptionTheBanner) {
     EXPECT_TRUE(f->ui->banner->isVisible());
 }
 
-TEST_F(VentanaPrincipal, ResultsItemShowsAndHidesTheResultsColumn) {
+TEST_F(TForm1Test, ResultsItemShowsAndHidesTheResultsColumn) {
     Mostrar();
     const int ancho = f->ui->PanelExplica->width();
     f->mnuVerResultados->trigger();
@@ -228,7 +228,7 @@ TEST_F(VentanaPrincipal, ResultsItemShowsAndHidesTheResultsColumn) {
     EXPECT_EQ(f->ui->PanelExplica->width(), ancho);
 }
 
-TEST_F(VentanaPrincipal, MenuWordPopsUpOnlyTheVisibleItemsAtTheLabelsCorner) {
+TEST_F(TForm1Test, MenuWordPopsUpOnlyTheVisibleItemsAtTheLabelsCorner) {
     Mostrar();
     QLabel* sesion = f->ui->LabelMnuUsuarios;
     QTest::mouseClick(sesion, Qt::LeftButton, {}, QPoint(5, 5));
@@ -251,7 +251,7 @@ TEST_F(VentanaPrincipal, MenuWordPopsUpOnlyTheVisibleItemsAtTheLabelsCorner) {
     f->mnuVerLineaSiguiente->trigger();
 }
 
-TEST_F(VentanaPrincipal, EveryMenuWordOpensItsOwnMenu) {
+TEST_F(TForm1Test, EveryMenuWordOpensItsOwnMenu) {
     Mostrar();
     const std::pair<QLabel*, QMenu*> palabras[] = {{f->ui->LabelmnuLecciones, f->mnuLecciones},
                                                    {f->ui->LabelmnuExamenes, f->mnuExamenes},
@@ -264,7 +264,7 @@ TEST_F(VentanaPrincipal, EveryMenuWordOpensItsOwnMenu) {
     }
 }
 
-TEST_F(VentanaPrincipal, EscapeAndPauseDoNothingWithoutAPractice) {
+TEST_F(TForm1Test, EscapeAndPauseDoNothingWithoutAPractice) {
     Mostrar();
     f->practica.ReiniciarPractica();
     QTest::keyClick(f, Qt::Key_Escape);
@@ -274,7 +274,7 @@ TEST_F(VentanaPrincipal, EscapeAndPauseDoNothingWithoutAPractice) {
     EXPECT_FALSE(f->vista->TimerPPM.isActive());
 }
 
-TEST_F(VentanaPrincipal, EveryWayToPauseStopsTheClockShowsTheMessageAndRestartsIt) {
+TEST_F(TForm1Test, EveryWayToPauseStopsTheClockShowsTheMessageAndRestartsIt) {
     NuevoArranque();
     Mostrar();
     ASSERT_NE(f->practica.PosTexto, 0) << "lesson 1 runs from the start";
@@ -297,7 +297,7 @@ TEST_F(VentanaPrincipal, EveryWayToPauseStopsTheClockShowsTheMessageAndRestartsI
     f->vista->TimerPPM.stop();
 }
 
-TEST_F(VentanaPrincipal, KeysOfTheWindowAndOfTheGuidesReachThePractice) {
+TEST_F(TForm1Test, KeysOfTheWindowAndOfTheGuidesReachThePractice) {
     NuevoArranque();
     Mostrar();
     const Practica& p = f->practica;
@@ -317,7 +317,7 @@ TEST_F(VentanaPrincipal, KeysOfTheWindowAndOfTheGuidesReachThePractice) {
     f->vista->TimerPPM.stop();
 }
 
-TEST_F(VentanaPrincipal, OptionCommandsStopThePracticeClockAndTheExceptionsDoNot) {
+TEST_F(TForm1Test, OptionCommandsStopThePracticeClockAndTheExceptionsDoNot) {
     Mostrar();
     QAction* const paran[] = {f->mnuConSonidoTeclas,  f->mnuConSonidoErrores,
                               f->mnuDiferenciar,      f->mnuNoLetrasEspeciales,
@@ -338,7 +338,7 @@ TEST_F(VentanaPrincipal, OptionCommandsStopThePracticeClockAndTheExceptionsDoNot
     f->vista->TimerPPM.stop();
 }
 
-TEST_F(VentanaPrincipal, OptionsTheEngineReadsFollowTheirCheckMarks) {
+TEST_F(TForm1Test, OptionsTheEngineReadsFollowTheirCheckMarks) {
     const std::pair<QAction*, bool OpcionesPractica::*> casos[] = {
         {f->mnuDiferenciar, &OpcionesPractica::Diferenciar},
         {f->mnuNoLetrasEspeciales, &OpcionesPractica::NoLetrasEspeciales},
@@ -354,7 +354,7 @@ TEST_F(VentanaPrincipal, OptionsTheEngineReadsFollowTheirCheckMarks) {
     }
 }
 
-TEST_F(VentanaPrincipal, HoverPutsTheButtonBehindMenuWordsAndBoldsTheWindowMarks) {
+TEST_F(TForm1Test, HoverPutsTheButtonBehindMenuWordsAndBoldsTheWindowMarks) {
     Mostrar();
     QLabel* l = f->ui->LabelmnuOpciones;
     QHoverEvent entra(QEvent::HoverEnter, QPointF(3, 3), QPointF(3, 3), QPointF(-1, -1));
@@ -373,7 +373,7 @@ TEST_F(VentanaPrincipal, HoverPutsTheButtonBehindMenuWordsAndBoldsTheWindowMarks
     EXPECT_FALSE(f->ui->LabelCerrar->font().bold());
 }
 
-TEST_F(VentanaPrincipal, ResizingKeepsTheWindowWithinTheScreenAndAtLeast550High) {
+TEST_F(TForm1Test, ResizingKeepsTheWindowWithinTheScreenAndAtLeast550High) {
     Mostrar();
     f->pantallaFija = QRect(0, 0, 1280, 1024);
     f->resize(700, 300);
@@ -391,7 +391,7 @@ TEST_F(VentanaPrincipal, ResizingKeepsTheWindowWithinTheScreenAndAtLeast550High)
     f->pantallaFija = QRect();
 }
 
-TEST_F(VentanaPrincipal, AfterAResizeTheMenuWordsStayCentredTwentyPixelsApart) {
+TEST_F(TForm1Test, AfterAResizeTheMenuWordsStayCentredTwentyPixelsApart) {
     Mostrar();
     f->pantallaFija = QRect(0, 0, 1280, 1024);
     for (int ancho : {1000, 1200}) {
@@ -413,14 +413,14 @@ TEST_F(VentanaPrincipal, AfterAResizeTheMenuWordsStayCentredTwentyPixelsApart) {
     f->pantallaFija = QRect();
 }
 
-TEST_F(VentanaPrincipal, ClockShowsHoursAndMinutesAndTicksEverySecond) {
+TEST_F(TForm1Test, ClockShowsHoursAndMinutesAndTicksEverySecond) {
     EXPECT_TRUE(f->Timer1->isActive());
     EXPECT_EQ(f->Timer1->interval(), 1000);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$")).match(f->ui->LabelReloj->text()).hasMatch());
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{1,2} [a-z]+$")).match(f->ui->LabelFecha->text()).hasMatch());
 }
 
-TEST_F(VentanaPrincipal, FirstShowingOnASmallScreenWarnsOnceAndLeavesTheGuidesHidden) {
+TEST_F(TForm1Test, FirstShowingOnASmallScreenWarnsOnceAndLeavesTheGuidesHidden) {
     NuevoArranque();
     f->show();
     ASSERT_EQ(Ganchos().mensajes.size(), 1u);
@@ -434,7 +434,7 @@ TEST_F(VentanaPrincipal, FirstShowingOnASmallScreenWarnsOnceAndLeavesTheGuidesHi
     EXPECT_EQ(Ganchos().mensajes.size(), 1u);
 }
 
-TEST_F(VentanaPrincipal, FirstShowingOnAWideScreenCentresTheWindowOverBothGuides) {
+TEST_F(TForm1Test, FirstShowingOnAWideScreenCentresTheWindowOverBothGuides) {
     NuevoArranque();
     f->pantallaFija = QRect(0, 0, 1280, 1024);
     f->show();
@@ -448,7 +448,7 @@ TEST_F(VentanaPrincipal, FirstShowingOnAWideScreenCentresTheWindowOverBothGuides
     f->pantallaFija = QRect();
 }
 
-TEST_F(VentanaPrincipal, GuideItemsShowAndCloseTheirWindows) {
+TEST_F(TForm1Test, GuideItemsShowAndCloseTheirWindows) {
     NuevoArranque();
     Mostrar();
     struct Caso {
@@ -474,7 +474,7 @@ TEST_F(VentanaPrincipal, GuideItemsShowAndCloseTheirWindows) {
     }
 }
 
-TEST_F(VentanaPrincipal, CaptionVersionAndHints) {
+TEST_F(TForm1Test, TheCaptionCarriesTheVersionAndTheMarksTheirHints) {
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Curso de mecanografía Tecluma v6.6.5.1"));
     EXPECT_EQ(f->ui->LabelVer2->text(), QStringLiteral("v6.6.5.1"));
     EXPECT_EQ(f->ui->LabelCerrar->toolTip(), QStringLiteral("Cerrar"));
@@ -486,7 +486,7 @@ TEST_F(VentanaPrincipal, CaptionVersionAndHints) {
     EXPECT_FALSE(f->ui->PanelPropagandistaNuevo->isVisibleTo(f));
 }
 
-TEST_F(VentanaPrincipal, ClosingRunsTheEffectAndEndsTheWindow) {
+TEST_F(TForm1Test, ClosingRunsTheEffectAndEndsTheWindow) {
     for (int efecto = 0; efecto < 4; ++efecto) {
         SCOPED_TRACE(efecto);
         Mostrar();
@@ -499,7 +499,7 @@ TEST_F(VentanaPrincipal, ClosingRunsTheEffectAndEndsTheWindow) {
     }
 }
 
-TEST_F(VentanaPrincipal, PacedClosingEffectMovesTheWindowBeforeItCloses) {
+TEST_F(TForm1Test, PacedClosingEffectMovesTheWindowBeforeItCloses) {
     Mostrar();
     f->EfectoForzado = ecEncoger;
     f->DuracionCierre = 60;
@@ -515,7 +515,7 @@ TEST_F(VentanaPrincipal, PacedClosingEffectMovesTheWindowBeforeItCloses) {
     NuevoArranque();
 }
 
-TEST_F(VentanaPrincipal, FooterLinksLookPressedWhileTheButtonIsDown) {
+TEST_F(TForm1Test, FooterLinksLookPressedWhileTheButtonIsDown) {
     Mostrar();
     const Ui::TForm1& u = *f->ui;
     const auto color = [](const QLabel* l) { return l->palette().color(QPalette::WindowText); };
@@ -537,7 +537,7 @@ TEST_F(VentanaPrincipal, FooterLinksLookPressedWhileTheButtonIsDown) {
     EXPECT_EQ(color(u.LabelCorreo1), gris);
 }
 
-TEST_F(VentanaPrincipal, DuringASessionTheMenusShowItsItems) {
+TEST_F(TForm1Test, DuringASessionTheMenusShowItsItems) {
     Mostrar();
     f->sesion.NombreUsuario = "Ana";
     QTest::mouseClick(f->ui->LabelMnuUsuarios, Qt::LeftButton, {}, QPoint(5, 5));
@@ -554,7 +554,7 @@ TEST_F(VentanaPrincipal, DuringASessionTheMenusShowItsItems) {
     EXPECT_FALSE(f->mnuVerInformes->isVisible());
 }
 
-TEST_F(VentanaPrincipal, CancellingTheUnsavedWorkQuestionKeepsTheWindowOpen) {
+TEST_F(TForm1Test, CancellingTheUnsavedWorkQuestionKeepsTheWindowOpen) {
     Mostrar();
     f->sesion.NombreUsuario = "Ana";
     f->practica.AvanceGuardado = false;
@@ -571,7 +571,7 @@ TEST_F(VentanaPrincipal, CancellingTheUnsavedWorkQuestionKeepsTheWindowOpen) {
     NuevoArranque();
 }
 
-TEST_F(VentanaPrincipal, TransparencyCommandGivesTheClockBackAsItWas) {
+TEST_F(TForm1Test, TransparencyCommandGivesTheClockBackAsItWas) {
     Mostrar();
     for (const bool enMarcha : {true, false}) {
         if (enMarcha)
@@ -590,7 +590,7 @@ TEST_F(VentanaPrincipal, TransparencyCommandGivesTheClockBackAsItWas) {
     f->vista->TimerPPM.stop();
 }
 
-TEST_F(VentanaPrincipal, WindowMarksMinimiseAndClose) {
+TEST_F(TForm1Test, WindowMarksMinimiseAndClose) {
     Mostrar();
     QTest::mouseClick(f->ui->LabelMinimizar, Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_TRUE(f->windowState() & Qt::WindowMinimized);
@@ -601,7 +601,7 @@ TEST_F(VentanaPrincipal, WindowMarksMinimiseAndClose) {
     NuevoArranque();
 }
 
-TEST_F(VentanaPrincipal, TheEndOfAPracticeShowsTheLessonResultsWithItsGrade) {
+TEST_F(TForm1Test, TheEndOfAPracticeShowsTheLessonResultsWithItsGrade) {
     Mostrar();
     f->practica.EmpezarPractica("ab", false, 0, "Explicación"_w, "Prueba"_w);
     bool mostrada = false;
@@ -618,7 +618,7 @@ TEST_F(VentanaPrincipal, TheEndOfAPracticeShowsTheLessonResultsWithItsGrade) {
     NuevoArranque();
 }
 
-TEST_F(VentanaPrincipal, StartUpCreatesEverySecondaryWindowOnceOwnedByTheMainWindow) {
+TEST_F(TForm1Test, StartUpCreatesEverySecondaryWindowOnceOwnedByTheMainWindow) {
     QWidget* const ventanas[] = {FResultados, FTeclado, fManos, FUsuarios, FGenerandoHTML, FTransparencia};
     for (QWidget* w : ventanas) {
         ASSERT_NE(w, nullptr);

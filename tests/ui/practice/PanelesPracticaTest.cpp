@@ -20,7 +20,7 @@
 namespace {
 QString Q(std::string_view t) { return aQString(t); }
 
-TEST(PanelesPractica, ALessonTypedToTheEndWithAMissAndADeadKey) {
+TEST(PanelesPractica, ALessonTypedToTheEndWithAMissAndADeadKeyKeepsZoneAndFiguresRight) {
     VentanaDePractica w;
     w.show();
     w.practica.EmpezarPractica("más sol\r\nfin"_w, false, 0, {}, "Prueba"_w);
