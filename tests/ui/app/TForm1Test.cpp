@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -23,6 +24,7 @@
 #include "results/ui/TFGenerandoHTML.h"
 #include "results/ui/TFResultados.h"
 #include "ui_PanelResultados.h"
+#include "ui_TFResultados.h"
 #include "ui_TForm1.h"
 #include "users/ui/TFUsuarios.h"
 
@@ -42,17 +44,24 @@ protected:
     TForm1* f = nullptr;
 };
 
-// The items of a menu as "name caption" lines, with [x] checked, [ ] unchecked, (h) hidden
-// and "-" for separators.
-QStringList Arbol(const QMenu* m) {
-    QStringList r;
-    for (const QAction* a : m->actions()) {
-        QString l =
-            a->objectName() + QStringLiteral(" ") + (a->isSeparator() ? QStringLiteral("-") + a->text() : a->text());
-        if (a->isCheckable()) l += a->isChecked() ? QStringLiteral(" [x]") : QStringLiteral(" [ ]");
-        if (!a->isVisible()) l += QStringLiteral(" (h)");
-        r << l;
+// Every item under `m`, the items of its sub-menus after the sub-menu's own.
+QList<QAction*> Items(const QMenu* m) {
+    QList<QAction*> r;
+    for (QAction* a : m->actions()) {
+        r << a;
+        if (const QMenu* sub = a->menu()) r << Items(sub);
     }
+    return r;
+}
+
+// Each separator of a menu as "item above | item below", by the items' names.
+QStringList Separadores(const QMenu* m) {
+    QStringList r;
+    const QList<QAction*> a = m->actions();
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i]->isSeparator())
+            r << (i > 0 ? a[i - 1]->objectName() : QStringLiteral("(top)")) + QStringLiteral(" | ") +
+                     (i + 1 < a.size() ? a[i + 1]->objectName() : QStringLiteral("(end)"));
     return r;
 }
 
@@ -70,62 +79,80 @@ QStringList L(std::initializer_list<const char*> l) {
 }
 }  // namespace
 
-TEST_F(TForm1Test, MenuTreeHasEveryCaptionCheckMarkAndSeparatorInOrder) {
-    EXPECT_EQ(Arbol(f->MainMenu1),
-              L({"mnuUsuario &Sesión", "mnuLecciones &Lecciones", "mnuCargar &Cargar (h)", "mnuExamenes Exámenes",
-                 "mnuJuegos &Juegos", "mnuOpciones &Opciones", "mnuAyuda &Ayuda", "mnuPausa &PAUSA"}));
-    EXPECT_EQ(
-        Arbol(f->mnuUsuario),
-        L({"mnuAbrirUsuario &Iniciar sesión de usuario...", "mnuNuevoUsuario &Registrar nuevo usuario...",
-           "Sep_usuarios - (h)", "mnuVerInformes2 &Ver \"Informes de las lecciones realizadas\" (h)",
-           "mnuDarDeBaja Dar de baja este usuario... (h)", "mnuGuardarUsuario &Guardar avance de este usuario (h)",
-           "mnuGuardarComoUsuario Guardar avance como usuario... (h)", "N3 -", "mnuSalir &Salir"}));
-    EXPECT_EQ(Arbol(f->mnuCargar), L({"mnuCargarLeccion Cargar Lección..."}));
-    const QStringList examenes = Arbol(f->mnuExamenes);
-    ASSERT_GE(examenes.size(), 3);
-    EXPECT_EQ(examenes.mid(0, 3), L({"mnuSuExamen &Abrir archivo txt con su propio examen...",
-                                     "mnuGenerar Generar un examen con las letras...", "N2 -"}));
-    EXPECT_EQ(Arbol(f->mnuJuegos),
-              L({"mnuJuegoAgua &Lluvia de letras...", "mnuJuegoNavegante Juego de la letra na&vegante...",
-                 "mnuJuegoEscurridiza Juego de la letra escurridi&za..."}));
-    const QString transparencia = f->mnuTransparencia->isVisible() ? QString() : QStringLiteral(" (h)");
-    QStringList opciones = L({"mnuDescargarLeccionesExtra Descargar Lecciones E&xtras...",
-                              "mnuSuTema &Abrir archivo txt con su propia Lección...",
-                              "mnuCurso &Cambiar el conjunto de las lecciones del curso",
-                              "N7 -",
-                              "mnuTipoLetra Tipo de &letra...",
-                              "N1 -",
-                              "mnuConSonidoTeclas Con s&onidos de teclas [x]",
-                              "mnuConSonidoErrores Con sonidos de &errores [x]",
-                              "N11 -",
-                              "mnuDiferenciar &Diferenciar Mayúsculas de minúsculas [x]",
-                              "mnuNoLetrasEspeciales No c&hequear la letra \" ñ \" ni las vocales acentuadas [ ]",
-                              "N4 -",
-                              "mnuManos Ver &manos [ ]",
-                              "mnuTeclado Ver &teclado [ ]",
-                              "mnuBannerVisible Banner visible [x] (h)",
-                              "N5 -",
-                              "mnuTecladoColorines Di&ferenciar teclas de cada dedo con colores [x]",
-                              "N6 -",
-                              "mnuVerLineaSiguiente Ver línea &siguiente [ ]",
-                              "mnuNoRomperPalabras No &romper palabras [x]",
-                              "N9 -",
-                              "mnuVerResultados &Ver resultados [x]",
-                              "mnuVerInformes Ver \"&Informes de las lecciones realizadas\" (h)",
-                              "N12 -",
-                              "mnuPermitirRetroceso Permitir &uso de la tecla \"RETROCESO\" en los Exámenes [ ]"});
-    opciones << QStringLiteral("Sep_Transparencia -") + transparencia
-             << QStringLiteral("mnuTransparencia Trans&parencia de las ventanas...") + transparencia;
-    EXPECT_EQ(Arbol(f->mnuOpciones), opciones);
-    EXPECT_EQ(Arbol(f->mnuCurso), L({"mnuTecladoNormal Lecciones del curso para el teclado normal [x]",
-                                     "mnuTecladoNumerico Lecciones del curso para el teclado numérico [ ]",
-                                     "mnuCursoBruto Lecciones del curso para el teclado normal (2º método) [ ]",
-                                     "mnuCursoCompleto2 Lecciones del curso para el teclado normal (3º método) [ ]"}));
-    EXPECT_EQ(Arbol(f->mnuAyuda),
-              L({"mnuConsejos Consejos posturales...",
-                 "mnuConsejosGenerales Consejos generales / Explicaciones de cada lección", "N8 -",
-                 "mnuComprobarActualizaciones Comprobar actualizaci&ones...", "N10 -",
-                 "mnuVisitarWeb Visitar Web oficial  de Tecluma...", "mnuAcerca Acerca de Tecluma..."}));
+TEST_F(TForm1Test, TheMenuTreeIsNamedGroupedByItsSeparatorsAndStartsInItsDesignState) {
+    NuevoArranque();
+    const QList<QAction*> items = Items(f->MainMenu1);
+    ASSERT_GT(items.size(), 70);
+    QSet<QString> nombres;
+    for (const QAction* a : items) {
+        const QString n = a->objectName();
+        EXPECT_FALSE(n.isEmpty()) << "an unnamed item: " << a->text().toStdString();
+        EXPECT_FALSE(nombres.contains(n)) << "two items named " << n.toStdString();
+        nombres.insert(n);
+        if (!a->isSeparator()) {
+            EXPECT_FALSE(a->text().isEmpty()) << n.toStdString();
+        }
+    }
+
+    // The groups of every menu, told apart by what stands on each side of a separator.
+    const std::pair<QMenu*, QStringList> grupos[] = {
+        {f->MainMenu1, {}},
+        {f->mnuUsuario, L({"mnuNuevoUsuario | mnuVerInformes2", "mnuGuardarComoUsuario | mnuSalir"})},
+        {f->mnuLecciones, {}},
+        {f->mnuCargar, {}},
+        {f->mnuExamenes, L({"mnuGenerar | (end)"})},
+        {f->mnuJuegos, {}},
+        {f->mnuOpciones,
+         L({"mnuCurso | mnuTipoLetra", "mnuTipoLetra | mnuConSonidoTeclas", "mnuConSonidoErrores | mnuDiferenciar",
+            "mnuNoLetrasEspeciales | mnuManos", "mnuBannerVisible | mnuTecladoColorines",
+            "mnuTecladoColorines | mnuVerLineaSiguiente", "mnuNoRomperPalabras | mnuVerResultados",
+            "mnuVerInformes | mnuPermitirRetroceso", "mnuPermitirRetroceso | mnuTransparencia"})},
+        {f->mnuCurso, {}},
+        {f->mnuAyuda, L({"mnuConsejosGenerales | mnuComprobarActualizaciones",
+                         "mnuComprobarActualizaciones | mnuVisitarWeb"})},
+    };
+    for (const auto& [menu, separadores] : grupos)
+        EXPECT_EQ(Separadores(menu), separadores) << menu->objectName().toStdString();
+
+    // The four courses: one exclusive group, alone in their sub-menu, the normal keyboard chosen.
+    QActionGroup* cursos = f->mnuTecladoNormal->actionGroup();
+    ASSERT_NE(cursos, nullptr);
+    EXPECT_TRUE(cursos->isExclusive());
+    const QList<QAction*> cuatro = {f->mnuTecladoNormal, f->mnuTecladoNumerico, f->mnuCursoBruto,
+                                    f->mnuCursoCompleto2};
+    EXPECT_EQ(cursos->actions(), cuatro);
+    EXPECT_EQ(f->mnuCurso->actions(), cuatro);
+    for (const QAction* a : items) {
+        SCOPED_TRACE(a->objectName().toStdString());
+        EXPECT_EQ(a->actionGroup() == cursos, cuatro.contains(a));
+        if (cuatro.contains(a)) {
+            EXPECT_TRUE(a->isCheckable());
+            EXPECT_EQ(a->isChecked(), a == f->mnuTecladoNormal);
+        }
+    }
+
+    // A few captions and check marks as the learner sees them.
+    EXPECT_EQ(f->mnuUsuario->title(), QStringLiteral("&Sesión"));
+    EXPECT_EQ(f->mnuUsuario->menuAction(), f->MainMenu1->actions().first());
+    EXPECT_EQ(f->mnuConSonidoTeclas->text(), QStringLiteral("Con s&onidos de teclas"));
+    EXPECT_TRUE(f->mnuConSonidoTeclas->isCheckable());
+    EXPECT_TRUE(f->mnuConSonidoTeclas->isChecked());
+    EXPECT_TRUE(f->mnuManos->isCheckable());
+    EXPECT_FALSE(f->mnuManos->isChecked());
+    EXPECT_FALSE(f->mnuSalir->isCheckable());
+    EXPECT_EQ(f->mnuPausa->text(), QStringLiteral("&PAUSA"));
+    EXPECT_EQ(f->mnuPausa, f->MainMenu1->actions().last());
+    ASSERT_FALSE(f->mnuLecciones->actions().isEmpty());
+    EXPECT_EQ(f->mnuLecciones->actions().first()->text(), QStringLiteral("Lección 1"));
+
+    // Hidden at start: what only a session shows, the load menu, the banner option. The
+    // transparency pair shows only where windows can be translucent, and both alike.
+    QStringList ocultos;
+    for (const QAction* a : items)
+        if (!a->isVisible() && a != f->mnuTransparencia && a != f->Sep_Transparencia) ocultos << a->objectName();
+    EXPECT_EQ(ocultos, L({"Sep_usuarios", "mnuVerInformes2", "mnuDarDeBaja", "mnuGuardarUsuario",
+                          "mnuGuardarComoUsuario", "mnuCargar", "mnuBannerVisible", "mnuVerInformes"}));
+    EXPECT_EQ(f->mnuTransparencia->isVisible(), f->Sep_Transparencia->isVisible());
 }
 
 TEST_F(TForm1Test, ItemsCarryTheirDesignTagsAndNoShortcut) {
@@ -603,17 +630,28 @@ TEST_F(TForm1Test, WindowMarksMinimiseAndClose) {
 
 TEST_F(TForm1Test, TheEndOfAPracticeShowsTheLessonResultsWithItsGrade) {
     Mostrar();
-    f->practica.EmpezarPractica("ab", false, 0, "Explicación"_w, "Prueba"_w);
+    f->practica.EmpezarPractica("abcd", false, 0, "Explicación"_w, "Prueba"_w);
+    Teclear(f, "a");
+    // 4 hits in 4 seconds: 60 a minute (speed 10) without a miss (accuracy 100), a grade of
+    // 64, which the window must show with the verdict of that grade.
+    f->practica.NSegundos = 4;
     bool mostrada = false;
-    int nota = -1;
+    QString titulo, lineas;
     QTimer::singleShot(0, f, [&] {
         mostrada = FResultados->isVisible();
-        nota = FResultados->Tag;
+        titulo = FResultados->windowTitle();
+        lineas = FResultados->ui->Memo1->toPlainText();
         FResultados->done(2);
     });
-    Teclear(f, "ab");
+    Teclear(f, "bcd");
     EXPECT_TRUE(mostrada);
-    EXPECT_EQ(nota, f->practica.Panel.Calificacion);
+    EXPECT_EQ(titulo, QStringLiteral("Resultados para: Prueba"));
+    const QStringList l = lineas.split(QLatin1Char('\n'));
+    EXPECT_TRUE(l.contains(QStringLiteral("PPM: 60"))) << lineas.toStdString();
+    EXPECT_TRUE(l.contains(QStringLiteral("Nota: 64 (sobre 100)"))) << lineas.toStdString();
+    EXPECT_EQ(l.value(l.size() - 1),
+              QStringLiteral("Estos resultados son aceptables pero te aconsejo que los intentes mejorar."));
+    EXPECT_EQ(FResultados->Tag, 64);
     EXPECT_EQ(f->practica.PosTexto, 0) << "a practice outside the course ends in a reset";
     NuevoArranque();
 }

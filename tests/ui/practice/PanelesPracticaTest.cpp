@@ -93,15 +93,24 @@ TEST(PanelesPractica, EscapeAsksTheMainWindowToPause) {
 
 TEST(PanelesPractica, AKeystrokeKeepsTheRunningSecond) {
     VentanaDePractica w;
-    w.practica.EmpezarPractica("abc", false, 0, {}, {});
+    w.practica.EmpezarPractica("abcd", false, 0, {}, {});
     Teclear(&w, "a");
-    QTest::qWait(400);
+    QTimer& reloj = w.vista->TimerPPM;
+    ASSERT_TRUE(reloj.isActive());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.practica.NSegundos == 1; }, 3000));
+    // Well into the next second, a keystroke: the tick due at its end must stay where it was
+    // (a restart would put it a whole interval away) and the count must go on from there.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reloj.remainingTime() <= reloj.interval() * 6 / 10; }, 3000));
+    const int segundos = w.practica.NSegundos;
+    const int quedaba = reloj.remainingTime();
     Teclear(&w, "b");
-    ASSERT_TRUE(w.vista->TimerPPM.isActive());
-    // A restart would give about 1000 ms again. (A machine stalled past the tick proves nothing.)
-    if (w.practica.NSegundos == 0) {
-        EXPECT_LT(w.vista->TimerPPM.remainingTime(), 800);
-    }
+    EXPECT_TRUE(reloj.isActive());
+    EXPECT_LE(reloj.remainingTime(), quedaba) << "the keystroke restarted the clock";
+    EXPECT_EQ(w.practica.NSegundos, segundos) << "a keystroke is no tick";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.practica.NSegundos != segundos; }, 3000));
+    EXPECT_EQ(w.practica.NSegundos, segundos + 1);
+    EXPECT_EQ(w.resultados->ui->LabelTiempo->text(), Q(TextoTiempo(segundos + 1)));
+    w.vista->PararReloj();
 }
 
 TEST(PanelesPractica, TheNextLineOptionGrowsTheZoneByOneLine) {
