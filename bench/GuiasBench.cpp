@@ -3,8 +3,6 @@
 //   build/bench/tecluma_bench --benchmark_filter=Guias            (offscreen)
 //   xvfb-run -a build/bench/tecluma_bench --benchmark_filter=Guias (a real X display)
 #include <benchmark/benchmark.h>
-
-#include "Aplicacion.h"
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -12,7 +10,7 @@
 #include <QTimer>
 #include <cstdlib>
 
-#include "app/ui/Arranque.h"
+#include "apoyo/ui/Aplicacion.h"
 #include "guides/ui/TFTeclado.h"
 #include "guides/ui/TfManos.h"
 
@@ -28,7 +26,7 @@ double CpuMs() {
 const char Linea[] = "asdf jklñ asdf jklñ fdsa ñlkj";
 
 void GuiasMarcarTeclaYDedo(benchmark::State& st) {
-    AplicacionBench();
+    AplicacionUnica();
     TFTeclado t;
     TfManos m;
     t.show();
@@ -47,7 +45,7 @@ BENCHMARK(GuiasMarcarTeclaYDedo)->Iterations(300);
 BENCHMARK(GuiasMarcarTeclaYDedo)->Iterations(900);
 
 void GuiasParpadeoConRepintado(benchmark::State& st) {
-    AplicacionBench();
+    AplicacionUnica();
     TFTeclado t;
     t.show();
     t.MarcarTecla('f', true);
@@ -62,7 +60,7 @@ BENCHMARK(GuiasParpadeoConRepintado);
 // 10 seconds of the event loop with both windows shown: with argument 1 the keyboard blinks
 // and the hands show a finger, with 0 nothing is marked (the baseline).
 void GuiasInactivo10s(benchmark::State& st) {
-    AplicacionBench();
+    AplicacionUnica();
     TFTeclado t;
     TfManos m;
     t.show();

@@ -2,20 +2,15 @@
 //   build/bench/tecluma_bench --benchmark_filter=IniFile
 #include <benchmark/benchmark.h>
 
-#include "Aplicacion.h"
-#include <unistd.h>
-
 #include <QApplication>
 #include <QComboBox>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
-#include "app/ui/Arranque.h"
+#include "apoyo/CarpetaTemporal.h"
+#include "apoyo/ui/Aplicacion.h"
 #include "ui_TFUsuarios.h"
 #include "users/ArchivoDatos.h"
-#include "users/Cifrado.h"
 #include "users/ui/TFUsuarios.h"
 #include "users/TIniFile.h"
 
@@ -27,9 +22,9 @@ std::string Tallas() {
     return t;
 }
 
-// Builds the file directly: the plain text of every section, enciphered once.
-std::string ArchivoGrande() {
-    const std::string ruta = "/tmp/tecluma-bench-" + std::to_string(::getpid()) + ".dat";
+// Builds the file directly in `carpeta`: the plain text of every section, enciphered once.
+std::string ArchivoGrande(const CarpetaTemporal& carpeta) {
+    const std::string ruta = carpeta / "Tecluma.dat";
     const std::string s = "\x81", fin = "\r\n", tallas = Tallas();
     std::string claro;
     for (int u = 0; u < 2000; ++u) {
@@ -46,12 +41,13 @@ std::string ArchivoGrande() {
                      "Realizado el miércoles, 30 de diciembre de 2026 a las 07:10 AM" + fin + "NLeccion" + s +
                      std::to_string(r) + fin;
     }
-    std::ofstream(ruta, std::ios::binary | std::ios::trunc) << Cifrar(claro);
+    EscribirClaro(ruta, claro);
     return ruta;
 }
 
 void IniFileCambiarUnaClave(benchmark::State& st) {
-    const std::string ruta = ArchivoGrande();
+    const CarpetaTemporal carpeta;
+    const std::string ruta = ArchivoGrande(carpeta);
     int n = 0;
     for (auto _ : st) {
         TIniFile ini(ruta);
@@ -59,31 +55,29 @@ void IniFileCambiarUnaClave(benchmark::State& st) {
         if (!ini.Cerrar()) st.SkipWithError("no se pudo guardar");
     }
     st.counters["bytes"] = static_cast<double>(std::ifstream(ruta, std::ios::binary | std::ios::ate).tellg());
-    std::remove(ruta.c_str());
 }
 BENCHMARK(IniFileCambiarUnaClave)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void IniFileLeerSecciones(benchmark::State& st) {
-    const std::string ruta = ArchivoGrande();
+    const CarpetaTemporal carpeta;
+    const std::string ruta = ArchivoGrande(carpeta);
     for (auto _ : st) {
         TIniFile ini(ruta, false);
         std::vector<Texto> secciones;
         ini.ReadSections(secciones);
         benchmark::DoNotOptimize(secciones.data());
     }
-    std::remove(ruta.c_str());
 }
 BENCHMARK(IniFileLeerSecciones)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // What opening the log-in dialog costs: reading the file and filling the list of 2,000 users.
 void IniFileDialogoUsuarios(benchmark::State& st) {
-    AplicacionBench();
+    AplicacionUnica();
     TFUsuarios dialogo;
-    const std::string ruta = ArchivoGrande();
-    ArchivoDatos = ruta;
+    const CarpetaTemporal carpeta;
+    ArchivoDatos = ArchivoGrande(carpeta);
     for (auto _ : st) dialogo.FormShow();
     st.counters["usuarios"] = dialogo.ui->CBUsuarios->count();
-    std::remove(ruta.c_str());
 }
 BENCHMARK(IniFileDialogoUsuarios)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -3,21 +3,16 @@
 //   build/bench/tecluma_bench --benchmark_filter=Practica
 #include <benchmark/benchmark.h>
 
-#include "Aplicacion.h"
-
 #include <QApplication>
-#include <QKeyEvent>
 #include <QPaintEvent>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
-#include "app/ui/Arranque.h"
+#include "apoyo/ui/Aplicacion.h"
+#include "apoyo/ui/Teclear.h"
+#include "apoyo/ui/VentanaDePractica.h"
 #include "common/Sonido.h"
-#include "practice/ui/PanelLineas.h"
-#include "practice/ui/PanelResultados.h"
 #include "practice/Practica.h"
-#include "practice/ui/VistaPracticaQt.h"
 
 namespace {
 // Fixed-width characters, as wide as the zone's design font; everything else does nothing.
@@ -59,19 +54,6 @@ void PracticaPulsacionMotor(benchmark::State& st) {
 }
 
 
-struct Ventana : QWidget {
-    Practica practica;
-    PanelLineas* zona = new PanelLineas(practica, this);
-    PanelResultados* resultados = new PanelResultados(this);
-    VistaPracticaQt vista{practica, *zona, *resultados};
-    Ventana() {
-        resize(813, 480);
-        zona->setGeometry(0, 0, 813, zona->height());
-        resultados->setGeometry(0, zona->height(), PanelResultados::Ancho, 480 - zona->height());
-    }
-    bool event(QEvent* e) override { return vista.EventoTeclado(e) || QWidget::event(e); }
-};
-
 // Counts the paint events and the pixels they cover, to show what a keystroke repaints.
 struct ContarPintado : QObject {
     long long eventos = 0, pixeles = 0;
@@ -89,10 +71,10 @@ struct ContarPintado : QObject {
     }
 };
 
-// A key event into the window, then the repaint of what it changed.
+// A keystroke into the window, then the repaint of what it changed.
 void PracticaPulsacionPaneles(benchmark::State& st) {
-    AplicacionBench();
-    Ventana w;
+    AplicacionUnica();
+    VentanaDePractica w(480);
     w.show();
     const Texto linea = LineaLarga(1 << 20);
     w.practica.EmpezarPractica(linea, false, 0, {}, {});
@@ -105,16 +87,14 @@ void PracticaPulsacionPaneles(benchmark::State& st) {
             w.practica.EmpezarPractica(linea, false, 0, {}, {});
             st.ResumeTiming();
         }
-        const QChar c(static_cast<char16_t>(cp1252::AUnicode(Car(w.practica.TextoACopiar, w.practica.PosTexto))));
-        QKeyEvent pulsa(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(&w, &pulsa);
+        Teclear(&w, std::string(1, static_cast<char>(Car(w.practica.TextoACopiar, w.practica.PosTexto))));
         QCoreApplication::processEvents();
     }
     qApp->removeEventFilter(&contar);
     const double n = static_cast<double>(st.iterations());
     st.counters["pintados"] = static_cast<double>(contar.eventos) / n;
     st.counters["pixeles"] = static_cast<double>(contar.pixeles) / n;
-    w.vista.PararReloj();
+    w.vista->PararReloj();
 }
 
 // 10 MB, a million lines, every other one blank or only blanks and tabs.

@@ -3,26 +3,22 @@
 //   build/bench/tecluma_bench --benchmark_filter=VentanaPrincipal
 #include <benchmark/benchmark.h>
 
-#include "Aplicacion.h"
-
 #include <QApplication>
-#include <QKeyEvent>
-#include <cstdlib>
 
+#include "apoyo/ui/Aplicacion.h"
+#include "apoyo/ui/Teclear.h"
+#include "apoyo/ui/VentanaPrincipal.h"
 #include "app/ui/Arranque.h"
 #include "app/ui/TForm1.h"
 #include "common/ui/Dialogos.h"
-#include "platform/ui/TextoQt.h"
 
 namespace {
 
 void VentanaPrincipalTecla(benchmark::State& st) {
-    AplicacionBench();
+    AplicacionUnica();
     Ganchos().activo = true;
-    CrearVentanas();
-    TForm1* f = Form1;
-    f->DuracionCierre = 0;
-    f->show();
+    TForm1* f = CrearVentanaPrincipal();
+    MostrarVentanaPrincipal(f);
     QApplication::processEvents();
     // A long single line: the practice never ends inside the measured loop.
     Texto linea;
@@ -30,9 +26,7 @@ void VentanaPrincipalTecla(benchmark::State& st) {
     f->practica.EmpezarPractica(linea, false, 0, "Explicación"_w, "Prueba"_w);
     QApplication::processEvents();
     for (auto _ : st) {
-        const unsigned char c = Car(f->practica.TextoACopiar, f->practica.PosTexto);
-        QKeyEvent e(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString(aQString(std::string(1, char(c)))));
-        QApplication::sendEvent(f, &e);
+        Teclear(f, std::string(1, static_cast<char>(Car(f->practica.TextoACopiar, f->practica.PosTexto))));
         QApplication::processEvents();  // the partial repaints
     }
     DestruirVentanas();

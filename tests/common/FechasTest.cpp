@@ -24,16 +24,16 @@ const CasoFecha Casos[] = {
 };
 }  // namespace
 
-TEST(Fechas, PatronesEnEspanolConRelojDeDoceHorasSoloConAmPm) {
+TEST(Fechas, PatternsSpeakSpanishAndUseTheTwelveHourClockOnlyWithAnAmPmMark) {
     for (const auto& c : Casos) EXPECT_EQ(FormatearFecha(c.patron, c.m), c.esperado) << c.patron;
 }
 
-TEST(Fechas, FechaCortaDaFechaYHoraLarga) {
+TEST(Fechas, TheShortDateIsDayMonthYearWithTheTimeToTheSecond) {
     EXPECT_EQ(FechaCorta({2008, 9, 8, 9, 10, 20}), "08/09/2008 9:10:20");
     EXPECT_EQ(FechaCorta({2026, 12, 30, 18, 5, 9}), "30/12/2026 18:05:09");
 }
 
-TEST(Fechas, DiaSemanaDeCadaDia) {
+TEST(Fechas, EveryDayOfTheWeekHasItsSpanishName) {
     const char* const esperados[] = {"domingo", "lunes", "martes", "miércoles", "jueves", "viernes", "sábado"};
     for (int d = 0; d < 7; ++d)  // 27 December 2026 is a Sunday
         EXPECT_EQ(FormatearFecha("dddd", {2026, 12, 27 + d, 0, 0, 0}), cp1252::DeUtf8(esperados[d]));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "apoyo/VistaFalsa.h"
 #include "content/Lecciones.h"
-#include "practice/VistaFalsa.h"
 
 namespace {
 

@@ -5,5 +5,4 @@ set -euo pipefail
 pruebas="$(dirname "$1")/tests/tecluma_ui_tests"
 source "$(dirname "$0")/pantalla.sh"
 IniciarPantalla
-trap TerminarPantalla EXIT
 QT_QPA_PLATFORM=offscreen "$pruebas" --gtest_filter='BloqNum.*'

@@ -8,12 +8,8 @@ exe="$1"; salida="$2"
 mkdir -p "$salida"
 source "$(dirname "$0")/pantalla.sh"
 IniciarPantalla
-
-"$exe" >"$salida/guias.log" 2>&1 &
-pid=$!
-trap 'kill $pid 2>/dev/null || true; TerminarPantalla' EXIT
-
-principal=$(EsperarTitulo "^Curso de mecanograf" 20) || { echo "main window never mapped"; exit 1; }
+ArrancarTecluma "$exe" "$salida/guias.log" "$TITULO_PRINCIPAL"
+principal=$VENTANA
 teclado=$(EsperarTitulo "^Teclado$" 10) || { echo "keyboard window never mapped"; exit 1; }
 manos=$(EsperarTitulo "^Manos$" 10) || { echo "hands window never mapped"; exit 1; }
 sleep 0.5
@@ -48,4 +44,4 @@ xdotool mousemove $((tx + tw - 8)) $((ty + 8)) click 1
 sleep 0.5
 if HayVentana "^Teclado$"; then echo "the close box did not hide the keyboard"; exit 1; fi
 echo "ok"
-Terminar $pid
+Terminar "$PID_TECLUMA"

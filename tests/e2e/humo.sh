@@ -7,19 +7,14 @@ exe="$1"; salida="$2"
 mkdir -p "$salida"
 source "$(dirname "$0")/pantalla.sh"
 IniciarPantalla
-
-"$exe" >"$salida/humo.log" 2>&1 &
-pid=$!
-trap 'kill $pid 2>/dev/null || true; TerminarPantalla' EXIT
-
-splash=$(EsperarTitulo "^Tecluma$" 20) || { echo "splash never mapped"; cat "$salida/humo.log"; exit 1; }
+ArrancarTecluma "$exe" "$salida/humo.log" "^Tecluma$"  # the splash
 Captura "$salida/humo-splash.png"
-HayVentana "^Curso de mecanografía Tecluma" && { echo "main window shown while the splash is up"; exit 1; }
-ventana=$(EsperarTitulo "^Curso de mecanografía Tecluma" 20) || { echo "main window never mapped"; cat "$salida/humo.log"; exit 1; }
+HayVentana "$TITULO_PRINCIPAL" && { echo "main window shown while the splash is up"; exit 1; }
+ventana=$(EsperarTitulo "$TITULO_PRINCIPAL" 20) || { echo "main window never mapped"; cat "$salida/humo.log"; exit 1; }
 sleep 1
 Captura "$salida/humo.png"
 titulo=$(TituloVentana "$ventana")
 echo "title: $titulo"
 [[ "$titulo" == "Curso de mecanografía Tecluma v6.6.5.1" ]] || { echo "unexpected title"; exit 1; }
 HayVentana "^Tecluma$" && { echo "the splash is still up"; exit 1; }
-Terminar $pid
+Terminar "$PID_TECLUMA"

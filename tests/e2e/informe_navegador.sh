@@ -12,7 +12,7 @@ rm -rf "$salida"; mkdir -p "$salida"
 command -v chromium >/dev/null || { echo "chromium is missing (tools/paquetes.txt lists it)"; exit 1; }
 
 TECLUMA_CAPTURAS="$salida" QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
-    "$pruebas" --gtest_filter=VentanaResultados.CapturasParaRevisar >"$salida/prueba.log" 2>&1 ||
+    "$pruebas" --gtest_filter=TFResultadosTest.SavesPicturesAndAReportForReview >"$salida/prueba.log" 2>&1 ||
     { cat "$salida/prueba.log"; exit 1; }
 informe="$salida/informe.htm"
 [ -s "$informe" ] || { echo "no report written"; exit 1; }

@@ -6,7 +6,6 @@ exe="$1"; salida="$2/leccion_completa"
 rm -rf "$salida"; mkdir -p "$salida"
 source "$(dirname "$0")/pantalla.sh"
 IniciarPantalla
-trap 'Terminar ${PID_TECLUMA:-0}; TerminarPantalla' EXIT
 ArrancarTecluma "$exe" "$salida/tecluma.log"
 
 # The numeric-keypad course has the shortest lessons: Options > Change the course > keypad.

@@ -1,9 +1,15 @@
-# Shared pieces of the real-display tests: a private Xvfb with the Spanish layout.
+# Shared pieces of the real-display tests: a private Xvfb with the Spanish layout, and the
+# program started on it.
 export LC_ALL=C.UTF-8
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER-dummy}
 unset QT_QPA_PLATFORM
+# The main window's title, as a pattern for EsperarTitulo.
+TITULO_PRINCIPAL="^Curso de mecanografía Tecluma"
 
+# Starts the display; when the script exits, the program ArrancarTecluma started and the
+# display are ended.
 IniciarPantalla() {
+    trap 'Terminar "${PID_TECLUMA:-}"; TerminarPantalla' EXIT
     XDG_RUNTIME_DIR=$(mktemp -d)
     chmod 700 "$XDG_RUNTIME_DIR"
     export XDG_RUNTIME_DIR
@@ -15,7 +21,6 @@ IniciarPantalla() {
         export DISPLAY=":$n"
         for _ in $(seq 1 50); do
             xdpyinfo >/dev/null 2>&1 && break
-
             sleep 0.1
         done
         if kill -0 $XVFB_PID 2>/dev/null; then
@@ -32,18 +37,6 @@ TerminarPantalla() {
     [ -n "${XDG_RUNTIME_DIR:-}" ] && rm -rf "$XDG_RUNTIME_DIR" || true
 }
 
-# Waits for a mapped window of the given class name; prints its id.
-EsperarVentana() {
-    local clase="$1" limite="${2:-20}" id
-    for _ in $(seq 1 $((limite * 10))); do
-        id=$(xdotool search --classname "$clase" 2>/dev/null | while read -r w; do
-            xwininfo -id "$w" 2>/dev/null | grep -q "IsViewable" && echo "$w"; done | head -n1) || true
-        if [ -n "$id" ]; then echo "$id"; return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
-
 TituloVentana() {
     xprop -id "$1" _NET_WM_NAME | sed -e 's/^[^"]*"//' -e 's/"$//'
 }
@@ -55,6 +48,8 @@ Captura() {
 # Ends a program: politely first, then for good (a test runner may start us with SIGTERM blocked).
 Terminar() {
     local pid="$1"
+    # No pid, no program: "kill 0" would signal the whole process group.
+    [ -n "$pid" ] && [ "$pid" != 0 ] || return 0
     kill -TERM "$pid" 2>/dev/null || return 0
     for _ in $(seq 1 30); do
         kill -0 "$pid" 2>/dev/null || return 0
@@ -82,6 +77,16 @@ EsperarTitulo() {
 # Whether a window of the program with that title is mapped now.
 HayVentana() { EsperarTitulo "$1" 0 >/dev/null; }
 
+# Waits until no window of the program with that title is mapped; fails after `limite` seconds.
+EsperarCierre() {
+    local patron="$1" limite="${2:-3}"
+    for _ in $(seq 1 $((limite * 10))); do
+        HayVentana "$patron" || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # Sends keysyms to a window, one by one, at a learner's pace.
 Teclas() {
     local w="$1"; shift
@@ -89,15 +94,30 @@ Teclas() {
     xdotool key --delay 40 "$@"
 }
 
-# Starts the program with the practice-state hook; sets PID_TECLUMA, VENTANA and ESTADO.
+# The one way the tests start the program: with the practice-state hook and its output in
+# `registro`. Waits until the window whose title matches `patron` is mapped; without a
+# pattern, until the main window is and the first state dump, which the scripts that read
+# the state need, is written. Sets PID_TECLUMA, VENTANA and ESTADO.
 ArrancarTecluma() {
-    local exe="$1" registro="$2"
+    local exe="$1" registro="$2" patron="${3:-}"
     ESTADO="$XDG_RUNTIME_DIR/estado.txt"
     rm -f "$ESTADO"
     TECLUMA_ESTADO="$ESTADO" "$exe" >"$registro" 2>&1 &
     PID_TECLUMA=$!
-    VENTANA=$(EsperarTitulo "^Curso de mecanografía Tecluma" 20) || { echo "main window never mapped"; cat "$registro"; return 1; }
+    VENTANA=$(EsperarTitulo "${patron:-$TITULO_PRINCIPAL}" 20) ||
+        { echo "window ${patron:-$TITULO_PRINCIPAL} never mapped"; cat "$registro"; return 1; }
+    [ -n "$patron" ] && return 0
     for _ in $(seq 1 50); do [ -s "$ESTADO" ] && break; sleep 0.1; done
+}
+
+# Waits until the program ArrancarTecluma started has ended; fails after `limite` seconds.
+EsperarFin() {
+    local limite="${1:-5}"
+    for _ in $(seq 1 $((limite * 10))); do
+        kill -0 "$PID_TECLUMA" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    return 1
 }
 
 # One value of the dumped practice state (curso, leccion, linea, pos, aciertos, errores, usuario...).

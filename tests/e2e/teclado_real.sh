@@ -7,7 +7,6 @@ exe="$1"; salida="$2/teclado_real"
 rm -rf "$salida"; mkdir -p "$salida"
 source "$(dirname "$0")/pantalla.sh"
 IniciarPantalla
-trap 'Terminar ${PID_TECLUMA:-0}; TerminarPantalla' EXIT
 ArrancarTecluma "$exe" "$salida/tecluma.log"
 
 # Lesson 1 starts "asdf jklñ".
@@ -38,8 +37,7 @@ Teclas "$VENTANA" Escape
 aviso=$(EsperarTitulo "^Aviso$" 5) || { echo "no pause message"; exit 1; }
 Captura "$salida/4-pausa.png"
 Teclas "$aviso" Return
-for _ in $(seq 1 30); do HayVentana "^Aviso$" || break; sleep 0.1; done
-HayVentana "^Aviso$" && { echo "the pause message did not close"; exit 1; }
+EsperarCierre "^Aviso$" 3 || { echo "the pause message did not close"; exit 1; }
 # Typing goes on where it was.
 Teclas "$VENTANA" space
 EsperarEstado aciertos 7

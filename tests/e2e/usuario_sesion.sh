@@ -7,7 +7,6 @@ exe="$1"; salida="$2/usuario_sesion"
 rm -rf "$salida"; mkdir -p "$salida"
 source "$(dirname "$0")/pantalla.sh"
 IniciarPantalla
-trap 'Terminar ${PID_TECLUMA:-0}; TerminarPantalla' EXIT
 
 # A portable copy in a private folder: the data file is created beside the program, so
 # every run starts without users.
@@ -25,8 +24,7 @@ EscribirNombreYClave() {
     Captura "$salida/$1.png"
     Teclas "$dialogo" l u c i ntilde a Tab c l a v e 1 2 3
     Teclas "$dialogo" Return
-    for _ in $(seq 1 30); do HayVentana "^Usuarios$" || return 0; sleep 0.1; done
-    echo "the users dialog did not close"; Captura "$salida/fallo.png"; exit 1
+    EsperarCierre "^Usuarios$" 3 || { echo "the users dialog did not close"; Captura "$salida/fallo.png"; exit 1; }
 }
 
 ArrancarTecluma "$exe" "$salida/tecluma1.log"
@@ -52,8 +50,7 @@ Teclas "$pregunta" Return
 aviso=$(EsperarTitulo "^Información$" 10) || { echo "no notice of the saved work"; Captura "$salida/fallo.png"; exit 1; }
 Captura "$salida/3b-guardado.png"
 Teclas "$aviso" Return
-for _ in $(seq 1 50); do kill -0 "$PID_TECLUMA" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$PID_TECLUMA" 2>/dev/null && { echo "the program did not end"; exit 1; }
+EsperarFin 5 || { echo "the program did not end"; exit 1; }
 [ -s "$carpeta/Tecluma.dat" ] || { echo "no data file beside the program"; exit 1; }
 
 # Start again and log in: the same lesson, line and character.

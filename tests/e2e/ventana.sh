@@ -7,12 +7,8 @@ exe="$1"; salida="$2"
 mkdir -p "$salida"
 source "$(dirname "$0")/pantalla.sh"
 IniciarPantalla
-
-"$exe" >"$salida/ventana.log" 2>&1 &
-pid=$!
-trap 'kill $pid 2>/dev/null || true; TerminarPantalla' EXIT
-
-ventana=$(EsperarTitulo "^Curso de mecanografía Tecluma" 20) || { echo "main window never mapped"; cat "$salida/ventana.log"; exit 1; }
+ArrancarTecluma "$exe" "$salida/ventana.log" "$TITULO_PRINCIPAL"
+ventana=$VENTANA
 sleep 1
 Posicion() { xwininfo -id "$ventana" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width/{w=$2} END{print x, y, w}'; }
 Visibles() {
@@ -59,9 +55,5 @@ echo "after dragging: $x2,$y2"
 
 # The close mark, near the band's top-right corner: the effect plays, then the program ends.
 xdotool mousemove $((x2 + ancho - 1 - 10 - 30)) $((y2 + 1 + 10 + 14)) click 1
-for _ in $(seq 1 50); do
-    kill -0 $pid 2>/dev/null || { echo "closed"; exit 0; }
-    sleep 0.1
-done
-echo "the program did not end after the close mark"
-exit 1
+EsperarFin 5 || { echo "the program did not end after the close mark"; exit 1; }
+echo "closed"

@@ -71,7 +71,7 @@ TEST(Teclas, EveryLetterLightsOnlyItsOwnKeyInLowerCase) {
     }
 }
 
-TEST(Teclas, TableHoldsTheKeyboardGeometry) {
+TEST(Teclas, EveryKeyIsNamedOnceAndFitsItsPanelWithTheDesignSpacing) {
     const auto& t = TablaTeclas();
     std::set<std::string_view> nombres;
     for (const TTecla& k : t) {

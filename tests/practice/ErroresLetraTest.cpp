@@ -40,7 +40,7 @@ TEST(ErroresTexto, FreshTalliesAre104Zeros) {
     EXPECT_EQ(t.find_first_not_of("0|"), Texto::npos);
 }
 
-TEST(ErroresTexto, RoundTrip) {
+TEST(ErroresTexto, ATallyReadsBackExactlyAsWritten) {
     TablaErrores e{};
     for (int k = 1; k <= 104; ++k) e[k] = (k * 37) % 11;
     e[104] = 123456;

@@ -75,7 +75,7 @@ TEST(Panel, BeforeTheFirstLineItShowsTheZeroTexts) {
     EXPECT_EQ(p.Cara, TCara::Sonrie);
 }
 
-TEST(Panel, LiveTextsBarsAndGrade) {
+TEST(Panel, DuringAPracticeItShowsTheFiguresBarsGradeAndFace) {
     FigurasPanel p;
     Contadores c{120, 3, 60, 2, 15, 5, 30};
     CalcularFiguras(c, p);

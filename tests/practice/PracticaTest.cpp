@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "VistaFalsa.h"
+#include "apoyo/VistaFalsa.h"
 #include "practice/Practica.h"
 
 namespace {

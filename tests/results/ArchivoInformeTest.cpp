@@ -2,38 +2,26 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <fstream>
-#include <sstream>
 
+#include "apoyo/CarpetaTemporal.h"
 #include "results/ArchivoInforme.h"
 
 namespace {
-class GuardarEnDisco : public ::testing::Test {
+class GuardarTextoTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string plantilla = ::testing::TempDir() + "informeXXXXXX";
-        ASSERT_NE(mkdtemp(plantilla.data()), nullptr);
-        carpeta = plantilla + "/";
-    }
-    void TearDown() override { std::system(("rm -rf '" + carpeta + "'").c_str()); }
+    void SetUp() override { ASSERT_FALSE(carpeta.Ruta().empty()); }
 
-    static std::string Leer(const std::string& ruta) {
-        std::ifstream f(ruta, std::ios::binary);
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
     static mode_t Modo(const std::string& ruta) {
         struct stat st {};
         ::stat(ruta.c_str(), &st);
         return st.st_mode & 07777;
     }
 
-    std::string carpeta;
+    CarpetaTemporal carpeta;
 };
 }  // namespace
 
-TEST(ConExtensionHtm, SustituyeOAnadeLaExtensionDelNombre) {
+TEST(ConExtensionHtm, ReplacesOrAddsTheExtensionOfTheFileNameOnly) {
     const std::pair<const char*, const char*> casos[] = {
         {"informe", "informe.htm"},
         {"informe.txt", "informe.htm"},
@@ -47,32 +35,32 @@ TEST(ConExtensionHtm, SustituyeOAnadeLaExtensionDelNombre) {
     for (const auto& [nombre, esperado] : casos) EXPECT_EQ(ConExtensionHtm(nombre), esperado) << nombre;
 }
 
-TEST_F(GuardarEnDisco, GuardarTextoEscribeLosBytesYTruncaLoAnterior) {
-    const std::string ruta = carpeta + "informe.htm";
+TEST_F(GuardarTextoTest, WritesTheExactBytesOverWhatTheFileHeld) {
+    const std::string ruta = carpeta / "informe.htm";
     ASSERT_TRUE(GuardarTexto(std::string(5000, 'x'), ruta).ok());
     const std::string bytes("a\r\n\xE1\x80\0z", 7);
     const Resultado r = GuardarTexto(bytes, ruta);
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.errno_, 0);
-    EXPECT_EQ(Leer(ruta), bytes);
+    EXPECT_EQ(LeerBytes(ruta), bytes);
 }
 
-TEST_F(GuardarEnDisco, UnInformeDeSoloLecturaSeSustituyeYSigueDeSoloLectura) {
-    const std::string ruta = carpeta + "informe.htm";
+TEST_F(GuardarTextoTest, AReadOnlyReportIsReplacedAndStaysReadOnly) {
+    const std::string ruta = carpeta / "informe.htm";
     ASSERT_TRUE(GuardarTexto("viejo", ruta).ok());
     ASSERT_EQ(::chmod(ruta.c_str(), 0444), 0);
     EXPECT_TRUE(GuardarTexto("nuevo", ruta).ok());
-    EXPECT_EQ(Leer(ruta), "nuevo");
+    EXPECT_EQ(LeerBytes(ruta), "nuevo");
     EXPECT_EQ(Modo(ruta), 0444u);
 }
 
-TEST_F(GuardarEnDisco, UnArchivoQueNoSePuedeCrearDaFalsoYElMotivo) {
-    const std::string falta = carpeta + "no-existe/informe.htm";
+TEST_F(GuardarTextoTest, AFileThatCannotBeWrittenFailsWithItsReason) {
+    const std::string falta = carpeta / "no-existe/informe.htm";
     Resultado r = GuardarTexto("x", falta);
     EXPECT_EQ(r.codigo, CodigoError::guardarInforme);
     EXPECT_EQ(r.errno_, ENOENT);
     EXPECT_EQ(r.archivo, falta);
-    r = GuardarTexto("x", carpeta);
+    r = GuardarTexto("x", carpeta.Ruta());
     EXPECT_FALSE(r.ok());
     EXPECT_EQ(r.errno_, EISDIR);
 }

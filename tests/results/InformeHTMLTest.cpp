@@ -49,7 +49,7 @@ std::u32string LoQueEscribeElNavegador(const Texto& archivo) {
 std::u32string U32(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
 }  // namespace
 
-TEST(CodificarHTML, UnaLineaDeGruposHexadecimalesEnMayusculasEntreLasDosPiezas) {
+TEST(CodificarHTML, GivesOneLineOfUpperCaseHexGroupsBetweenTheScriptPieces) {
     const Texto pagina = "<p>Lección ÿ\r\n\"\\'</p>"_w;
     const Texto r = CodificarHTML(pagina);
     EXPECT_EQ(r.size(), InicioScript.size() + 4 * pagina.size() + FinScript.size());
@@ -63,7 +63,7 @@ TEST(CodificarHTML, UnaLineaDeGruposHexadecimalesEnMayusculasEntreLasDosPiezas) 
     EXPECT_EQ(CodificarHTML(""), Texto(InicioScript) + Texto(FinScript));
 }
 
-TEST(CodificarHTML, ElNavegadorRecuperaLaPaginaTalCual) {
+TEST(CodificarHTML, TheBrowserWritesThePageBackUnchanged) {
     struct Caso {
         Texto pagina;
         std::u32string mostrada;
@@ -79,7 +79,7 @@ TEST(CodificarHTML, ElNavegadorRecuperaLaPaginaTalCual) {
     for (const auto& c : casos) EXPECT_EQ(LoQueEscribeElNavegador(CodificarHTML(c.pagina)), c.mostrada) << c.pagina;
 }
 
-TEST(InformeLeccion, PaginaCompletaConElMarcoYUnElementoPorLinea) {
+TEST(InformeLeccion, AWholePageHasTheFrameAndOneListItemPerLine) {
     const Texto sitio(SitioWeb);
     const Texto esperada =
         "<HTML>\r\n<HEAD>\r\n<TITLE>Tecluma: Resultados de la lección</TITLE>\r\n</HEAD>\r\n"
@@ -102,7 +102,7 @@ TEST(InformeLeccion, PaginaCompletaConElMarcoYUnElementoPorLinea) {
               esperada);
 }
 
-TEST(InformeLeccion, LineaDeTrampaSoloConAciertoForzado) {
+TEST(InformeLeccion, TheCheatingLineAppearsOnlyAfterAForcedHit) {
     const std::vector<Texto> lineas = {"PPM: 120"};
     const Texto con = PaginaInformeLeccion(lineas, "f", "u", true);
     const Texto sin = PaginaInformeLeccion(lineas, "f", "u", false);
@@ -111,7 +111,7 @@ TEST(InformeLeccion, LineaDeTrampaSoloConAciertoForzado) {
     EXPECT_TRUE(sin.ends_with("\r\n</ul></BODY></HTML>"));
 }
 
-TEST(InformeLeccion, TextoDelAlumnoEscapadoYMarcadoPropioIntacto) {
+TEST(InformeLeccion, TheLearnersTextIsEscapedAndThePagesOwnMarkupIsNot) {
     const Texto p = PaginaInformeLeccion({"Resultados para: <script>alert(1)</script> & \"x\""}, "1/1/2026",
                                          "Usuario: <b>x", false);
     EXPECT_NE(p.find("</h1><br>Usuario: &lt;b&gt;x&nbsp;&nbsp;1/1/2026\r\n"), std::string::npos);
@@ -122,7 +122,7 @@ TEST(InformeLeccion, TextoDelAlumnoEscapadoYMarcadoPropioIntacto) {
     EXPECT_NE(p.find("<BODY bgcolor=black alink=red link=red vlink=lime>"), std::string::npos);
 }
 
-TEST(InformeExamen, MarcoConSusPiezas) {
+TEST(InformeExamen, TheExamFrameHasItsTitleHeadingDateAndOpenList) {
     const Texto m = MarcoInforme(TTipoInforme::tiExamen, "", "1/1/2026 9:00:00");
     EXPECT_NE(m.find("<TITLE>Tecluma: Resultados del examen</TITLE>"), std::string::npos);
     EXPECT_NE(m.find("Resultados del examen de mecanografía </h1><br>&nbsp;&nbsp;1/1/2026 9:00:00\r\n"_w),

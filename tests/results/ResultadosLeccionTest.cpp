@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "apoyo/ResultadosDePrueba.h"
 #include "practice/ErroresLetra.h"
 #include "practice/Practica.h"
-#include "results/ResultadosDePrueba.h"
 #include "results/ResultadosLeccion.h"
 #include "users/TDatosUsuario.h"
 
 
-TEST(ComentarioNota, LimitesDeLasTresFranjas) {
+TEST(ComentarioNota, TheVerdictChangesAbove60AndAbove70) {
     const std::string_view malo = "Estos resultados no son buenos, deberías mejorarlos."_wv;
     const std::string_view aceptable = "Estos resultados son aceptables pero te aconsejo que los intentes mejorar.";
     const std::string_view bueno = "Estos resultados son buenos, puedes seguir adelante.";
@@ -16,7 +16,7 @@ TEST(ComentarioNota, LimitesDeLasTresFranjas) {
     for (const auto& [nota, comentario] : casos) EXPECT_EQ(ComentarioNota(nota), comentario) << nota;
 }
 
-TEST(LineasResultados, TextoDeUnaPracticaTerminada) {
+TEST(LineasResultados, AFinishedPracticeGivesItsTitleDateFiguresMissesAndVerdict) {
     const std::vector<Texto> esperadas = {
         "Resultados para: Lección 3 del curso Tecluma"_w,
         "Realizado el miércoles, 30 de diciembre de 2026 a las 06:05 PM"_w,
@@ -40,7 +40,7 @@ TEST(LineasResultados, TextoDeUnaPracticaTerminada) {
     EXPECT_EQ(TituloResultados(ResultadosDePrueba("", "")), "Resultados para: Lección 3"_w);
 }
 
-TEST(LineasResultados, SinFallosDiceNingunoBajoLaCabecera) {
+TEST(LineasResultados, WithoutMissesTheListSaysNoneUnderItsHeading) {
     const auto l = LineasResultados(ResultadosDePrueba("", ""), "hoy", 50);
     ASSERT_EQ(l.size(), 14u);
     EXPECT_EQ(l[10], "Nº de errores cometidos por letras:"_w);
@@ -72,7 +72,7 @@ TDatosUsuario Informe(int leccion, int curso) {
 }
 }  // namespace
 
-TEST(LineasInforme, TituloSegunElCurso) {
+TEST(LineasInforme, TheTitleCarriesTheSuffixOfItsCourse) {
     const std::pair<int, std::string_view> casos[] = {{0, "Resultados para: Lección 4"_wv},
                                                       {1, "Resultados para: Lección 4 (Tec. Num)"_wv},
                                                       {2, "Resultados para: Lección 4 (2º Método)"_wv},
@@ -83,7 +83,7 @@ TEST(LineasInforme, TituloSegunElCurso) {
     }
 }
 
-TEST(LineasInforme, FigurasRecalculadasDeLosContadores) {
+TEST(LineasInforme, FiguresAndGradeAreComputedAgainFromTheStoredCounters) {
     // 120 hits in 125 s: 57 strokes a minute (speed score 7); 2 % errors (accuracy 90): grade 56.
     const std::vector<Texto> esperadas = {
         "Resultados para: Lección 4 (Tec. Num) del curso Tecluma"_w,
@@ -106,7 +106,7 @@ TEST(LineasInforme, FigurasRecalculadasDeLosContadores) {
     EXPECT_EQ(NotaInforme(Informe(4, 1)), 56);
 }
 
-TEST(LineasInforme, SinFallosDiceNingunoYConFallosSoloElListado) {
+TEST(LineasInforme, WithoutMissesItSaysNoneAndMissesOutsideTheListingLeaveItEmpty) {
     TDatosUsuario d = Informe(2, 0);
     d.NErrores = 0;
     EXPECT_EQ(LineasInforme(d)[11], "NINGUNO. NO HA COMETIDO ERRORES");
@@ -119,7 +119,7 @@ TEST(LineasInforme, SinFallosDiceNingunoYConFallosSoloElListado) {
     EXPECT_EQ(l.size(), 13u);
 }
 
-TEST(ResultadosVivos, TomaLosRotulosDelPanelYElListadoDeErrores) {
+TEST(ResultadosVivos, TakesThePanelCaptionsTheListOfMissesAndTheForcedHitMark) {
     Practica p;
     p.Panel.Archivo = "Lección 3"_w;
     p.Panel.PPM = "PPM: 120";

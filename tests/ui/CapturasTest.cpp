@@ -7,7 +7,8 @@
 #include <QDir>
 #include <QTimer>
 
-#include "Teclear.h"
+#include "apoyo/ui/Teclear.h"
+#include "apoyo/ui/VentanaPrincipal.h"
 #include "app/ui/Arranque.h"
 #include "app/ui/TForm1.h"
 #include "common/ui/Dialogos.h"
@@ -41,15 +42,10 @@ void GuardarModal(const char* nombre, F abrir) {
 }
 }  // namespace
 
-TEST(Capturas, EveryWindow) {
+TEST(Capturas, SavesAPictureOfEveryWindowInKnownStates) {
     if (Destino().isEmpty()) GTEST_SKIP() << "TECLUMA_CAPTURAS names no folder";
     QDir().mkpath(Destino());
-    DestruirVentanas();
-    CrearVentanas();
-    Ganchos().Limpiar();
-    Form1->DuracionCierre = 0;
-    Form1->show();
-    Ganchos().Limpiar();
+    MostrarVentanaPrincipal(NuevaVentanaPrincipal());
     QApplication::processEvents();
     Guardar(Form1, "principal");
     Teclear(Form1, "asdf jklñ"_w);

@@ -4,18 +4,17 @@
 
 #include <QApplication>
 
+#include "apoyo/ui/Aplicacion.h"
 #include "app/ui/Arranque.h"
 #include "common/ui/Dialogos.h"
-#include "common/ui/TFSplash.h"
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ElegirPlataforma();
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    IniciarRecursos();
+    PrepararAplicacion();
     Ganchos().activo = true;
-    TFSplash::IntervaloBarra = 0;
     const int r = RUN_ALL_TESTS();
     DestruirVentanas();
     TerminarSonido();

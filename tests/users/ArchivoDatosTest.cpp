@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "CarpetaTemporal.h"
+#include "apoyo/CarpetaTemporal.h"
 #include "users/ArchivoDatos.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cerrno>
 
-#include "CarpetaTemporal.h"
+#include "apoyo/CarpetaTemporal.h"
 #include "users/ArchivoDatos.h"
 #include "users/DatosUsuario.h"
 #include "users/TIniFile.h"

@@ -3,8 +3,8 @@
 
 #include <cerrno>
 
-#include "CarpetaTemporal.h"
-#include "VistaSesionFalsa.h"
+#include "apoyo/CarpetaTemporal.h"
+#include "apoyo/VistaSesionFalsa.h"
 #include "practice/Practica.h"
 #include "users/ArchivoDatos.h"
 #include "users/Sesion.h"

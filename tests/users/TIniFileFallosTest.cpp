@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "CarpetaTemporal.h"
+#include "apoyo/CarpetaTemporal.h"
 #include "users/TIniFile.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "CarpetaTemporal.h"
+#include "apoyo/CarpetaTemporal.h"
 #include "users/TIniFile.h"
 
 namespace {

@@ -5,7 +5,8 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "Teclear.h"
+#include "apoyo/ui/Teclear.h"
+#include "apoyo/ui/VentanaPrincipal.h"
 #include "app/ui/Arranque.h"
 #include "app/ui/TForm1.h"
 #include "common/ui/Dialogos.h"
@@ -17,13 +18,9 @@ namespace {
 QString Texto_(const QLabel* l) { return l->text(); }
 }  // namespace
 
-TEST(EscrituraVentanaPrincipal, ATwoLineTextIsTypedThroughWithItsCaptions) {
-    CrearVentanas();
-    Ganchos().Limpiar();
-    TForm1* f = Form1;
-    f->DuracionCierre = 0;
-    f->show();
-    Ganchos().Limpiar();
+TEST(EscrituraVentanaPrincipal, ATwoLineTextTypedThroughUpdatesTheZoneAndFiguresAndEndsInTheResults) {
+    TForm1* f = CrearVentanaPrincipal();
+    MostrarVentanaPrincipal(f);
     f->practica.EmpezarPractica("asdf\r\nñlkj"_w, false, 0, "Explicación"_w, "Prueba"_w);
     PanelLineas* zona = f->panelLineas;
     PanelResultados* panel = f->panelResultados;

@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
-#include "Teclear.h"
+#include "apoyo/ui/Teclear.h"
+#include "apoyo/ui/VentanaPrincipal.h"
 #include "app/ui/Arranque.h"
 #include "app/ui/Globos.h"
 #include "app/ui/TForm1.h"
@@ -22,49 +24,44 @@
 #include "results/ui/TFGenerandoHTML.h"
 #include "results/ui/TFResultados.h"
 #include "ui_PanelResultados.h"
+#include "ui_TFResultados.h"
 #include "ui_TForm1.h"
 #include "users/ui/TFUsuarios.h"
 
 namespace {
-class VentanaPrincipal : public ::testing::Test {
+class TForm1Test : public ::testing::Test {
 protected:
-    void SetUp() override {
-        CrearVentanas();
-        Ganchos().Limpiar();
-        f = Form1;
-        f->DuracionCierre = 0;
-    }
+    void SetUp() override { f = CrearVentanaPrincipal(); }
     void TearDown() override {
         for (QMenu* m : {f->mnuUsuario, f->mnuOpciones, f->mnuJuegos, f->mnuAyuda, f->mnuExamenes})
             if (m->isVisible()) m->hide();
         Ganchos().Limpiar();
     }
     // Shown as at start; on the small test screen that warns once about the resolution.
-    void Mostrar() {
-        f->show();
-        Ganchos().Limpiar();
-    }
+    void Mostrar() { MostrarVentanaPrincipal(f); }
     // A fresh main window, as at a new start of the program.
-    void NuevoArranque() {
-        DestruirVentanas();
-        CrearVentanas();
-        f = Form1;
-        f->DuracionCierre = 0;
-    }
+    void NuevoArranque() { f = NuevaVentanaPrincipal(); }
     TForm1* f = nullptr;
 };
 
-// The items of a menu as "name caption" lines, with [x] checked, [ ] unchecked, (h) hidden
-// and "-" for separators.
-QStringList Arbol(const QMenu* m) {
-    QStringList r;
-    for (const QAction* a : m->actions()) {
-        QString l =
-            a->objectName() + QStringLiteral(" ") + (a->isSeparator() ? QStringLiteral("-") + a->text() : a->text());
-        if (a->isCheckable()) l += a->isChecked() ? QStringLiteral(" [x]") : QStringLiteral(" [ ]");
-        if (!a->isVisible()) l += QStringLiteral(" (h)");
-        r << l;
+// Every item under `m`, the items of its sub-menus after the sub-menu's own.
+QList<QAction*> Items(const QMenu* m) {
+    QList<QAction*> r;
+    for (QAction* a : m->actions()) {
+        r << a;
+        if (const QMenu* sub = a->menu()) r << Items(sub);
     }
+    return r;
+}
+
+// Each separator of a menu as "item above | item below", by the items' names.
+QStringList Separadores(const QMenu* m) {
+    QStringList r;
+    const QList<QAction*> a = m->actions();
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i]->isSeparator())
+            r << (i > 0 ? a[i - 1]->objectName() : QStringLiteral("(top)")) + QStringLiteral(" | ") +
+                     (i + 1 < a.size() ? a[i + 1]->objectName() : QStringLiteral("(end)"));
     return r;
 }
 
@@ -82,65 +79,83 @@ QStringList L(std::initializer_list<const char*> l) {
 }
 }  // namespace
 
-TEST_F(VentanaPrincipal, MenuTreeHasEveryCaptionCheckMarkAndSeparatorInOrder) {
-    EXPECT_EQ(Arbol(f->MainMenu1),
-              L({"mnuUsuario &Sesión", "mnuLecciones &Lecciones", "mnuCargar &Cargar (h)", "mnuExamenes Exámenes",
-                 "mnuJuegos &Juegos", "mnuOpciones &Opciones", "mnuAyuda &Ayuda", "mnuPausa &PAUSA"}));
-    EXPECT_EQ(
-        Arbol(f->mnuUsuario),
-        L({"mnuAbrirUsuario &Iniciar sesión de usuario...", "mnuNuevoUsuario &Registrar nuevo usuario...",
-           "Sep_usuarios - (h)", "mnuVerInformes2 &Ver \"Informes de las lecciones realizadas\" (h)",
-           "mnuDarDeBaja Dar de baja este usuario... (h)", "mnuGuardarUsuario &Guardar avance de este usuario (h)",
-           "mnuGuardarComoUsuario Guardar avance como usuario... (h)", "N3 -", "mnuSalir &Salir"}));
-    EXPECT_EQ(Arbol(f->mnuCargar), L({"mnuCargarLeccion Cargar Lección..."}));
-    const QStringList examenes = Arbol(f->mnuExamenes);
-    ASSERT_GE(examenes.size(), 3);
-    EXPECT_EQ(examenes.mid(0, 3), L({"mnuSuExamen &Abrir archivo txt con su propio examen...",
-                                     "mnuGenerar Generar un examen con las letras...", "N2 -"}));
-    EXPECT_EQ(Arbol(f->mnuJuegos),
-              L({"mnuJuegoAgua &Lluvia de letras...", "mnuJuegoNavegante Juego de la letra na&vegante...",
-                 "mnuJuegoEscurridiza Juego de la letra escurridi&za..."}));
-    const QString transparencia = f->mnuTransparencia->isVisible() ? QString() : QStringLiteral(" (h)");
-    QStringList opciones = L({"mnuDescargarLeccionesExtra Descargar Lecciones E&xtras...",
-                              "mnuSuTema &Abrir archivo txt con su propia Lección...",
-                              "mnuCurso &Cambiar el conjunto de las lecciones del curso",
-                              "N7 -",
-                              "mnuTipoLetra Tipo de &letra...",
-                              "N1 -",
-                              "mnuConSonidoTeclas Con s&onidos de teclas [x]",
-                              "mnuConSonidoErrores Con sonidos de &errores [x]",
-                              "N11 -",
-                              "mnuDiferenciar &Diferenciar Mayúsculas de minúsculas [x]",
-                              "mnuNoLetrasEspeciales No c&hequear la letra \" ñ \" ni las vocales acentuadas [ ]",
-                              "N4 -",
-                              "mnuManos Ver &manos [ ]",
-                              "mnuTeclado Ver &teclado [ ]",
-                              "mnuBannerVisible Banner visible [x] (h)",
-                              "N5 -",
-                              "mnuTecladoColorines Di&ferenciar teclas de cada dedo con colores [x]",
-                              "N6 -",
-                              "mnuVerLineaSiguiente Ver línea &siguiente [ ]",
-                              "mnuNoRomperPalabras No &romper palabras [x]",
-                              "N9 -",
-                              "mnuVerResultados &Ver resultados [x]",
-                              "mnuVerInformes Ver \"&Informes de las lecciones realizadas\" (h)",
-                              "N12 -",
-                              "mnuPermitirRetroceso Permitir &uso de la tecla \"RETROCESO\" en los Exámenes [ ]"});
-    opciones << QStringLiteral("Sep_Transparencia -") + transparencia
-             << QStringLiteral("mnuTransparencia Trans&parencia de las ventanas...") + transparencia;
-    EXPECT_EQ(Arbol(f->mnuOpciones), opciones);
-    EXPECT_EQ(Arbol(f->mnuCurso), L({"mnuTecladoNormal Lecciones del curso para el teclado normal [x]",
-                                     "mnuTecladoNumerico Lecciones del curso para el teclado numérico [ ]",
-                                     "mnuCursoBruto Lecciones del curso para el teclado normal (2º método) [ ]",
-                                     "mnuCursoCompleto2 Lecciones del curso para el teclado normal (3º método) [ ]"}));
-    EXPECT_EQ(Arbol(f->mnuAyuda),
-              L({"mnuConsejos Consejos posturales...",
-                 "mnuConsejosGenerales Consejos generales / Explicaciones de cada lección", "N8 -",
-                 "mnuComprobarActualizaciones Comprobar actualizaci&ones...", "N10 -",
-                 "mnuVisitarWeb Visitar Web oficial  de Tecluma...", "mnuAcerca Acerca de Tecluma..."}));
+TEST_F(TForm1Test, TheMenuTreeIsNamedGroupedByItsSeparatorsAndStartsInItsDesignState) {
+    NuevoArranque();
+    const QList<QAction*> items = Items(f->MainMenu1);
+    ASSERT_GT(items.size(), 70);
+    QSet<QString> nombres;
+    for (const QAction* a : items) {
+        const QString n = a->objectName();
+        EXPECT_FALSE(n.isEmpty()) << "an unnamed item: " << a->text().toStdString();
+        EXPECT_FALSE(nombres.contains(n)) << "two items named " << n.toStdString();
+        nombres.insert(n);
+        if (!a->isSeparator()) {
+            EXPECT_FALSE(a->text().isEmpty()) << n.toStdString();
+        }
+    }
+
+    // The groups of every menu, told apart by what stands on each side of a separator.
+    const std::pair<QMenu*, QStringList> grupos[] = {
+        {f->MainMenu1, {}},
+        {f->mnuUsuario, L({"mnuNuevoUsuario | mnuVerInformes2", "mnuGuardarComoUsuario | mnuSalir"})},
+        {f->mnuLecciones, {}},
+        {f->mnuCargar, {}},
+        {f->mnuExamenes, L({"mnuGenerar | (end)"})},
+        {f->mnuJuegos, {}},
+        {f->mnuOpciones,
+         L({"mnuCurso | mnuTipoLetra", "mnuTipoLetra | mnuConSonidoTeclas", "mnuConSonidoErrores | mnuDiferenciar",
+            "mnuNoLetrasEspeciales | mnuManos", "mnuBannerVisible | mnuTecladoColorines",
+            "mnuTecladoColorines | mnuVerLineaSiguiente", "mnuNoRomperPalabras | mnuVerResultados",
+            "mnuVerInformes | mnuPermitirRetroceso", "mnuPermitirRetroceso | mnuTransparencia"})},
+        {f->mnuCurso, {}},
+        {f->mnuAyuda, L({"mnuConsejosGenerales | mnuComprobarActualizaciones",
+                         "mnuComprobarActualizaciones | mnuVisitarWeb"})},
+    };
+    for (const auto& [menu, separadores] : grupos)
+        EXPECT_EQ(Separadores(menu), separadores) << menu->objectName().toStdString();
+
+    // The four courses: one exclusive group, alone in their sub-menu, the normal keyboard chosen.
+    QActionGroup* cursos = f->mnuTecladoNormal->actionGroup();
+    ASSERT_NE(cursos, nullptr);
+    EXPECT_TRUE(cursos->isExclusive());
+    const QList<QAction*> cuatro = {f->mnuTecladoNormal, f->mnuTecladoNumerico, f->mnuCursoBruto,
+                                    f->mnuCursoCompleto2};
+    EXPECT_EQ(cursos->actions(), cuatro);
+    EXPECT_EQ(f->mnuCurso->actions(), cuatro);
+    for (const QAction* a : items) {
+        SCOPED_TRACE(a->objectName().toStdString());
+        EXPECT_EQ(a->actionGroup() == cursos, cuatro.contains(a));
+        if (cuatro.contains(a)) {
+            EXPECT_TRUE(a->isCheckable());
+            EXPECT_EQ(a->isChecked(), a == f->mnuTecladoNormal);
+        }
+    }
+
+    // A few captions and check marks as the learner sees them.
+    EXPECT_EQ(f->mnuUsuario->title(), QStringLiteral("&Sesión"));
+    EXPECT_EQ(f->mnuUsuario->menuAction(), f->MainMenu1->actions().first());
+    EXPECT_EQ(f->mnuConSonidoTeclas->text(), QStringLiteral("Con s&onidos de teclas"));
+    EXPECT_TRUE(f->mnuConSonidoTeclas->isCheckable());
+    EXPECT_TRUE(f->mnuConSonidoTeclas->isChecked());
+    EXPECT_TRUE(f->mnuManos->isCheckable());
+    EXPECT_FALSE(f->mnuManos->isChecked());
+    EXPECT_FALSE(f->mnuSalir->isCheckable());
+    EXPECT_EQ(f->mnuPausa->text(), QStringLiteral("&PAUSA"));
+    EXPECT_EQ(f->mnuPausa, f->MainMenu1->actions().last());
+    ASSERT_FALSE(f->mnuLecciones->actions().isEmpty());
+    EXPECT_EQ(f->mnuLecciones->actions().first()->text(), QStringLiteral("Lección 1"));
+
+    // Hidden at start: what only a session shows, the load menu, the banner option. The
+    // transparency pair shows only where windows can be translucent, and both alike.
+    QStringList ocultos;
+    for (const QAction* a : items)
+        if (!a->isVisible() && a != f->mnuTransparencia && a != f->Sep_Transparencia) ocultos << a->objectName();
+    EXPECT_EQ(ocultos, L({"Sep_usuarios", "mnuVerInformes2", "mnuDarDeBaja", "mnuGuardarUsuario",
+                          "mnuGuardarComoUsuario", "mnuCargar", "mnuBannerVisible", "mnuVerInformes"}));
+    EXPECT_EQ(f->mnuTransparencia->isVisible(), f->Sep_Transparencia->isVisible());
 }
 
-TEST_F(VentanaPrincipal, TagsAndShortcutsOfTheItems) {
+TEST_F(TForm1Test, ItemsCarryTheirDesignTagsAndNoShortcut) {
     EXPECT_EQ(f->mnuGuardarComoUsuario->property("Tag").toInt(), 1);
     EXPECT_EQ(f->mnuCargarLeccion->property("Tag").toInt(), 1);
     EXPECT_EQ(f->mnuSuExamen->property("Tag").toInt(), 2);
@@ -150,7 +165,7 @@ TEST_F(VentanaPrincipal, TagsAndShortcutsOfTheItems) {
         EXPECT_TRUE(a->shortcut().isEmpty()) << a->objectName().toStdString();
 }
 
-TEST_F(VentanaPrincipal, CourseItemsBehaveAsOneRadioGroup) {
+TEST_F(TForm1Test, CourseItemsBehaveAsOneRadioGroup) {
     QAction* const cursos[] = {f->mnuTecladoNormal, f->mnuTecladoNumerico, f->mnuCursoBruto, f->mnuCursoCompleto2};
     for (QAction* elegido : {f->mnuCursoBruto, f->mnuCursoBruto, f->mnuTecladoNumerico, f->mnuTecladoNormal}) {
         elegido->trigger();
@@ -158,7 +173,7 @@ TEST_F(VentanaPrincipal, CourseItemsBehaveAsOneRadioGroup) {
     }
 }
 
-TEST_F(VentanaPrincipal, LessonOneOfTheFirstCourseRunsAtStartAndTheLessonsMenuHasTwentyItems) {
+TEST_F(TForm1Test, LessonOneOfTheFirstCourseRunsAtStartAndTheLessonsMenuHasTwentyItems) {
     NuevoArranque();
     EXPECT_NE(f->practica.PosTexto, 0);
     EXPECT_EQ(f->practica.NLeccion, 1);
@@ -171,7 +186,7 @@ TEST_F(VentanaPrincipal, LessonOneOfTheFirstCourseRunsAtStartAndTheLessonsMenuHa
     EXPECT_EQ(f->practica.NLeccion, 5);
 }
 
-TEST_F(VentanaPrincipal, CourseItemsSwitchTheCourseAndItsGuideViews) {
+TEST_F(TForm1Test, CourseItemsSwitchTheCourseAndItsGuideViews) {
     NuevoArranque();
     f->mnuTecladoNumerico->trigger();
     EXPECT_EQ(f->practica.NCurso, 1);
@@ -187,7 +202,7 @@ TEST_F(VentanaPrincipal, CourseItemsSwitchTheCourseAndItsGuideViews) {
     f->mnuTecladoNormal->trigger();
 }
 
-TEST_F(VentanaPrincipal, EveryOptionIsBackAtItsDesignStateAtTheNextStart) {
+TEST_F(TForm1Test, EveryOptionIsBackAtItsDesignStateAtTheNextStart) {
     for (QAction* a : {f->mnuConSonidoTeclas, f->mnuConSonidoErrores, f->mnuDiferenciar, f->mnuNoLetrasEspeciales,
                        f->mnuTecladoColorines, f->mnuBannerVisible, f->mnuCursoCompleto2})
         a->trigger();
@@ -206,7 +221,7 @@ TEST_F(VentanaPrincipal, EveryOptionIsBackAtItsDesignStateAtTheNextStart) {
     EXPECT_TRUE(SonidoErrores);
 }
 
-TEST_F(VentanaPrincipal, SoundOptionsSetTheSoundFlagsAndBannerOptionTheBanner) {
+TEST_F(TForm1Test, SoundOptionsSetTheSoundFlagsAndBannerOptionTheBanner) {
     struct Caso {
         QAction* item;
         bool* bandera;
@@ -225,7 +240,7 @@ TEST_F(VentanaPrincipal, SoundOptionsSetTheSoundFlagsAndBannerOptionTheBanner) {
     EXPECT_TRUE(f->ui->banner->isVisible());
 }
 
-TEST_F(VentanaPrincipal, ResultsItemShowsAndHidesTheResultsColumn) {
+TEST_F(TForm1Test, ResultsItemShowsAndHidesTheResultsColumn) {
     Mostrar();
     const int ancho = f->ui->PanelExplica->width();
     f->mnuVerResultados->trigger();
@@ -240,7 +255,7 @@ TEST_F(VentanaPrincipal, ResultsItemShowsAndHidesTheResultsColumn) {
     EXPECT_EQ(f->ui->PanelExplica->width(), ancho);
 }
 
-TEST_F(VentanaPrincipal, MenuWordPopsUpOnlyTheVisibleItemsAtTheLabelsCorner) {
+TEST_F(TForm1Test, MenuWordPopsUpOnlyTheVisibleItemsAtTheLabelsCorner) {
     Mostrar();
     QLabel* sesion = f->ui->LabelMnuUsuarios;
     QTest::mouseClick(sesion, Qt::LeftButton, {}, QPoint(5, 5));
@@ -263,7 +278,7 @@ TEST_F(VentanaPrincipal, MenuWordPopsUpOnlyTheVisibleItemsAtTheLabelsCorner) {
     f->mnuVerLineaSiguiente->trigger();
 }
 
-TEST_F(VentanaPrincipal, EveryMenuWordOpensItsOwnMenu) {
+TEST_F(TForm1Test, EveryMenuWordOpensItsOwnMenu) {
     Mostrar();
     const std::pair<QLabel*, QMenu*> palabras[] = {{f->ui->LabelmnuLecciones, f->mnuLecciones},
                                                    {f->ui->LabelmnuExamenes, f->mnuExamenes},
@@ -276,7 +291,7 @@ TEST_F(VentanaPrincipal, EveryMenuWordOpensItsOwnMenu) {
     }
 }
 
-TEST_F(VentanaPrincipal, EscapeAndPauseDoNothingWithoutAPractice) {
+TEST_F(TForm1Test, EscapeAndPauseDoNothingWithoutAPractice) {
     Mostrar();
     f->practica.ReiniciarPractica();
     QTest::keyClick(f, Qt::Key_Escape);
@@ -286,7 +301,7 @@ TEST_F(VentanaPrincipal, EscapeAndPauseDoNothingWithoutAPractice) {
     EXPECT_FALSE(f->vista->TimerPPM.isActive());
 }
 
-TEST_F(VentanaPrincipal, EveryWayToPauseStopsTheClockShowsTheMessageAndRestartsIt) {
+TEST_F(TForm1Test, EveryWayToPauseStopsTheClockShowsTheMessageAndRestartsIt) {
     NuevoArranque();
     Mostrar();
     ASSERT_NE(f->practica.PosTexto, 0) << "lesson 1 runs from the start";
@@ -309,7 +324,7 @@ TEST_F(VentanaPrincipal, EveryWayToPauseStopsTheClockShowsTheMessageAndRestartsI
     f->vista->TimerPPM.stop();
 }
 
-TEST_F(VentanaPrincipal, KeysOfTheWindowAndOfTheGuidesReachThePractice) {
+TEST_F(TForm1Test, KeysOfTheWindowAndOfTheGuidesReachThePractice) {
     NuevoArranque();
     Mostrar();
     const Practica& p = f->practica;
@@ -329,7 +344,7 @@ TEST_F(VentanaPrincipal, KeysOfTheWindowAndOfTheGuidesReachThePractice) {
     f->vista->TimerPPM.stop();
 }
 
-TEST_F(VentanaPrincipal, OptionCommandsStopThePracticeClockAndTheExceptionsDoNot) {
+TEST_F(TForm1Test, OptionCommandsStopThePracticeClockAndTheExceptionsDoNot) {
     Mostrar();
     QAction* const paran[] = {f->mnuConSonidoTeclas,  f->mnuConSonidoErrores,
                               f->mnuDiferenciar,      f->mnuNoLetrasEspeciales,
@@ -350,7 +365,7 @@ TEST_F(VentanaPrincipal, OptionCommandsStopThePracticeClockAndTheExceptionsDoNot
     f->vista->TimerPPM.stop();
 }
 
-TEST_F(VentanaPrincipal, OptionsTheEngineReadsFollowTheirCheckMarks) {
+TEST_F(TForm1Test, OptionsTheEngineReadsFollowTheirCheckMarks) {
     const std::pair<QAction*, bool OpcionesPractica::*> casos[] = {
         {f->mnuDiferenciar, &OpcionesPractica::Diferenciar},
         {f->mnuNoLetrasEspeciales, &OpcionesPractica::NoLetrasEspeciales},
@@ -366,7 +381,7 @@ TEST_F(VentanaPrincipal, OptionsTheEngineReadsFollowTheirCheckMarks) {
     }
 }
 
-TEST_F(VentanaPrincipal, HoverPutsTheButtonBehindMenuWordsAndBoldsTheWindowMarks) {
+TEST_F(TForm1Test, HoverPutsTheButtonBehindMenuWordsAndBoldsTheWindowMarks) {
     Mostrar();
     QLabel* l = f->ui->LabelmnuOpciones;
     QHoverEvent entra(QEvent::HoverEnter, QPointF(3, 3), QPointF(3, 3), QPointF(-1, -1));
@@ -385,7 +400,7 @@ TEST_F(VentanaPrincipal, HoverPutsTheButtonBehindMenuWordsAndBoldsTheWindowMarks
     EXPECT_FALSE(f->ui->LabelCerrar->font().bold());
 }
 
-TEST_F(VentanaPrincipal, ResizingKeepsTheWindowWithinTheScreenAndAtLeast550High) {
+TEST_F(TForm1Test, ResizingKeepsTheWindowWithinTheScreenAndAtLeast550High) {
     Mostrar();
     f->pantallaFija = QRect(0, 0, 1280, 1024);
     f->resize(700, 300);
@@ -403,7 +418,7 @@ TEST_F(VentanaPrincipal, ResizingKeepsTheWindowWithinTheScreenAndAtLeast550High)
     f->pantallaFija = QRect();
 }
 
-TEST_F(VentanaPrincipal, AfterAResizeTheMenuWordsStayCentredTwentyPixelsApart) {
+TEST_F(TForm1Test, AfterAResizeTheMenuWordsStayCentredTwentyPixelsApart) {
     Mostrar();
     f->pantallaFija = QRect(0, 0, 1280, 1024);
     for (int ancho : {1000, 1200}) {
@@ -425,14 +440,14 @@ TEST_F(VentanaPrincipal, AfterAResizeTheMenuWordsStayCentredTwentyPixelsApart) {
     f->pantallaFija = QRect();
 }
 
-TEST_F(VentanaPrincipal, ClockShowsHoursAndMinutesAndTicksEverySecond) {
+TEST_F(TForm1Test, ClockShowsHoursAndMinutesAndTicksEverySecond) {
     EXPECT_TRUE(f->Timer1->isActive());
     EXPECT_EQ(f->Timer1->interval(), 1000);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$")).match(f->ui->LabelReloj->text()).hasMatch());
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{1,2} [a-z]+$")).match(f->ui->LabelFecha->text()).hasMatch());
 }
 
-TEST_F(VentanaPrincipal, FirstShowingOnASmallScreenWarnsOnceAndLeavesTheGuidesHidden) {
+TEST_F(TForm1Test, FirstShowingOnASmallScreenWarnsOnceAndLeavesTheGuidesHidden) {
     NuevoArranque();
     f->show();
     ASSERT_EQ(Ganchos().mensajes.size(), 1u);
@@ -446,7 +461,7 @@ TEST_F(VentanaPrincipal, FirstShowingOnASmallScreenWarnsOnceAndLeavesTheGuidesHi
     EXPECT_EQ(Ganchos().mensajes.size(), 1u);
 }
 
-TEST_F(VentanaPrincipal, FirstShowingOnAWideScreenCentresTheWindowOverBothGuides) {
+TEST_F(TForm1Test, FirstShowingOnAWideScreenCentresTheWindowOverBothGuides) {
     NuevoArranque();
     f->pantallaFija = QRect(0, 0, 1280, 1024);
     f->show();
@@ -460,7 +475,7 @@ TEST_F(VentanaPrincipal, FirstShowingOnAWideScreenCentresTheWindowOverBothGuides
     f->pantallaFija = QRect();
 }
 
-TEST_F(VentanaPrincipal, GuideItemsShowAndCloseTheirWindows) {
+TEST_F(TForm1Test, GuideItemsShowAndCloseTheirWindows) {
     NuevoArranque();
     Mostrar();
     struct Caso {
@@ -486,7 +501,7 @@ TEST_F(VentanaPrincipal, GuideItemsShowAndCloseTheirWindows) {
     }
 }
 
-TEST_F(VentanaPrincipal, CaptionVersionAndHints) {
+TEST_F(TForm1Test, TheCaptionCarriesTheVersionAndTheMarksTheirHints) {
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Curso de mecanografía Tecluma v6.6.5.1"));
     EXPECT_EQ(f->ui->LabelVer2->text(), QStringLiteral("v6.6.5.1"));
     EXPECT_EQ(f->ui->LabelCerrar->toolTip(), QStringLiteral("Cerrar"));
@@ -498,7 +513,7 @@ TEST_F(VentanaPrincipal, CaptionVersionAndHints) {
     EXPECT_FALSE(f->ui->PanelPropagandistaNuevo->isVisibleTo(f));
 }
 
-TEST_F(VentanaPrincipal, ClosingRunsTheEffectAndEndsTheWindow) {
+TEST_F(TForm1Test, ClosingRunsTheEffectAndEndsTheWindow) {
     for (int efecto = 0; efecto < 4; ++efecto) {
         SCOPED_TRACE(efecto);
         Mostrar();
@@ -511,7 +526,7 @@ TEST_F(VentanaPrincipal, ClosingRunsTheEffectAndEndsTheWindow) {
     }
 }
 
-TEST_F(VentanaPrincipal, PacedClosingEffectMovesTheWindowBeforeItCloses) {
+TEST_F(TForm1Test, PacedClosingEffectMovesTheWindowBeforeItCloses) {
     Mostrar();
     f->EfectoForzado = ecEncoger;
     f->DuracionCierre = 60;
@@ -527,7 +542,7 @@ TEST_F(VentanaPrincipal, PacedClosingEffectMovesTheWindowBeforeItCloses) {
     NuevoArranque();
 }
 
-TEST_F(VentanaPrincipal, FooterLinksLookPressedWhileTheButtonIsDown) {
+TEST_F(TForm1Test, FooterLinksLookPressedWhileTheButtonIsDown) {
     Mostrar();
     const Ui::TForm1& u = *f->ui;
     const auto color = [](const QLabel* l) { return l->palette().color(QPalette::WindowText); };
@@ -549,7 +564,7 @@ TEST_F(VentanaPrincipal, FooterLinksLookPressedWhileTheButtonIsDown) {
     EXPECT_EQ(color(u.LabelCorreo1), gris);
 }
 
-TEST_F(VentanaPrincipal, DuringASessionTheMenusShowItsItems) {
+TEST_F(TForm1Test, DuringASessionTheMenusShowItsItems) {
     Mostrar();
     f->sesion.NombreUsuario = "Ana";
     QTest::mouseClick(f->ui->LabelMnuUsuarios, Qt::LeftButton, {}, QPoint(5, 5));
@@ -566,7 +581,7 @@ TEST_F(VentanaPrincipal, DuringASessionTheMenusShowItsItems) {
     EXPECT_FALSE(f->mnuVerInformes->isVisible());
 }
 
-TEST_F(VentanaPrincipal, CancellingTheUnsavedWorkQuestionKeepsTheWindowOpen) {
+TEST_F(TForm1Test, CancellingTheUnsavedWorkQuestionKeepsTheWindowOpen) {
     Mostrar();
     f->sesion.NombreUsuario = "Ana";
     f->practica.AvanceGuardado = false;
@@ -583,7 +598,7 @@ TEST_F(VentanaPrincipal, CancellingTheUnsavedWorkQuestionKeepsTheWindowOpen) {
     NuevoArranque();
 }
 
-TEST_F(VentanaPrincipal, TransparencyCommandGivesTheClockBackAsItWas) {
+TEST_F(TForm1Test, TransparencyCommandGivesTheClockBackAsItWas) {
     Mostrar();
     for (const bool enMarcha : {true, false}) {
         if (enMarcha)
@@ -602,7 +617,7 @@ TEST_F(VentanaPrincipal, TransparencyCommandGivesTheClockBackAsItWas) {
     f->vista->TimerPPM.stop();
 }
 
-TEST_F(VentanaPrincipal, WindowMarksMinimiseAndClose) {
+TEST_F(TForm1Test, WindowMarksMinimiseAndClose) {
     Mostrar();
     QTest::mouseClick(f->ui->LabelMinimizar, Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_TRUE(f->windowState() & Qt::WindowMinimized);
@@ -613,24 +628,37 @@ TEST_F(VentanaPrincipal, WindowMarksMinimiseAndClose) {
     NuevoArranque();
 }
 
-TEST_F(VentanaPrincipal, TheEndOfAPracticeShowsTheLessonResultsWithItsGrade) {
+TEST_F(TForm1Test, TheEndOfAPracticeShowsTheLessonResultsWithItsGrade) {
     Mostrar();
-    f->practica.EmpezarPractica("ab", false, 0, "Explicación"_w, "Prueba"_w);
+    f->practica.EmpezarPractica("abcd", false, 0, "Explicación"_w, "Prueba"_w);
+    Teclear(f, "a");
+    // 4 hits in 4 seconds: 60 a minute (speed 10) without a miss (accuracy 100), a grade of
+    // 64, which the window must show with the verdict of that grade.
+    f->practica.NSegundos = 4;
     bool mostrada = false;
+    QString titulo, lineas;
     int nota = -1;
     QTimer::singleShot(0, f, [&] {
         mostrada = FResultados->isVisible();
+        titulo = FResultados->windowTitle();
+        lineas = FResultados->ui->Memo1->toPlainText();
         nota = FResultados->Calificacion();
         FResultados->done(2);
     });
-    Teclear(f, "ab");
+    Teclear(f, "bcd");
     EXPECT_TRUE(mostrada);
-    EXPECT_EQ(nota, f->practica.Panel.Calificacion);
+    EXPECT_EQ(titulo, QStringLiteral("Resultados para: Prueba"));
+    const QStringList l = lineas.split(QLatin1Char('\n'));
+    EXPECT_TRUE(l.contains(QStringLiteral("PPM: 60"))) << lineas.toStdString();
+    EXPECT_TRUE(l.contains(QStringLiteral("Nota: 64 (sobre 100)"))) << lineas.toStdString();
+    EXPECT_EQ(l.value(l.size() - 1),
+              QStringLiteral("Estos resultados son aceptables pero te aconsejo que los intentes mejorar."));
+    EXPECT_EQ(nota, 64);
     EXPECT_EQ(f->practica.PosTexto, 0) << "a practice outside the course ends in a reset";
     NuevoArranque();
 }
 
-TEST_F(VentanaPrincipal, StartUpCreatesEverySecondaryWindowOnceOwnedByTheMainWindow) {
+TEST_F(TForm1Test, StartUpCreatesEverySecondaryWindowOnceOwnedByTheMainWindow) {
     QWidget* const ventanas[] = {FResultados, FTeclado, fManos, FUsuarios, FGenerandoHTML, FTransparencia};
     for (QWidget* w : ventanas) {
         ASSERT_NE(w, nullptr);

@@ -29,7 +29,7 @@ private:
 };
 }  // namespace
 
-TEST(Hilo, EjecutaEnSuPropioHiloYSeLiberaAlTerminar) {
+TEST(Hilo, RunsOnItsOwnThreadAndFreesItselfWhenDone) {
     Registro r;
     (new HiloDePrueba(r))->Iniciar();
     EXPECT_TRUE(QTest::qWaitFor([&] { return r.liberado.load(std::memory_order_acquire); }, 5000));

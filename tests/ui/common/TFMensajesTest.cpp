@@ -4,8 +4,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
-#include "Teclear.h"
+#include "apoyo/ui/Teclear.h"
+#include "common/ui/Dialogos.h"
 #include "common/ui/TFMensajes.h"
 #include "ui_TFMensajes.h"
 
@@ -13,6 +16,12 @@ namespace {
 void Tecla(QWidget* w, int tecla, const QString& texto = {}) {
     QKeyEvent e(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
     QApplication::sendEvent(w->focusWidget() ? w->focusWidget() : w, &e);
+}
+
+TFMensajes* PreguntaAbierta() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* q = dynamic_cast<TFMensajes*>(w); q && q->isVisible()) return q;
+    return nullptr;
 }
 }  // namespace
 
@@ -110,6 +119,39 @@ TEST(TFMensajes, AQuestionAnswersYesOnEnterAndCancelsOnEscape) {
 }
 
 TEST(TFMensajes, AQuestionClosedWithoutItsButtonsAnswersCancel) {
+    // The real question window, through Confirmar: the hooks would answer for it.
+    struct SinGanchos {
+        bool antes = Ganchos().activo;
+        SinGanchos() { Ganchos().activo = false; }
+        ~SinGanchos() { Ganchos().activo = antes; }
+    } sinGanchos;
+    struct Manera {
+        const char* como;
+        std::function<void(TFMensajes&)> cerrar;
+        int respuesta;
+    };
+    // The buttons' own answers first: a question that always said 0 would pass without them.
+    const Manera maneras[] = {
+        {"the Yes button", [](TFMensajes& q) { q.ui->btnYes->click(); }, 1},
+        {"the No button", [](TFMensajes& q) { q.ui->btnNo->click(); }, 2},
+        {"the Cancel button", [](TFMensajes& q) { q.ui->btnCancel->click(); }, 0},
+        {"the close box", [](TFMensajes& q) { q.close(); }, 0},
+        {"a rejection from outside", [](TFMensajes& q) { q.reject(); }, 0},
+        {"hiding it", [](TFMensajes& q) { q.hide(); }, 0},
+    };
+    for (const Manera& m : maneras) {
+        bool preguntaba = false;
+        QTimer::singleShot(0, [&] {
+            TFMensajes* q = PreguntaAbierta();
+            ASSERT_NE(q, nullptr) << m.como;
+            preguntaba = q->ui->btnYes->isVisible() && q->ui->btnNo->isVisible();
+            m.cerrar(*q);
+        });
+        EXPECT_EQ(Confirmar("¿Guardar?"_w), m.respuesta) << m.como;
+        EXPECT_TRUE(preguntaba) << m.como;
+        EXPECT_EQ(PreguntaAbierta(), nullptr) << m.como;
+    }
+    // Shown without Confirmar, the window keeps the same answer.
     TFMensajes q;
     q.PrepararPregunta("¿Guardar?"_w);
     q.show();

@@ -4,10 +4,10 @@
 #include <QCoreApplication>
 #include <QMenu>
 
+#include "apoyo/VistaFalsa.h"
 #include "content/Lecciones.h"
 #include "content/ui/MenuLecciones.h"
 #include "platform/ui/TextoQt.h"
-#include "practice/VistaFalsa.h"
 
 namespace {
 

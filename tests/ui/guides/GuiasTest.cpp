@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <set>
 
-#include "Teclear.h"
+#include "apoyo/ui/Teclear.h"
 #include "guides/ui/TFTeclado.h"
 #include "guides/ui/TFTransparencia.h"
 #include "guides/ui/TfManos.h"

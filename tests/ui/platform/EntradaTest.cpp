@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "Teclear.h"
+#include "apoyo/ui/Teclear.h"
 #include "platform/ui/EntradaTeclas.h"
 #include "platform/ui/TextoQt.h"
 

@@ -8,9 +8,9 @@
 #include <QTest>
 #include <QtMath>
 
-#include "Teclear.h"
+#include "apoyo/ui/Teclear.h"
+#include "apoyo/ui/VentanaDePractica.h"
 #include "common/ui/Dialogos.h"
-#include "platform/ui/EntradaTeclas.h"
 #include "platform/ui/TextoQt.h"
 #include "practice/ui/PanelLineas.h"
 #include "practice/ui/PanelResultados.h"
@@ -18,54 +18,10 @@
 #include "practice/ui/VistaPracticaQt.h"
 
 namespace {
-class Anfitrion : public QWidget {
-public:
-    Practica practica;
-    PanelLineas* zona;
-    PanelResultados* resultados;
-    std::unique_ptr<VistaPracticaQt> vista;
-    std::vector<bool> resultadosMostrados;
-    // What the results window would read while it is open.
-    QString errorAlTerminar, ppmAlTerminar, nErroresAlTerminar;
-    Texto escritoAlTerminar;
-    int cambioAltura = 0;
-
-    Anfitrion() {
-        resize(813, 420);
-        zona = new PanelLineas(practica, this);
-        resultados = new PanelResultados(this);
-        vista = std::make_unique<VistaPracticaQt>(practica, *zona, *resultados);
-        zona->alCambiarAltura = [this](int d) { cambioAltura += d; };
-        vista->alMostrarResultados = [this](bool examen) {
-            resultadosMostrados.push_back(examen);
-            errorAlTerminar = zona->LabelError->text();
-            ppmAlTerminar = resultados->ui->LabelPPM->text();
-            nErroresAlTerminar = resultados->ui->LabelNErrores->text();
-            escritoAlTerminar = practica.TextoEscrito;
-        };
-        PrepararEntradaTexto(this);
-        Colocar();
-        zona->AplicarFuente(zona->LabelACopiar->font());
-    }
-    void Colocar() {
-        zona->setGeometry(0, 0, width(), zona->height());
-        resultados->setGeometry(0, zona->height(), PanelResultados::Ancho, height() - zona->height());
-    }
-
-protected:
-    bool event(QEvent* e) override {
-        if (vista && vista->EventoTeclado(e)) return true;
-        return QWidget::event(e);
-    }
-    bool focusNextPrevChild(bool) override { return false; }
-    QVariant inputMethodQuery(Qt::InputMethodQuery q) const override { return ConsultaEntrada(this, q); }
-    void resizeEvent(QResizeEvent*) override { Colocar(); }
-};
-
 QString Q(std::string_view t) { return aQString(t); }
 
-TEST(PanelesPractica, ALessonTypedToTheEndWithAMissAndADeadKey) {
-    Anfitrion w;
+TEST(PanelesPractica, ALessonTypedToTheEndWithAMissAndADeadKeyKeepsZoneAndFiguresRight) {
+    VentanaDePractica w;
     w.show();
     w.practica.EmpezarPractica("más sol\r\nfin"_w, false, 0, {}, "Prueba"_w);
     EXPECT_EQ(w.zona->LabelACopiar->text(), Q("más sol"_w));
@@ -101,7 +57,7 @@ TEST(PanelesPractica, ALessonTypedToTheEndWithAMissAndADeadKey) {
 }
 
 TEST(PanelesPractica, AnExamBackspaceTakesBackAMiss) {
-    Anfitrion w;
+    VentanaDePractica w;
     w.show();
     w.practica.Opciones.PermitirRetroceso = true;
     w.practica.EmpezarPractica("ab<", true, 0, {}, "Examen"_w);
@@ -111,7 +67,7 @@ TEST(PanelesPractica, AnExamBackspaceTakesBackAMiss) {
 }
 
 TEST(PanelesPractica, TabCountsOnceFromItsReleaseAndUnknownCharactersMiss) {
-    Anfitrion w;
+    VentanaDePractica w;
     w.show();
     w.practica.EmpezarPractica("a?", false, 0, {}, {});
     Teclear(&w, "\t");
@@ -124,7 +80,7 @@ TEST(PanelesPractica, TabCountsOnceFromItsReleaseAndUnknownCharactersMiss) {
 }
 
 TEST(PanelesPractica, EscapeAsksTheMainWindowToPause) {
-    Anfitrion w;
+    VentanaDePractica w;
     int pausas = 0;
     w.vista->alPausa = [&] { ++pausas; };
     Teclear(&w, "\x1b");
@@ -136,20 +92,29 @@ TEST(PanelesPractica, EscapeAsksTheMainWindowToPause) {
 }
 
 TEST(PanelesPractica, AKeystrokeKeepsTheRunningSecond) {
-    Anfitrion w;
-    w.practica.EmpezarPractica("abc", false, 0, {}, {});
+    VentanaDePractica w;
+    w.practica.EmpezarPractica("abcd", false, 0, {}, {});
     Teclear(&w, "a");
-    QTest::qWait(400);
+    QTimer& reloj = w.vista->TimerPPM;
+    ASSERT_TRUE(reloj.isActive());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.practica.NSegundos == 1; }, 3000));
+    // Well into the next second, a keystroke: the tick due at its end must stay where it was
+    // (a restart would put it a whole interval away) and the count must go on from there.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reloj.remainingTime() <= reloj.interval() * 6 / 10; }, 3000));
+    const int segundos = w.practica.NSegundos;
+    const int quedaba = reloj.remainingTime();
     Teclear(&w, "b");
-    ASSERT_TRUE(w.vista->TimerPPM.isActive());
-    // A restart would give about 1000 ms again. (A machine stalled past the tick proves nothing.)
-    if (w.practica.NSegundos == 0) {
-        EXPECT_LT(w.vista->TimerPPM.remainingTime(), 800);
-    }
+    EXPECT_TRUE(reloj.isActive());
+    EXPECT_LE(reloj.remainingTime(), quedaba) << "the keystroke restarted the clock";
+    EXPECT_EQ(w.practica.NSegundos, segundos) << "a keystroke is no tick";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.practica.NSegundos != segundos; }, 3000));
+    EXPECT_EQ(w.practica.NSegundos, segundos + 1);
+    EXPECT_EQ(w.resultados->ui->LabelTiempo->text(), Q(TextoTiempo(segundos + 1)));
+    w.vista->PararReloj();
 }
 
 TEST(PanelesPractica, TheNextLineOptionGrowsTheZoneByOneLine) {
-    Anfitrion w;
+    VentanaDePractica w;
     w.show();
     w.practica.EmpezarPractica("uno\ndos", false, 0, {}, {});
     const int alto = w.zona->height();
@@ -165,7 +130,7 @@ TEST(PanelesPractica, TheNextLineOptionGrowsTheZoneByOneLine) {
 }
 
 TEST(PanelesPractica, ABiggerFontFromTheDialogReLaysTheLine) {
-    Anfitrion w;
+    VentanaDePractica w;
     w.show();
     w.practica.EmpezarPractica("esta es una linea bastante larga para el ancho de la zona", false, 0, {}, {});
     Teclear(&w, "esta");
@@ -186,7 +151,7 @@ TEST(PanelesPractica, ABiggerFontFromTheDialogReLaysTheLine) {
 }
 
 TEST(PanelesPractica, HitsArePaintedNavyAndExamMissesRed) {
-    Anfitrion w;
+    VentanaDePractica w;
     w.show();
     w.practica.EmpezarPractica("hola", true, 0, {}, "Examen"_w);
     Teclear(&w, "hi");

@@ -10,11 +10,11 @@
 #include <QTimer>
 #include <mutex>
 
+#include "apoyo/ResultadosDePrueba.h"
 #include "common/ui/Dialogos.h"
 #include "common/Version.h"
 #include "platform/ui/TextoQt.h"
 #include "results/InformeHTML.h"
-#include "results/ResultadosDePrueba.h"
 #include "results/ui/TFGenerandoHTML.h"
 #include "results/ui/TFResultados.h"
 #include "results/ui/TMostrarResultados.h"
@@ -76,7 +76,7 @@ TResultadosVivos ConNota(int nota) {
     return r;
 }
 
-class VentanaResultados : public ::testing::Test {
+class TFResultadosTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Ganchos().Limpiar();
@@ -102,7 +102,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(VentanaResultados, ResultadosDeLaPracticaConFechaYComentario) {
+TEST_F(TFResultadosTest, ThePracticeResultsShowTheDateAndTheComment) {
     v.PrepararResultados(ConNota(78), {2026, 12, 30, 18, 5, 9});
     EXPECT_EQ(v.windowTitle(), QStringLiteral("Resultados para: Lección 3"));
     EXPECT_EQ(v.ui->LabelFecha->text(), QStringLiteral("30/12/2026 18:05:09"));
@@ -116,7 +116,7 @@ TEST_F(VentanaResultados, ResultadosDeLaPracticaConFechaYComentario) {
     EXPECT_EQ(l[14], QStringLiteral("Estos resultados son buenos, puedes seguir adelante."));
 }
 
-TEST_F(VentanaResultados, ElComentarioSigueLaNotaDeLosResultados) {
+TEST_F(TFResultadosTest, TheCommentFollowsTheGradeOfTheResults) {
     const std::pair<int, const char*> casos[] = {
         {60, "no son buenos"}, {61, "aceptables"}, {70, "aceptables"}, {71, "son buenos, puedes"}};
     for (const auto& [nota, trozo] : casos) {
@@ -126,7 +126,7 @@ TEST_F(VentanaResultados, ElComentarioSigueLaNotaDeLosResultados) {
     }
 }
 
-TEST_F(VentanaResultados, InformeGuardadoDeLaLeccion4DelTecladoNumerico) {
+TEST_F(TFResultadosTest, AStoredReportShowsItsLessonCourseTimeAndDate) {
     TDatosUsuario d;
     d.Nombre = "Ana";
     d.NLeccion = 4;
@@ -145,7 +145,7 @@ TEST_F(VentanaResultados, InformeGuardadoDeLaLeccion4DelTecladoNumerico) {
     EXPECT_EQ(v.ui->LabelFecha->text(), QStringLiteral("09/02/2026 9:03:40"));
 }
 
-TEST_F(VentanaResultados, GuardarEscribeElHtmAbreloYAvisa) {
+TEST_F(TFResultadosTest, SavingWritesAnHtmFileOpensItAndSaysSo) {
     const std::pair<const char*, const char*> nombres[] = {{"informe", "informe.htm"}, {"informe.txt", "informe.htm"}};
     for (const auto& [tecleado, escrito] : nombres) {
         SetUp();
@@ -169,7 +169,7 @@ TEST_F(VentanaResultados, GuardarEscribeElHtmAbreloYAvisa) {
     EXPECT_TRUE(pagina.ends_with("\r\n</ul></BODY></HTML>"));
 }
 
-TEST_F(VentanaResultados, LaLineaDeTrampaSoloConAciertoForzado) {
+TEST_F(TFResultadosTest, TheSavedPageHasTheCheatingLineOnlyAfterAForcedHit) {
     TResultadosVivos r = ResultadosDePrueba("Usuario: <b>Ana");
     r.AciertoForzado = true;
     v.PrepararResultados(r, {2026, 1, 1, 0, 0, 0});
@@ -181,7 +181,7 @@ TEST_F(VentanaResultados, LaLineaDeTrampaSoloConAciertoForzado) {
     EXPECT_EQ(PaginaDelArchivo(carpeta.filePath(QStringLiteral("limpio.htm"))).find("TRAMPA"), std::string::npos);
 }
 
-TEST_F(VentanaResultados, SobrescribeUnInformeDeSoloLecturaYLoDejaAsi) {
+TEST_F(TFResultadosTest, AReadOnlyReportIsOverwrittenAndStaysReadOnly) {
     v.PrepararResultados(ResultadosDePrueba("Usuario: <b>Ana"), {2026, 1, 1, 0, 0, 0});
     const QString ruta = carpeta.filePath(QStringLiteral("informe.htm"));
     {
@@ -195,14 +195,14 @@ TEST_F(VentanaResultados, SobrescribeUnInformeDeSoloLecturaYLoDejaAsi) {
     EXPECT_FALSE(QFileInfo(ruta).permission(QFile::WriteOwner));
 }
 
-TEST_F(VentanaResultados, CancelarNoEscribeNada) {
+TEST_F(TFResultadosTest, CancellingTheSaveDialogWritesNothing) {
     v.PrepararResultados(ResultadosDePrueba("Usuario: <b>Ana"), {2026, 1, 1, 0, 0, 0});
     EXPECT_EQ(Guardar(QString()), 0);
     EXPECT_TRUE(QDir(carpeta.path()).isEmpty());
     EXPECT_TRUE(Ganchos().mensajes.empty());
 }
 
-TEST_F(VentanaResultados, UnFalloAlEscribirSeAnunciaYNoAbreNada) {
+TEST_F(TFResultadosTest, AFailedWriteIsReportedAndOpensNothing) {
     v.PrepararResultados(ResultadosDePrueba("Usuario: <b>Ana"), {2026, 1, 1, 0, 0, 0});
     const QString ruta = carpeta.filePath(QStringLiteral("no-existe/informe"));
     EXPECT_EQ(Guardar(ruta), 0);  // the window stays open
@@ -214,7 +214,7 @@ TEST_F(VentanaResultados, UnFalloAlEscribirSeAnunciaYNoAbreNada) {
     EXPECT_EQ(Cuantos(&Escritorio::archivos), 0);
 }
 
-TEST_F(VentanaResultados, LosEnlacesAbrenElSitioWeb) {
+TEST_F(TFResultadosTest, TheLinksOpenTheWebSite) {
     EXPECT_EQ(v.ui->LabelWeb1->text(), aQString(SitioWeb));
     EXPECT_EQ(v.ui->LabelWeb3->text(), aQString(SitioWeb));
     EXPECT_EQ(v.ui->LabelWeb1->pos(), v.ui->LabelWeb2->pos() + QPoint(2, 1));
@@ -228,7 +228,7 @@ TEST_F(VentanaResultados, LosEnlacesAbrenElSitioWeb) {
     EXPECT_EQ(Abiertos().direcciones.value(0), aQString(SitioWeb));
 }
 
-TEST_F(VentanaResultados, MostrarEsModalYVuelveAlCerrar) {
+TEST_F(TFResultadosTest, ShowingIsModalAndReturnsWhenClosed) {
     QTimer::singleShot(0, &v, [this] {
         EXPECT_TRUE(v.isVisible());
         EXPECT_TRUE(v.isModal());
@@ -240,7 +240,7 @@ TEST_F(VentanaResultados, MostrarEsModalYVuelveAlCerrar) {
 }
 
 // Pictures of the windows and a saved report, for a person or a browser to look at.
-TEST_F(VentanaResultados, CapturasParaRevisar) {
+TEST_F(TFResultadosTest, SavesPicturesAndAReportForReview) {
     const QString destino = qEnvironmentVariable("TECLUMA_CAPTURAS");
     if (destino.isEmpty()) GTEST_SKIP() << "TECLUMA_CAPTURAS names no folder";
     TResultadosVivos r = ResultadosDePrueba("Usuario: <b>Ana</b>");
@@ -270,7 +270,7 @@ TEST_F(VentanaResultados, CapturasParaRevisar) {
     EXPECT_TRUE(QFile::exists(destino + QStringLiteral("/informe.htm")));
 }
 
-TEST(TFGenerandoHTML, VentanaDeEsperaSinMarcoEncima) {
+TEST(TFGenerandoHTML, IsAFramelessWaitWindowOnTopWithAPictureOnlyWhileShown) {
     TFGenerandoHTML g;
     EXPECT_EQ(g.size(), QSize(496, 96));
     EXPECT_TRUE(g.windowFlags() & Qt::FramelessWindowHint);

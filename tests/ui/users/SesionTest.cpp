@@ -15,7 +15,7 @@
 #include "practice/Practica.h"
 #include "ui_TFUsuarios.h"
 #include "users/ArchivoDatos.h"
-#include "users/CarpetaTemporal.h"
+#include "apoyo/CarpetaTemporal.h"
 #include "users/Sesion.h"
 #include "users/TIniFile.h"
 #include "users/ui/TFUsuarios.h"

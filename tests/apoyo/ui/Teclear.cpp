@@ -1,4 +1,4 @@
-#include "Teclear.h"
+#include "apoyo/ui/Teclear.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
