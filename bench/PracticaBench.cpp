@@ -14,6 +14,7 @@
 
 #include "app/ui/Arranque.h"
 #include "common/Sonido.h"
+#include "platform/ui/SuperficieTecleo.h"
 #include "practice/ui/PanelLineas.h"
 #include "practice/ui/PanelResultados.h"
 #include "practice/Practica.h"
@@ -65,11 +66,11 @@ struct Ventana : QWidget {
     PanelResultados* resultados = new PanelResultados(this);
     VistaPracticaQt vista{practica, *zona, *resultados};
     Ventana() {
+        new SuperficieTecleo(*this, &vista);
         resize(813, 480);
         zona->setGeometry(0, 0, 813, zona->height());
         resultados->setGeometry(0, zona->height(), PanelResultados::Ancho, 480 - zona->height());
     }
-    bool event(QEvent* e) override { return vista.EventoTeclado(e) || QWidget::event(e); }
 };
 
 // Counts the paint events and the pixels they cover, to show what a keystroke repaints.

@@ -10,7 +10,7 @@
 
 #include "Teclear.h"
 #include "common/ui/Dialogos.h"
-#include "platform/ui/EntradaTeclas.h"
+#include "platform/ui/SuperficieTecleo.h"
 #include "platform/ui/TextoQt.h"
 #include "practice/ui/PanelLineas.h"
 #include "practice/ui/PanelResultados.h"
@@ -43,7 +43,7 @@ public:
             nErroresAlTerminar = resultados->ui->LabelNErrores->text();
             escritoAlTerminar = practica.TextoEscrito;
         };
-        PrepararEntradaTexto(this);
+        new SuperficieTecleo(*this, vista.get());
         Colocar();
         zona->AplicarFuente(zona->LabelACopiar->font());
     }
@@ -53,12 +53,6 @@ public:
     }
 
 protected:
-    bool event(QEvent* e) override {
-        if (vista && vista->EventoTeclado(e)) return true;
-        return QWidget::event(e);
-    }
-    bool focusNextPrevChild(bool) override { return false; }
-    QVariant inputMethodQuery(Qt::InputMethodQuery q) const override { return ConsultaEntrada(this, q); }
     void resizeEvent(QResizeEvent*) override { Colocar(); }
 };
 
