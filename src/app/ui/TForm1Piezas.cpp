@@ -8,7 +8,6 @@
 
 #include "app/ui/Globos.h"
 #include "app/ui/TForm1.h"
-#include "common/Version.h"
 #include "content/Lecciones.h"
 #include "content/ui/MenuLecciones.h"
 #include "guides/ui/TFTeclado.h"
@@ -232,4 +231,4 @@ QWidget* TForm1::HuecoLineas() const { return ui->HuecoLineas; }
 
 QWidget* TForm1::HuecoResultados() const { return ui->HuecoResultados; }
 
-void TForm1::LabelWeb1Click() { AbrirDireccion(aQString(SitioWeb)); }
+void TForm1::LabelWeb1Click() { ElEscritorio().AbrirWeb(); }
