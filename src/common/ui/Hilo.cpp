@@ -27,7 +27,8 @@ THilo::~THilo() {
         std::lock_guard g(LosVivos().m);
         LosVivos().hilos.erase(this);
     }
-    // Destroying a running thread aborts the program: a job freed early is stopped first.
+    // Destroying a running thread aborts the program. Jobs free themselves once ended and the
+    // exit path leaves running ones alone, so this only guards against a job deleted by hand.
     if (isRunning()) {
         Cancelar();
         wait();

@@ -21,7 +21,8 @@ public:
 protected:
     // On the job's thread. A long job polls Cancelado() and returns early when it is set.
     virtual void Execute() = 0;
-    // On the window thread, after Execute: where a job hands its result to a window.
+    // On the window thread, after Execute: where a job hands its result to a window (held by
+    // a QPointer, as the window may have gone meanwhile).
     virtual void Terminado() {}
 
 private:
