@@ -18,8 +18,5 @@ int main(int argc, char* argv[]) {
     InstalarVolcadoEstado();
     // Once the first frames are drawn, start-up's scratch memory is given back.
     QTimer::singleShot(1000, [] { DevolverMemoriaLibre(); });
-    const int r = app.exec();
-    DestruirVentanas();
-    TerminarSonido();
-    return r;
+    return TerminarPrograma(app.exec());
 }

@@ -54,3 +54,7 @@ std::string DeUtf8(std::string_view utf8);
 std::string AUtf8(std::string_view texto);
 
 }  // namespace cp1252
+
+// A typed character that Windows-1252 cannot hold: it reaches the rules as this code, above
+// every byte, so that it never equals a character of a text.
+inline constexpr int TeclaSinCodigo = 256;

@@ -33,9 +33,6 @@ struct ZonaEscritura {
     int IzquierdaFlecha = 1;  // ImgFlecha's left, counted from PBEscrito's left
 };
 
-// A typed character that Windows-1252 cannot hold: always a miss, shown as "?".
-inline constexpr int TeclaSinCodigo = 256;
-
 struct Practica {
     std::vector<Texto> LineasTexto;
     int NLinea = 0;      // 1-based; 0 before the first line
@@ -72,7 +69,7 @@ struct Practica {
 
     void ReiniciarPractica();
     void SiguienteLinea();
-    // One typed character (a Windows-1252 byte, or TeclaSinCodigo).
+    // One typed character (a Windows-1252 byte, or TeclaSinCodigo: always a miss, shown as "?").
     void FormKeyPress(int key);
     // A released key: the Tab key (9) reaches the engine only this way.
     void FormKeyUp(int teclaVirtual);

@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QFile>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "Recursos.inc"
 #include "app/ui/TForm1.h"
+#include "common/ui/Hilo.h"
 #include "common/ui/TFSplash.h"
 #include "content/Cursos.h"
 #include "guides/ui/TFTeclado.h"
@@ -84,4 +87,17 @@ void DestruirVentanas() {
     borrar(FTeclado);
     borrar(FResultados);
     borrar(Form1);
+}
+
+int TerminarPrograma(int codigo) {
+    // Opening a page or a file takes the desktop well under this; a download polls the cancel.
+    const bool libres = TerminarHilos(std::chrono::milliseconds(2000));
+    DestruirVentanas();
+    TerminarSonido();
+    if (!libres) {
+        // The static destructors would pull the ground from under the job still running.
+        std::fflush(nullptr);
+        std::_Exit(codigo);
+    }
+    return codigo;
 }

@@ -11,3 +11,7 @@ void TerminarSonido();
 // Creates every window once, in the program's order.
 void CrearVentanas();
 void DestruirVentanas();
+// The end of a run, after the event loop: background jobs are cancelled and given a moment
+// to end, then the windows and the sound go. Returns `codigo`; when a job would not stop, the
+// process ends here with it, leaving that job's thread alone.
+int TerminarPrograma(int codigo);

@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QPainter>
@@ -17,7 +16,6 @@
 #include "common/ui/Dialogos.h"
 #include "common/Sonido.h"
 #include "common/Version.h"
-#include "platform/ui/EntradaTeclas.h"
 #include "platform/ui/TextoQt.h"
 #include "platform/ui/Ventanas.h"
 #include "practice/ui/VistaPracticaQt.h"
@@ -55,7 +53,6 @@ void TForm1::FormCreate() {
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(11);
     setFont(f);
-    PrepararEntradaTexto(this);
 
     CrearMenus();
     ConectarMenus();
@@ -189,21 +186,6 @@ void TForm1::TerminarCierre() {
     cerrada_ = true;
     if (AlTerminar) QTimer::singleShot(0, this, [this] { AlTerminar(); });
 }
-
-bool TForm1::event(QEvent* e) {
-    if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        // Escape pauses even where the system gives it no text.
-        if (k->key() == Qt::Key_Escape && k->text().isEmpty()) {
-            FormKeyPress(27);
-            return true;
-        }
-    }
-    if (vista && vista->EventoTeclado(e)) return true;
-    return QWidget::event(e);
-}
-
-QVariant TForm1::inputMethodQuery(Qt::InputMethodQuery consulta) const { return ConsultaEntrada(this, consulta); }
 
 void TForm1::paintEvent(QPaintEvent*) {
     // The thin frame that stands in for the system's border.

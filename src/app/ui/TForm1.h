@@ -117,10 +117,6 @@ public:
     void LabelSuscribirseClick();
     void LabelIniciarSesionClick();
 
-    // One typed character (key press or input-method commit) and a released key.
-    void FormKeyPress(unsigned char key);
-    void FormKeyUp(int key);
-
     // The practice clock: stopped by the menu commands, started again by the pause.
     bool PracticaEnCurso() const;
     void PararRelojPractica();
@@ -142,14 +138,11 @@ public:
     void ArrastrarDesde(QWidget* superficie);
 
 protected:
-    bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
-    bool focusNextPrevChild(bool) override { return false; }
-    QVariant inputMethodQuery(Qt::InputMethodQuery consulta) const override;
 
 private:
     void FormCreate();

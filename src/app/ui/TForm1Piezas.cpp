@@ -8,7 +8,6 @@
 
 #include "app/ui/Globos.h"
 #include "app/ui/TForm1.h"
-#include "common/Version.h"
 #include "content/Lecciones.h"
 #include "content/ui/MenuLecciones.h"
 #include "guides/ui/TFTeclado.h"
@@ -16,6 +15,7 @@
 #include "guides/ui/TfManos.h"
 #include "platform/ui/BloqNum.h"
 #include "platform/ui/Escritorio.h"
+#include "platform/ui/SuperficieTecleo.h"
 #include "platform/ui/TextoQt.h"
 #include "practice/ui/PanelLineas.h"
 #include "practice/ui/PanelResultados.h"
@@ -31,6 +31,8 @@ void TForm1::IniciarPiezas() {
     panelResultados = new PanelResultados(u.HuecoResultados);
     u.HuecoResultados->layout()->addWidget(panelResultados);
     vista = std::make_unique<VistaPracticaQt>(practica, *panelLineas, *panelResultados);
+    // The window takes every key itself and hands it to the practice.
+    new SuperficieTecleo(*this, vista.get());
 
     panelLineas->alCambiarAltura = [this](int d) { resize(width(), height() + d); };
     vista->alPausa = [this] { mnuPausaClick(); };
@@ -102,8 +104,7 @@ void TForm1::mnuCursoClick(QAction* item) {
 void TForm1::ConectarVentanas() {
     for (TVentanaGuia* g : {static_cast<TVentanaGuia*>(FTeclado), static_cast<TVentanaGuia*>(fManos)}) {
         if (!g) continue;
-        g->AlPulsarTecla = [this](unsigned char c) { FormKeyPress(c); };
-        g->AlSoltarTecla = [this](int k) { FormKeyUp(k); };
+        g->PonerReceptorTeclas(vista.get());
         g->CaracterSiguiente = [this] { return CaracterSiguiente(); };
         g->LeerColores = [this] { return mnuTecladoColorines->isChecked(); };
     }
@@ -131,12 +132,6 @@ bool TForm1::RelojPracticaEnMarcha() const { return vista->TimerPPM.isActive(); 
 
 unsigned char TForm1::CaracterSiguiente() const {
     return practica.PosTexto != 0 ? Car(practica.TextoACopiar, practica.PosTexto) : 0;
-}
-
-void TForm1::FormKeyPress(unsigned char key) { practica.FormKeyPress(key); }
-
-void TForm1::FormKeyUp(int key) {
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) practica.FormKeyUp(9);
 }
 
 bool TForm1::FormCloseQuery() { return comandosSesion.ComprobarAvanceGuardado(); }
@@ -230,4 +225,4 @@ QWidget* TForm1::HuecoLineas() const { return ui->HuecoLineas; }
 
 QWidget* TForm1::HuecoResultados() const { return ui->HuecoResultados; }
 
-void TForm1::LabelWeb1Click() { AbrirDireccion(aQString(SitioWeb)); }
+void TForm1::LabelWeb1Click() { ElEscritorio().AbrirWeb(); }

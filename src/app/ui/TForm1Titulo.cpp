@@ -147,7 +147,7 @@ void TForm1::PrepararTitulo() {
                                                       u.ImageLogoFondo, u.ImageLogo, u.banner, u.LabelDirCabecera,
                                                       u.LabelCabeceraExplica, u.LabelPieExplica})
         AlClic(w, [this] { LabelWeb1Click(); });
-    AlClic(u.LabelCorreo1, [] { AbrirDireccion(QStringLiteral("mailto:") + aQString(CorreoAutor)); });
+    AlClic(u.LabelCorreo1, [] { ElEscritorio().AbrirCorreo(); });
     u.LabelCorreo2->setCursor(CursorMano());
     AlClic(u.LabelSuscribirse, [this] { LabelSuscribirseClick(); });
     AlClic(u.LabelIniciarSesion, [this] { LabelIniciarSesionClick(); });

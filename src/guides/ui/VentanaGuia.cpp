@@ -1,14 +1,14 @@
 #include "guides/ui/VentanaGuia.h"
 
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 
 #include "common/ui/ColoresQt.h"
 #include "guides/Dedos.h"
-#include "platform/ui/EntradaTeclas.h"
+#include "platform/ui/SuperficieTecleo.h"
 #include "platform/ui/Ventanas.h"
 
 namespace {
@@ -49,7 +49,7 @@ TVentanaGuia::TVentanaGuia(const QString& titulo, int anchoCliente, QWidget* pad
     QPalette pal = palette();
     pal.setColor(QPalette::Window, ColorQt(ColorFondoGuia));
     setPalette(pal);
-    PrepararEntradaTexto(this);
+    teclas_ = new SuperficieTecleo(*this);
     arrastre_ = new ArrastreVentana(this);
 
     Panel1 = CrearPanel(this, {0, 0, anchoCliente, 17}, ColorTiraTitulo);
@@ -123,30 +123,7 @@ void TVentanaGuia::closeEvent(QCloseEvent* e) {
     if (AlCerrar) AlCerrar();
 }
 
-bool TVentanaGuia::event(QEvent* e) {
-    if (e->type() == QEvent::KeyPress) {
-        // The Tab key reaches the main window only as a released key, as its own does.
-        const int k = static_cast<QKeyEvent*>(e)->key();
-        if (k == Qt::Key_Tab || k == Qt::Key_Backtab) return true;
-    }
-    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::InputMethod) && AlPulsarTecla &&
-        EntregarCaracteres(e, AlPulsarTecla))
-        return true;
-    return QWidget::event(e);
-}
-
-void TVentanaGuia::keyReleaseEvent(QKeyEvent* e) {
-    if (AlSoltarTecla && !e->isAutoRepeat()) {
-        AlSoltarTecla(e->key());
-        return;
-    }
-    QWidget::keyReleaseEvent(e);
-}
-
-QVariant TVentanaGuia::inputMethodQuery(Qt::InputMethodQuery consulta) const {
-    const QVariant r = ConsultaEntrada(this, consulta);
-    return r.isValid() ? r : QWidget::inputMethodQuery(consulta);
-}
+void TVentanaGuia::PonerReceptorTeclas(ReceptorTecleo* receptor) { teclas_->PonerReceptor(receptor); }
 
 bool TVentanaGuia::eventFilter(QObject* o, QEvent* e) {
     if (o == PanelCerrar) {

@@ -11,16 +11,16 @@
 
 class ArrastreVentana;
 class QLabel;
+class ReceptorTecleo;
+class SuperficieTecleo;
 
 class TVentanaGuia : public QWidget {
 public:
     TVentanaGuia(const QString& titulo, int anchoCliente, QWidget* padre);
 
-    // Set by the main window: its FormKeyPress (typed characters, dead keys composed), its
-    // FormKeyUp (released keys, as Qt::Key codes), and its FormClose side (clear the check
-    // mark of the menu item).
-    std::function<void(unsigned char)> AlPulsarTecla;
-    std::function<void(int)> AlSoltarTecla;
+    // Set by the main window: the receiver of its own keys, which gets the keys typed here
+    // unchanged, and its FormClose side (clear the check mark of the menu item).
+    void PonerReceptorTeclas(ReceptorTecleo* receptor);
     std::function<void()> AlCerrar;
     // The next character of a running practice (0: none), and the finger-colour option.
     std::function<unsigned char()> CaracterSiguiente;
@@ -46,14 +46,10 @@ protected:
     void Arrastrable(QWidget* superficie);
     bool Colores() const { return LeerColores ? LeerColores() : true; }
 
-    bool event(QEvent* e) override;
-    void keyReleaseEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
-    bool focusNextPrevChild(bool) override { return false; }
-    QVariant inputMethodQuery(Qt::InputMethodQuery consulta) const override;
 
 private:
     void FormShow();
@@ -62,6 +58,7 @@ private:
     void PanelCerrarClick();
 
     ArrastreVentana* arrastre_ = nullptr;
+    SuperficieTecleo* teclas_ = nullptr;
     QWidget* marco_ = nullptr;
     QRect principal_;
     int anchoCompanera_ = 0;

@@ -1,8 +1,6 @@
 #include "practice/ui/VistaPracticaQt.h"
 
 #include <QCoreApplication>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 
 #include "Ajustes.h"
 #include "common/Sonido.h"
@@ -28,41 +26,13 @@ VistaPracticaQt::~VistaPracticaQt() {
     if (&practica_.Vista() == this) practica_.PonerVista(nullptr);
 }
 
-bool VistaPracticaQt::EventoTeclado(QEvent* e) {
-    switch (e->type()) {
-        case QEvent::KeyPress: {
-            auto* k = static_cast<QKeyEvent*>(e);
-            // Tab reaches the engine only when it is released.
-            if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return true;
-            if (k->text().isEmpty()) return false;
-            Teclear(k->text());
-            return true;
-        }
-        case QEvent::InputMethod: {
-            const QString texto = static_cast<QInputMethodEvent*>(e)->commitString();
-            if (texto.isEmpty()) return false;
-            Teclear(texto);
-            return true;
-        }
-        case QEvent::KeyRelease: {
-            auto* k = static_cast<QKeyEvent*>(e);
-            if (k->isAutoRepeat() || (k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab)) return false;
-            practica_.FormKeyUp(9);
-            return true;
-        }
-        default:
-            return false;
-    }
+void VistaPracticaQt::FormKeyPress(int key) { practica_.FormKeyPress(key); }
+
+void VistaPracticaQt::FormKeyUp(int tecla) {
+    if (tecla == Qt::Key_Tab) practica_.FormKeyUp(9);
 }
 
-void VistaPracticaQt::Teclear(const QString& texto) {
-    for (const char32_t u : texto.toUcs4()) {
-        // Delete types no character on the desktop the program comes from; a tab only
-        // counts from the key's release.
-        if (u == 0 || u == U'\t' || u == 0x7F) continue;
-        const int c = cp1252::DeUnicode(u);
-        practica_.FormKeyPress(c < 0 ? TeclaSinCodigo : c);
-    }
+void VistaPracticaQt::TrasTeclear() {
     // The learner watches the writing zone: it is painted and sent to the screen now, before
     // the guide windows and before the key's release and other queued window events.
     QCoreApplication::sendPostedEvents(zona_.window(), QEvent::UpdateRequest);

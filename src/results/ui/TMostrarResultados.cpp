@@ -1,16 +1,11 @@
 #include "results/ui/TMostrarResultados.h"
 
-#include "common/Version.h"
 #include "platform/ui/Escritorio.h"
-#include "platform/ui/TextoQt.h"
 
 namespace {
-class TVisitarSitio : public THilo {
+class TVisitarWeb : public THilo {
 protected:
-    void Execute() override {
-        const auto abrir = TMostrarResultados::AbrirDireccionEscritorio;
-        (abrir ? abrir : AbrirDireccion)(aQString(SitioWeb));
-    }
+    void Execute() override { ElEscritorio().AbrirWeb(); }
 };
 }  // namespace
 
@@ -19,6 +14,6 @@ TMostrarResultados::TMostrarResultados(const QString& archivo) : Archivo(archivo
 void TMostrarResultados::Lanzar(const QString& archivo) { (new TMostrarResultados(archivo))->Iniciar(); }
 
 // A missing program for web pages fails here without a word: the report is saved anyway.
-void TMostrarResultados::Execute() { (AbrirArchivoEscritorio ? AbrirArchivoEscritorio : AbrirArchivo)(Archivo); }
+void TMostrarResultados::Execute() { ElEscritorio().AbrirArchivo(Archivo); }
 
-void VisitarSitioWeb() { (new TVisitarSitio)->Iniciar(); }
+void VisitarSitioWeb() { (new TVisitarWeb)->Iniciar(); }

@@ -11,10 +11,6 @@ public:
     // Starts a job that opens `archivo`; it frees itself when the desktop has answered.
     static void Lanzar(const QString& archivo);
 
-    // What opens a file or an address; tests put recorders here so that nothing is launched.
-    static inline bool (*AbrirArchivoEscritorio)(const QString&) = nullptr;
-    static inline bool (*AbrirDireccionEscritorio)(const QString&) = nullptr;
-
 protected:
     void Execute() override;
 

@@ -1,6 +1,6 @@
 #include "apoyo/ui/VentanaDePractica.h"
 
-#include "platform/ui/EntradaTeclas.h"
+#include "platform/ui/SuperficieTecleo.h"
 #include "practice/ui/PanelLineas.h"
 #include "practice/ui/PanelResultados.h"
 #include "ui_PanelResultados.h"
@@ -18,7 +18,7 @@ VentanaDePractica::VentanaDePractica(int alto) {
         nErroresAlTerminar = resultados->ui->LabelNErrores->text();
         escritoAlTerminar = practica.TextoEscrito;
     };
-    PrepararEntradaTexto(this);
+    new SuperficieTecleo(*this, vista.get());
     Colocar();
     zona->AplicarFuente(zona->LabelACopiar->font());
 }
@@ -29,10 +29,3 @@ void VentanaDePractica::Colocar() {
     zona->setGeometry(0, 0, width(), zona->height());
     resultados->setGeometry(0, zona->height(), PanelResultados::Ancho, height() - zona->height());
 }
-
-bool VentanaDePractica::event(QEvent* e) {
-    if (vista && vista->EventoTeclado(e)) return true;
-    return QWidget::event(e);
-}
-
-QVariant VentanaDePractica::inputMethodQuery(Qt::InputMethodQuery q) const { return ConsultaEntrada(this, q); }

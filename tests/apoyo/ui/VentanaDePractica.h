@@ -31,9 +31,6 @@ public:
     int cambioAltura = 0;
 
 protected:
-    bool event(QEvent* e) override;
-    bool focusNextPrevChild(bool) override { return false; }
-    QVariant inputMethodQuery(Qt::InputMethodQuery q) const override;
     void resizeEvent(QResizeEvent*) override { Colocar(); }
 
 private:

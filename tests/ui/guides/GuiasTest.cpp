@@ -13,6 +13,7 @@
 #include "guides/ui/TFTeclado.h"
 #include "guides/ui/TFTransparencia.h"
 #include "guides/ui/TfManos.h"
+#include "platform/ui/SuperficieTecleo.h"
 #include "ui_TFTransparencia.h"
 
 namespace {
@@ -129,17 +130,20 @@ TEST(TFTeclado, ShowingPlacesItUnderTheMainWindowAndMarksTheNextCharacter) {
 
 TEST(TVentanaGuia, KeysGoToTheMainWindowAndTheCloseBoxHides) {
     TfManos m;
-    Texto pulsadas;
-    std::vector<int> soltadas;
+    struct : ReceptorTecleo {
+        Texto pulsadas;
+        std::vector<int> soltadas;
+        void FormKeyPress(int c) override { pulsadas.push_back(static_cast<char>(c)); }
+        void FormKeyUp(int k) override { soltadas.push_back(k); }
+    } principal;
     int cierres = 0;
-    m.AlPulsarTecla = [&](unsigned char c) { pulsadas.push_back(static_cast<char>(c)); };
-    m.AlSoltarTecla = [&](int k) { soltadas.push_back(k); };
+    m.PonerReceptorTeclas(&principal);
     m.AlCerrar = [&] { ++cierres; };
     m.show();
     Teclear(&m, "añ\t"_w);
     ComponerTexto(&m, QStringLiteral("ó"));
-    EXPECT_EQ(pulsadas, "añó"_w) << "Tab comes only as a released key";
-    EXPECT_EQ(soltadas, (std::vector<int>{Qt::Key_A, Qt::Key_Ntilde, Qt::Key_Tab}));
+    EXPECT_EQ(principal.pulsadas, "añó"_w) << "Tab comes only as a released key";
+    EXPECT_EQ(principal.soltadas, (std::vector<int>{Qt::Key_A, Qt::Key_Ntilde, Qt::Key_Tab}));
 
     Clic(m.PanelCerrar, {8, 8});
     EXPECT_TRUE(m.isHidden());

@@ -3,18 +3,15 @@
 #include <QWidget>
 
 #include "apoyo/ui/Teclear.h"
-#include "platform/ui/EntradaTeclas.h"
+#include "platform/ui/SuperficieTecleo.h"
 #include "platform/ui/TextoQt.h"
 
 namespace {
 // A window that types: both paths end in one handler.
-struct Escritor : QWidget {
+struct Escritor : QWidget, ReceptorTecleo {
     Texto recibido;
-    Escritor() { PrepararEntradaTexto(this); }
-    bool event(QEvent* e) override {
-        if (EntregarCaracteres(e, [this](unsigned char c) { recibido.push_back(static_cast<char>(c)); })) return true;
-        return QWidget::event(e);
-    }
+    Escritor() { new SuperficieTecleo(*this, this); }
+    void FormKeyPress(int c) override { recibido.push_back(static_cast<char>(c)); }
 };
 }  // namespace
 

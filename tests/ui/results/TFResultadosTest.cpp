@@ -13,11 +13,11 @@
 #include "apoyo/ResultadosDePrueba.h"
 #include "common/ui/Dialogos.h"
 #include "common/Version.h"
+#include "platform/ui/Escritorio.h"
 #include "platform/ui/TextoQt.h"
 #include "results/InformeHTML.h"
 #include "results/ui/TFGenerandoHTML.h"
 #include "results/ui/TFResultados.h"
-#include "results/ui/TMostrarResultados.h"
 #include "ui_TFGenerandoHTML.h"
 #include "ui_TFResultados.h"
 #include "users/TDatosUsuario.h"
@@ -42,6 +42,13 @@ bool GuardarDireccion(const QString& d) {
     Abiertos().direcciones << d;
     return true;
 }
+// Stands for the desktop for the whole run: a job may still call it after its test.
+struct EscritorioQueGuarda : ProgramasEscritorio {
+    bool AbrirDireccion(const QString& d) override { return GuardarDireccion(d); }
+    bool AbrirArchivo(const QString& a) override { return GuardarArchivo(a); }
+};
+EscritorioQueGuarda escritorioQueGuarda;
+
 int Cuantos(QStringList Escritorio::*lista) {
     std::lock_guard g(Abiertos().m);
     return int((Abiertos().*lista).size());
@@ -80,8 +87,7 @@ class TFResultadosTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Ganchos().Limpiar();
-        TMostrarResultados::AbrirArchivoEscritorio = GuardarArchivo;
-        TMostrarResultados::AbrirDireccionEscritorio = GuardarDireccion;
+        PonerEscritorio(&escritorioQueGuarda);
         std::lock_guard g(Abiertos().m);
         Abiertos().archivos.clear();
         Abiertos().direcciones.clear();
