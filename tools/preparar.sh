@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Shared set-up of run.sh and test.sh: install missing packages, configure and build.
-# Usage: tools/preparar.sh <build folder> [extra cmake arguments...]
+# Usage: tools/preparar.sh [--pruebas] <build folder> [extra cmake arguments...]
+#   --pruebas   also the packages that testing and benchmarking need
 set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+listas=("$raiz/tools/paquetes.txt")
+if [ "${1:-}" = --pruebas ]; then listas+=("$raiz/tools/paquetes-pruebas.txt"); shift; fi
 build="$1"; shift
 
-mapfile -t paquetes < <(grep -v '^\s*#' "$raiz/tools/paquetes.txt" | grep -v '^\s*$')
+mapfile -t paquetes < <(cat "${listas[@]}" | grep -v '^\s*#' | grep -v '^\s*$')
 faltan=()
 for p in "${paquetes[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -9,7 +9,7 @@ exe="$1"; salida="$2/informe"
 pruebas="$(dirname "$exe")/tests/tecluma_ui_tests"
 rm -rf "$salida"; mkdir -p "$salida"
 
-command -v chromium >/dev/null || { echo "chromium is missing (tools/paquetes.txt lists it)"; exit 1; }
+command -v chromium >/dev/null || { echo "chromium is missing (tools/paquetes-pruebas.txt lists it)"; exit 1; }
 
 TECLUMA_CAPTURAS="$salida" QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
     "$pruebas" --gtest_filter=TFResultadosTest.SavesPicturesAndAReportForReview >"$salida/prueba.log" 2>&1 ||

@@ -27,6 +27,7 @@ struct BibliotecaSDL {
     decltype(&SDL_FreeWAV) FreeWAV = nullptr;
     decltype(&SDL_BuildAudioCVT) BuildAudioCVT = nullptr;
     decltype(&SDL_ConvertAudio) ConvertAudio = nullptr;
+    decltype(&SDL_TLSCleanup) TLSCleanup = nullptr;
 
     bool Cargar() {
         void* h = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
@@ -35,6 +36,7 @@ struct BibliotecaSDL {
             p = reinterpret_cast<std::remove_reference_t<decltype(p)>>(dlsym(h, nombre));
             return p != nullptr;
         };
+        f(TLSCleanup, "SDL_TLSCleanup");
         // Kept loaded once opened: closing SDL does not give its libraries back anyway.
         return f(InitSubSystem, "SDL_InitSubSystem") && f(QuitSubSystem, "SDL_QuitSubSystem") &&
                f(OpenAudioDevice, "SDL_OpenAudioDevice") && f(CloseAudioDevice, "SDL_CloseAudioDevice") &&
@@ -171,6 +173,8 @@ void ReproductorSDL::Guardian() {
     l.unlock();
     if (dispositivo_ != 0) sdl.CloseAudioDevice(dispositivo_);
     if (iniciado) sdl.QuitSubSystem(SDL_INIT_AUDIO);
+    // SDL keeps per-thread data (its error text) of a thread it did not create until told.
+    if (sdl.TLSCleanup) sdl.TLSCleanup();
 }
 
 bool ReproductorSDL::EsperarDispositivo(std::chrono::milliseconds limite) {
