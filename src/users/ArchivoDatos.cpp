@@ -6,7 +6,7 @@
 std::string ArchivoDatos = "Tecluma.dat";
 
 std::string ElegirArchivoDatos(const std::string& carpetaPrograma, const std::string& carpetaDatos) {
-    const std::string portatil = carpetaPrograma + "Tecluma.dat";
+    std::string portatil = carpetaPrograma + "Tecluma.dat";
     if (ExisteArchivo(portatil) || CarpetaEscribible(carpetaPrograma)) return portatil;
     // When the folder cannot be made the open reports it, naming the path.
     CrearCarpetas(carpetaDatos.substr(0, carpetaDatos.size() - 1));

@@ -25,7 +25,7 @@ public:
     void Cifrar(std::string& datos, std::size_t desde = 0) const;
     void Descifrar(std::string& datos, std::size_t desde = 0) const;
 
-    static constexpr std::size_t Bloque = 31 * 32;
+    static constexpr std::size_t Bloque = std::size_t{31} * 32;
 
 private:
     bool DelPrograma() const;

@@ -10,7 +10,7 @@ namespace {
 
 constexpr char Separador = '\x81';
 constexpr std::size_t LimiteValor = 131072;
-constexpr std::size_t TamanoTrozo = 256 * 1024;
+constexpr std::size_t TamanoTrozo = std::size_t{256} * 1024;
 
 Texto Cabecera(const Texto& Section) { return "~" + Section + "|"; }
 
