@@ -17,6 +17,14 @@ inline unsigned char Car(std::string_view t, int pos) {
 // Length as the signed 32-bit integer the rules compute with.
 inline int Largo(std::string_view t) { return static_cast<int>(t.size()); }
 
+// Blanks and control characters (codes up to 32) removed at both ends.
+inline std::string_view Recortar(std::string_view t) {
+    std::size_t a = 0, b = t.size();
+    while (a < b && static_cast<unsigned char>(t[a]) <= ' ') ++a;
+    while (b > a && static_cast<unsigned char>(t[b - 1]) <= ' ') --b;
+    return t.substr(a, b - a);
+}
+
 // Compile-time UTF-8 literal to Windows-1252: "Lección"_w (a Texto) or
 // "Lección"_wv (a constexpr string_view). A character that the code
 // page cannot hold stops the build.

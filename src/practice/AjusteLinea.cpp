@@ -28,13 +28,6 @@ LineaAjustada AjustarLinea(std::string_view texto, int anchoZona, bool noRomperP
     return r;
 }
 
-std::string_view Recortar(std::string_view t) {
-    std::size_t a = 0, b = t.size();
-    while (a < b && static_cast<unsigned char>(t[a]) <= ' ') ++a;
-    while (b > a && static_cast<unsigned char>(t[b - 1]) <= ' ') --b;
-    return t.substr(a, b - a);
-}
-
 std::vector<Texto> PartirEnLineas(std::string_view texto) {
     std::vector<Texto> lineas;
     std::size_t inicio = 0;

@@ -21,9 +21,6 @@ struct LineaAjustada {
 LineaAjustada AjustarLinea(std::string_view texto, int anchoZona, bool noRomperPalabras, const MedidorTexto& medir,
                            std::string_view lineaSiguiente = {});
 
-// Blanks and control characters (codes up to 32) removed at both ends.
-std::string_view Recortar(std::string_view t);
-
 // Lines split at every CR, LF or CR LF.
 std::vector<Texto> PartirEnLineas(std::string_view texto);
 // Trims every line, drops the empty ones and turns inner tabs into blanks. Linear.

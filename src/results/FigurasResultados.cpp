@@ -1,4 +1,5 @@
 // The results text from the practice engine's figures: live, or from a stored report.
+#include "content/Cursos.h"
 #include "practice/ErroresLetra.h"
 #include "practice/Estadisticas.h"
 #include "practice/Practica.h"
@@ -7,16 +8,7 @@
 
 namespace {
 std::string_view NombreCurso(int curso) {
-    switch (curso) {
-        case 1:
-            return " (Tec. Num)";
-        case 2:
-            return " (2º Método)"_wv;
-        case 3:
-            return " (3º Método)"_wv;
-        default:
-            return "";
-    }
+    return curso >= 0 && curso < NCursos ? SufijosCursos[static_cast<std::size_t>(curso)] : std::string_view();
 }
 
 Texto Num(int n) { return std::to_string(n); }

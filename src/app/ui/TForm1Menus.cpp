@@ -4,13 +4,13 @@
 #include <QLabel>
 #include <QApplication>
 #include <QMenu>
-#include <QPainter>
-#include <QPointer>
-#include <QProxyStyle>
-#include <QStyleOptionMenuItem>
 
 #include "app/ui/TForm1.h"
 #include "common/ui/Dialogos.h"
+#include "common/ui/Estilos.h"
+#include "common/ui/Fuentes.h"
+#include "content/Cursos.h"
+#include "platform/ui/TextoQt.h"
 #include "common/Sonido.h"
 #include "platform/ui/Ventanas.h"
 #include "ui_TForm1.h"
@@ -71,14 +71,11 @@ const Linea Arbol[] = {
     ITEM(mnuDescargarLeccionesExtra, &TForm1::mnuOpciones, "Descargar Lecciones E&xtras...", mcNada, 0),
     ITEM(mnuSuTema, &TForm1::mnuOpciones, "&Abrir archivo txt con su propia Lección...", mcNada, 2),
     SUB(mnuCurso, &TForm1::mnuOpciones, "&Cambiar el conjunto de las lecciones del curso", mcNada),
-    ITEM(mnuTecladoNormal, &TForm1::mnuCurso, "Lecciones del curso para el teclado normal",
-         mcMarcable | mcMarcado | mcRadio, 0),
-    ITEM(mnuTecladoNumerico, &TForm1::mnuCurso, "Lecciones del curso para el teclado numérico", mcMarcable | mcRadio,
-         0),
-    ITEM(mnuCursoBruto, &TForm1::mnuCurso, "Lecciones del curso para el teclado normal (2º método)",
-         mcMarcable | mcRadio, 0),
-    ITEM(mnuCursoCompleto2, &TForm1::mnuCurso, "Lecciones del curso para el teclado normal (3º método)",
-         mcMarcable | mcRadio, 0),
+    // The course items take their captions from the course table, in this order.
+    ITEM(mnuTecladoNormal, &TForm1::mnuCurso, nullptr, mcMarcable | mcMarcado | mcRadio, 0),
+    ITEM(mnuTecladoNumerico, &TForm1::mnuCurso, nullptr, mcMarcable | mcRadio, 0),
+    ITEM(mnuCursoBruto, &TForm1::mnuCurso, nullptr, mcMarcable | mcRadio, 0),
+    ITEM(mnuCursoCompleto2, &TForm1::mnuCurso, nullptr, mcMarcable | mcRadio, 0),
     SEP(N7, &TForm1::mnuOpciones, mcNada),
     ITEM(mnuTipoLetra, &TForm1::mnuOpciones, "Tipo de &letra...", mcNada, 0),
     SEP(N1, &TForm1::mnuOpciones, mcNada),
@@ -120,100 +117,6 @@ const Linea Arbol[] = {
 #undef SUB
 #undef ITEM
 #undef SEP
-
-// The menus in the program's colours, on every desktop alike: a pale panel framed in navy,
-// items with room around them and a blue bar under the one pointed at.
-class EstiloMenus : public QProxyStyle {
-public:
-    void drawPrimitive(PrimitiveElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
-        if (e == PE_PanelMenu) return p->fillRect(o->rect, QColor(0xfb, 0xfa, 0xf6));
-        if (e == PE_FrameMenu) {
-            p->save();
-            p->setPen(QColor(0x00, 0x00, 0x80));
-            p->setBrush(Qt::NoBrush);
-            p->drawRect(o->rect.adjusted(0, 0, -1, -1));
-            p->restore();
-            return;
-        }
-        QProxyStyle::drawPrimitive(e, o, p, w);
-    }
-
-    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
-        switch (m) {
-        case PM_MenuPanelWidth: return 1;
-        case PM_MenuVMargin: return 4;
-        case PM_MenuHMargin: return 0;
-        default: return QProxyStyle::pixelMetric(m, o, w);
-        }
-    }
-
-    QSize sizeFromContents(ContentsType t, const QStyleOption* o, const QSize& s, const QWidget* w) const override {
-        const auto* m = qstyleoption_cast<const QStyleOptionMenuItem*>(o);
-        if (t != CT_MenuItem || !m) return QProxyStyle::sizeFromContents(t, o, s, w);
-        if (m->menuItemType == QStyleOptionMenuItem::Separator) return {s.width(), 1 + 2 * 4};
-        const int atajo = m->reservedShortcutWidth > 0 ? 16 : 0;
-        return {IzquierdaTexto + s.width() + atajo + DerechaTexto, QFontMetrics(m->font).height() + 2 * 5};
-    }
-
-    void drawControl(ControlElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
-        const auto* m = qstyleoption_cast<const QStyleOptionMenuItem*>(o);
-        if (e != CE_MenuItem || !m) return QProxyStyle::drawControl(e, o, p, w);
-        const QRect r = m->rect;
-        if (m->menuItemType == QStyleOptionMenuItem::Separator) {
-            p->fillRect(QRect(r.left() + 12, r.top() + r.height() / 2, r.width() - 24, 1), QColor(0xc9, 0xd3, 0xe0));
-            return;
-        }
-        if (m->menuItemType != QStyleOptionMenuItem::Normal && m->menuItemType != QStyleOptionMenuItem::DefaultItem &&
-            m->menuItemType != QStyleOptionMenuItem::SubMenu)
-            return;
-        const bool activo = m->state & State_Enabled, senalado = activo && (m->state & State_Selected);
-        if (senalado) p->fillRect(r, QColor(0x00, 0x61, 0x9c));
-        const QColor color = !activo ? QColor(0x9a, 0xa3, 0xad) : senalado ? QColor(Qt::white) : QColor(0x0f, 0x2a, 0x4a);
-        p->save();
-        p->setPen(color);
-        p->setFont(m->font);
-        const int medio = r.top() + r.height() / 2;
-        if (m->checkType != QStyleOptionMenuItem::NotCheckable && m->checked) {
-            p->setRenderHint(QPainter::Antialiasing);
-            p->setPen(QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            const QPointF marca[] = {{r.left() + 10.5, medio + 0.5}, {r.left() + 13.5, medio + 3.5},
-                                     {r.left() + 19.5, medio - 3.5}};
-            p->drawPolyline(marca, 3);
-            p->setPen(color);
-        }
-        QString texto = m->text, atajo;
-        if (const qsizetype tab = texto.indexOf(QLatin1Char('\t')); tab >= 0) {
-            atajo = texto.mid(tab + 1);
-            texto.truncate(tab);
-        }
-        int banderas = Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip;
-        banderas |= styleHint(SH_UnderlineShortcut, m, w) ? Qt::TextShowMnemonic : Qt::TextHideMnemonic;
-        const QRect caja = r.adjusted(IzquierdaTexto, 0, -DerechaTexto, 0);
-        p->drawText(caja, banderas | Qt::AlignLeft, texto);
-        if (!atajo.isEmpty()) p->drawText(caja, banderas | Qt::AlignRight, atajo);
-        if (m->menuItemType == QStyleOptionMenuItem::SubMenu) {
-            p->setRenderHint(QPainter::Antialiasing);
-            p->setPen(Qt::NoPen);
-            p->setBrush(color);
-            const QPointF flecha[] = {{r.right() - 16.0, medio - 4.0}, {r.right() - 12.0, medio + 0.0},
-                                      {r.right() - 16.0, medio + 4.0}};
-            p->drawPolygon(flecha, 3);
-        }
-        p->restore();
-    }
-
-private:
-    static constexpr int IzquierdaTexto = 30, DerechaTexto = 28;
-};
-
-QStyle* Estilo() {
-    static QPointer<EstiloMenus> estilo;
-    if (!estilo) {
-        estilo = new EstiloMenus;
-        estilo->setParent(qApp);
-    }
-    return estilo;
-}
 }  // namespace
 
 void TForm1::CrearMenus() {
@@ -226,16 +129,19 @@ void TForm1::CrearMenus() {
         QAction* a = nullptr;
         if (l.menu) {
             QMenu* m = new QMenu(QString::fromUtf8(l.texto), padre);
-            m->setStyle(Estilo());
-            QFont fm(QStringLiteral("Arial"));
-            fm.setPixelSize(13);
-            m->setFont(fm);
+            m->setStyle(EstiloMenus());
+            m->setFont(Fuente("Arial", 13));
             m->setObjectName(QString::fromUtf8(l.nombre));
             this->*l.menu = m;
             a = padre->addMenu(m);
         } else {
             const bool separador = l.marcas & mcSeparador;
-            a = new QAction(separador ? QString() : QString::fromUtf8(l.texto), padre);
+            const QString texto =
+                separador ? QString()
+                : (l.marcas & mcRadio)
+                    ? aQString(NombresCursos[static_cast<std::size_t>(grupoCursos->actions().size())])
+                    : QString::fromUtf8(l.texto);
+            a = new QAction(texto, padre);
             a->setSeparator(separador);
             a->setCheckable(l.marcas & mcMarcable);
             a->setChecked(l.marcas & mcMarcado);

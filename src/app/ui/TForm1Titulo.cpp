@@ -12,19 +12,12 @@
 #include "common/ui/Marcos.h"
 #include "common/Version.h"
 #include "platform/ui/Escritorio.h"
+#include "common/ui/Fuentes.h"
 #include "platform/ui/TextoQt.h"
 #include "platform/ui/Ventanas.h"
 #include "ui_TForm1.h"
 
 namespace {
-QFont Fuente(const char* familia, int px, bool negrita = false) {
-    QFont f(QString::fromUtf8(familia));
-    f.setPixelSize(px);
-    f.setBold(negrita);
-    return f;
-}
-
-
 Caja CajaDe(const QWidget* w) { return {w->x(), w->y(), w->width(), w->height()}; }
 void Poner(QWidget* w, const Caja& c) { w->setGeometry(c.x, c.y, c.w, c.h); }
 

@@ -10,7 +10,7 @@
 #include "common/ui/RotuloRapido.h"
 #include "platform/ui/TextoQt.h"
 #include "platform/ui/Ventanas.h"
-#include "practice/ui/Dibujos.h"
+#include "common/ui/Formas.h"
 #include "practice/Practica.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "common/ui/GlifosFuente.h"
 #include "platform/Texto.h"
-#include "practice/ui/Dibujos.h"
+#include "common/ui/Formas.h"
 
 struct Practica;
 struct ZonaEscritura;

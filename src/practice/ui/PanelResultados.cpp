@@ -4,7 +4,7 @@
 #include "common/ui/Marcos.h"
 #include "platform/ui/TextoQt.h"
 #include "platform/ui/Ventanas.h"
-#include "practice/ui/Dibujos.h"
+#include "common/ui/Formas.h"
 #include "ui_PanelResultados.h"
 
 namespace {

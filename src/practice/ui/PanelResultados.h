@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "platform/Texto.h"
-#include "practice/ui/Dibujos.h"
+#include "common/ui/Formas.h"
 #include "practice/Estadisticas.h"
 
 namespace Ui {

@@ -4,15 +4,16 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QProxyStyle>
 #include <QScrollBar>
-#include <QStyleOptionSlider>
 
 #include "common/ui/ColoresQt.h"
 #include "common/ui/Dialogos.h"
+#include "common/ui/Estilos.h"
+#include "common/ui/Fuentes.h"
 #include "common/ui/Marcos.h"
 #include "common/ui/MensajesError.h"
 #include "common/Version.h"
+#include "online/ui/TVisitarWeb.h"
 #include "platform/ui/TextoQt.h"
 #include "results/ArchivoInforme.h"
 #include "results/InformeHTML.h"
@@ -21,61 +22,6 @@
 #include "users/TDatosUsuario.h"
 
 TFResultados* FResultados = nullptr;
-
-namespace {
-// The report's scroll bar: a green handle on a near-black track, with no arrow buttons.
-class EstiloBarra : public QProxyStyle {
-public:
-    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
-        if (m == PM_ScrollBarExtent) return 14;
-        if (m == PM_ScrollBarSliderMin) return 24;
-        return QProxyStyle::pixelMetric(m, o, w);
-    }
-    QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* o, SubControl sc,
-                         const QWidget* w) const override {
-        const auto* b = qstyleoption_cast<const QStyleOptionSlider*>(o);
-        if (cc != CC_ScrollBar || !b) return QProxyStyle::subControlRect(cc, o, sc, w);
-        const QRect r = o->rect;
-        const bool vertical = b->orientation == Qt::Vertical;
-        const int largo = vertical ? r.height() : r.width();
-        const qint64 rango = qint64(b->maximum) - b->minimum;
-        int asa = rango > 0 ? int(largo * qint64(b->pageStep) / (rango + b->pageStep)) : largo;
-        asa = qBound(qMin(24, largo), asa, largo);
-        const int pos = sliderPositionFromValue(b->minimum, b->maximum, b->sliderPosition, largo - asa, b->upsideDown);
-        const auto tramo = [&](int desde, int n) {
-            return vertical ? QRect(r.x(), r.y() + desde, r.width(), n) : QRect(r.x() + desde, r.y(), n, r.height());
-        };
-        switch (sc) {
-        case SC_ScrollBarSlider: return tramo(pos, asa);
-        case SC_ScrollBarSubPage: return tramo(0, pos);
-        case SC_ScrollBarAddPage: return tramo(pos + asa, largo - pos - asa);
-        case SC_ScrollBarGroove: return r;
-        default: return {};  // the arrow buttons and the ends
-        }
-    }
-    void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* o, QPainter* p,
-                            const QWidget* w) const override {
-        if (cc != CC_ScrollBar) return QProxyStyle::drawComplexControl(cc, o, p, w);
-        p->fillRect(o->rect, QColor(0x10, 0x10, 0x10));
-        const QRect asa = subControlRect(cc, o, SC_ScrollBarSlider, w).adjusted(2, 2, -2, -2);
-        p->save();
-        p->setRenderHint(QPainter::Antialiasing);
-        p->setPen(Qt::NoPen);
-        p->setBrush(QColor(0x2f, 0x6f, 0x2f));
-        p->drawRoundedRect(QRectF(asa), 4, 4);
-        p->restore();
-    }
-};
-
-QFont Fuente(const char* familia, int pixeles, bool negrita = false, bool subrayada = false) {
-    QFont f(QString::fromLatin1(familia));
-    f.setPixelSize(pixeles);
-    f.setBold(negrita);
-    f.setUnderline(subrayada);
-    return f;
-}
-
-}  // namespace
 
 TFResultados::TFResultados(QWidget* padre) : QDialog(padre), ui(std::make_unique<Ui::TFResultados>()) {
     ui->setupUi(this);
@@ -103,9 +49,7 @@ TFResultados::TFResultados(QWidget* padre) : QDialog(padre), ui(std::make_unique
     PonerColor(ui->Memo1, QPalette::Base, Qt::black);
     PonerColor(ui->Memo1, QPalette::Text, QColor(0, 255, 0));
     PonerColor(ui->Memo1, QPalette::Highlight, QColor(0x00, 0x60, 0x00));
-    auto* barra = new EstiloBarra;
-    barra->setParent(ui->Memo1);
-    ui->Memo1->verticalScrollBar()->setStyle(barra);
+    PonerEstiloBarraMemo(ui->Memo1->verticalScrollBar());
     ui->Memo1->document()->setDocumentMargin(8);
     ui->Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse);
 

@@ -2,18 +2,9 @@
 
 #include "platform/ui/Escritorio.h"
 
-namespace {
-class TVisitarWeb : public THilo {
-protected:
-    void Execute() override { ElEscritorio().AbrirWeb(); }
-};
-}  // namespace
-
 TMostrarResultados::TMostrarResultados(const QString& archivo) : Archivo(archivo) {}
 
 void TMostrarResultados::Lanzar(const QString& archivo) { (new TMostrarResultados(archivo))->Iniciar(); }
 
 // A missing program for web pages fails here without a word: the report is saved anyway.
 void TMostrarResultados::Execute() { ElEscritorio().AbrirArchivo(Archivo); }
-
-void VisitarSitioWeb() { (new TVisitarWeb)->Iniciar(); }

@@ -18,6 +18,3 @@ private:
     explicit TMostrarResultados(const QString& archivo);
     const QString Archivo;
 };
-
-// Opens the web site in the background, as every web link of the program does.
-void VisitarSitioWeb();

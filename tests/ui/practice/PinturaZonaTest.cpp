@@ -7,7 +7,7 @@
 #include <QtMath>
 
 #include "platform/ui/TextoQt.h"
-#include "practice/ui/Dibujos.h"
+#include "common/ui/Formas.h"
 #include "practice/ui/PanelLineas.h"
 
 namespace {

@@ -1,5 +1,4 @@
-// A picture drawn from an SVG resource, stretched to the control's size, and a plain shape
-// (rectangle or rounded rectangle) with a fill and an outline.
+// A picture drawn from an SVG resource, stretched to the control's size, and a gradient box.
 #pragma once
 
 #include <QColor>
@@ -31,15 +30,4 @@ protected:
 
 private:
     unsigned desde_, hasta_;
-};
-
-class TForma : public QWidget {
-public:
-    explicit TForma(QWidget* padre = nullptr);
-    QColor relleno{0x9c, 0x61, 0x00};
-    QColor borde{0x00, 0x00, 0x80};
-    int radio = 0;  // 0: a plain rectangle
-
-protected:
-    void paintEvent(QPaintEvent*) override;
 };

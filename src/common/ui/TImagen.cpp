@@ -1,4 +1,4 @@
-#include "app/ui/TImagen.h"
+#include "common/ui/TImagen.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -20,20 +20,6 @@ void TImagen::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     svg_->render(&p, QRectF(rect()));
-}
-
-TForma::TForma(QWidget* padre) : QWidget(padre) {}
-
-void TForma::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, radio > 0);
-    p.setPen(QPen(borde, 1));
-    p.setBrush(relleno);
-    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    if (radio > 0)
-        p.drawRoundedRect(r, radio, radio);
-    else
-        p.drawRect(r);
 }
 
 TDegradado::TDegradado(unsigned desde, unsigned hasta, QWidget* padre) : QWidget(padre), desde_(desde), hasta_(hasta) {}

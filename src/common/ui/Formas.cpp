@@ -1,4 +1,4 @@
-#include "practice/ui/Dibujos.h"
+#include "common/ui/Formas.h"
 
 #include <QPainter>
 
@@ -93,3 +93,16 @@ void TShapeRedondeada::paintEvent(QPaintEvent*) {
     Dibujar(p);
 }
 
+TForma::TForma(QWidget* padre) : QWidget(padre) {}
+
+void TForma::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, radio > 0);
+    p.setPen(QPen(borde, 1));
+    p.setBrush(relleno);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (radio > 0)
+        p.drawRoundedRect(r, radio, radio);
+    else
+        p.drawRect(r);
+}

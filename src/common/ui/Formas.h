@@ -1,8 +1,10 @@
-// Drawing pieces of the two practice panels.
+// Plain shapes with a fill and an outline: the frames of the practice panels and the
+// explanation's background.
 #pragma once
 
 #include "common/ui/DibujoSvg.h"
 
+#include <QColor>
 #include <QPixmap>
 #include <QWidget>
 
@@ -37,3 +39,14 @@ private:
     QPixmap pieza_;
 };
 
+// A rectangle, or a rounded one, with a fill and an outline, painted afresh each time.
+class TForma : public QWidget {
+public:
+    explicit TForma(QWidget* padre = nullptr);
+    QColor relleno{0x9c, 0x61, 0x00};
+    QColor borde{0x00, 0x00, 0x80};
+    int radio = 0;  // 0: a plain rectangle
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};

@@ -1,0 +1,12 @@
+// Proxy styles that give Qt's controls the program's look on every desktop, without style sheets.
+#pragma once
+
+class QScrollBar;
+class QStyle;
+
+// The menus: a pale panel framed in navy, items with room around them and a blue bar under the
+// one pointed at. One style for every menu of the program.
+QStyle* EstiloMenus();
+// A memo's scroll bar: a green handle on a near-black track, with no arrow buttons. The style
+// belongs to the bar.
+void PonerEstiloBarraMemo(QScrollBar* barra);
