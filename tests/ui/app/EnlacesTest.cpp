@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "Ajustes.h"
+#include "apoyo/ui/ApuntadorEscritorio.h"
 #include "app/ui/Arranque.h"
 #include "app/ui/TForm1.h"
 #include "common/ui/Dialogos.h"
@@ -15,29 +16,12 @@
 #include "ui_TForm1.h"
 
 namespace {
-struct Apuntador : ProgramasEscritorio {
-    std::mutex m;
-    QStringList abiertos;  // "thread address", thread being "ventana" or "otro"
-    bool AbrirDireccion(const QString& d) override { return Apuntar(d); }
-    bool AbrirArchivo(const QString& a) override { return Apuntar(QStringLiteral("archivo:") + a); }
-    bool Apuntar(const QString& que) {
-        const bool ventana = QThread::currentThread() == QCoreApplication::instance()->thread();
-        std::lock_guard g(m);
-        abiertos << (ventana ? QStringLiteral("ventana ") : QStringLiteral("otro ")) + que;
-        return true;
-    }
-    QStringList Abiertos() {
-        std::lock_guard g(m);
-        return abiertos;
-    }
-};
-
 const QString Sitio = QString::fromUtf8(ajustes::SitioWeb);
 const QString Correo = QStringLiteral("mailto:") + QString::fromUtf8(ajustes::CorreoAutor);
 }  // namespace
 
 TEST(EnlacesVentanaPrincipal, TheWebAndMailLinksOpenOnTheWindowThread) {
-    Apuntador a;
+    ApuntadorEscritorio a;
     ProgramasEscritorio* antes = PonerEscritorio(&a);
     CrearVentanas();
     Ganchos().Limpiar();
