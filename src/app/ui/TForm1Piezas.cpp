@@ -105,13 +105,15 @@ void TForm1::ConectarVentanas() {
     for (TVentanaGuia* g : {static_cast<TVentanaGuia*>(FTeclado), static_cast<TVentanaGuia*>(fManos)}) {
         if (!g) continue;
         g->PonerReceptorTeclas(vista.get());
-        g->CaracterSiguiente = [this] { return CaracterSiguiente(); };
-        g->LeerColores = [this] { return mnuTecladoColorines->isChecked(); };
+        g->PonerColores(mnuTecladoColorines->isChecked());
+        connect(mnuTecladoColorines, &QAction::toggled, g, &TVentanaGuia::PonerColores);
     }
     // Closing a guide window by its own box clears the check mark of its item.
-    if (FTeclado) FTeclado->AlCerrar = [this] { mnuTeclado->setChecked(false); };
-    if (fManos) fManos->AlCerrar = [this] { mnuManos->setChecked(false); };
-    if (FTransparencia) FTransparencia->PonerGlobos = [](bool si) { si ? CrearGlobos() : DestruirGlobos(); };
+    if (FTeclado) connect(FTeclado, &TVentanaGuia::cerrada, this, [this] { mnuTeclado->setChecked(false); });
+    if (fManos) connect(fManos, &TVentanaGuia::cerrada, this, [this] { mnuManos->setChecked(false); });
+    if (FTransparencia)
+        connect(FTransparencia, &TFTransparencia::globosPedidos, this,
+                [](bool si) { si ? CrearGlobos() : DestruirGlobos(); });
     connect(mnuTransparencia, &QAction::triggered, this, &TForm1::mnuTransparenciaClick);
 }
 
@@ -141,7 +143,7 @@ void TForm1::MostrarGuia(Guia g, bool visible) {
     TVentanaGuia* otra = g == Guia::manos ? static_cast<TVentanaGuia*>(FTeclado) : static_cast<TVentanaGuia*>(fManos);
     if (!v) return;
     if (visible)
-        v->Mostrar(frameGeometry(), otra ? otra->width() : 0);
+        v->Mostrar(frameGeometry(), otra ? otra->width() : 0, CaracterSiguiente());
     else if (v->isVisible())
         v->close();
 }
