@@ -34,19 +34,14 @@ void TForm1::IniciarPiezas() {
     // The window takes every key itself and hands it to the practice.
     new SuperficieTecleo(*this, vista.get());
 
-    panelLineas->alCambiarAltura = [this](int d) { resize(width(), height() + d); };
-    vista->alPausa = [this] { mnuPausaClick(); };
-    vista->alPonerExplicacion = [this](const Texto& t) { ui->LabelExplica->setText(aQString(t)); };
-    vista->alMarcarTecla = [](unsigned char c, bool colores) {
-        if (FTeclado) FTeclado->MarcarTecla(c, colores);
-    };
-    vista->alMarcarDedo = [](unsigned char c, bool colores) {
-        if (fManos) fManos->MarcarDedo(c, colores);
-    };
-    vista->alMostrarResultados = [this](bool examen) {
+    connect(panelLineas, &PanelLineas::alturaCambiada, this, [this](int d) { resize(width(), height() + d); });
+    connect(vista.get(), &VistaPracticaQt::pausaPedida, this, &TForm1::mnuPausaClick);
+    connect(vista.get(), &VistaPracticaQt::explicacionCambiada, this,
+            [this](const Texto& t) { ui->LabelExplica->setText(aQString(t)); });
+    connect(vista.get(), &VistaPracticaQt::resultadosPedidos, this, [this](bool examen) {
         if (examen || !FResultados) return;
         FResultados->MostrarResultados(ResultadosVivos(practica, RotuloUsuario(sesion)));
-    };
+    });
     progreso = std::make_unique<ProgresoDeSesion>(comandosSesion,
                                                   [this] { return static_cast<int>(mnuLecciones->actions().size()); });
     practica.PonerProgreso(progreso.get());
@@ -108,6 +103,9 @@ void TForm1::ConectarVentanas() {
         g->PonerColores(mnuTecladoColorines->isChecked());
         connect(mnuTecladoColorines, &QAction::toggled, g, &TVentanaGuia::PonerColores);
     }
+    // The engine marks the next key and finger at every keystroke.
+    if (FTeclado) connect(vista.get(), &VistaPracticaQt::teclaMarcada, FTeclado, &TFTeclado::MarcarTecla);
+    if (fManos) connect(vista.get(), &VistaPracticaQt::dedoMarcado, fManos, &TfManos::MarcarDedo);
     // Closing a guide window by its own box clears the check mark of its item.
     if (FTeclado) connect(FTeclado, &TVentanaGuia::cerrada, this, [this] { mnuTeclado->setChecked(false); });
     if (fManos) connect(fManos, &TVentanaGuia::cerrada, this, [this] { mnuManos->setChecked(false); });
@@ -122,7 +120,7 @@ int TForm1::AnchoInicial() const {
     return FTeclado->width() + fManos->width() + 2;
 }
 
-void TForm1::AplicarFuenteInicial() { panelLineas->AplicarFuente(panelLineas->LabelACopiar->font()); }
+void TForm1::AplicarFuenteInicial() { panelLineas->AplicarFuente(panelLineas->Fuente()); }
 
 bool TForm1::PracticaEnCurso() const { return practica.PosTexto != 0; }
 
@@ -130,7 +128,7 @@ void TForm1::PararRelojPractica() { vista->PararReloj(); }
 
 void TForm1::IniciarRelojPractica() { vista->IniciarReloj(); }
 
-bool TForm1::RelojPracticaEnMarcha() const { return vista->TimerPPM.isActive(); }
+bool TForm1::RelojPracticaEnMarcha() const { return vista->RelojEnMarcha(); }
 
 unsigned char TForm1::CaracterSiguiente() const {
     return practica.PosTexto != 0 ? Car(practica.TextoACopiar, practica.PosTexto) : 0;
@@ -162,17 +160,16 @@ void TForm1::mnuTransparenciaClick() {
 }
 
 void TForm1::PrepararSesion() {
-    vistaSesion.LabelIniciarSesion = ui->LabelIniciarSesion;
-    vistaSesion.mnuAbrirUsuario = mnuAbrirUsuario;
-    vistaSesion.LabelUsuario = panelResultados->LabelUsuario;
-    vistaSesion.alPararReloj = [this] { PararRelojPractica(); };
-    vistaSesion.alCambiarCurso = [this](int curso) {
+    vistaSesion.PonerControles(ui->LabelIniciarSesion, mnuAbrirUsuario);
+    connect(&vistaSesion, &VistaSesionQt::usuarioMostrado, panelResultados, &PanelResultados::PonerUsuario);
+    connect(&vistaSesion, &VistaSesionQt::paradaRelojPedida, this, &TForm1::PararRelojPractica);
+    connect(&vistaSesion, &VistaSesionQt::cursoPedido, this, [this](int curso) {
         if (QAction* a = ItemCurso(mnuCurso, curso)) mnuCursoClick(a);
-    };
-    vistaSesion.alCargarLeccion = [this](int n) { CargarLeccion(practica, n - 1); };
-    vistaSesion.alMostrarInforme = [](const TDatosUsuario& d) {
+    });
+    connect(&vistaSesion, &VistaSesionQt::leccionPedida, this, [this](int n) { CargarLeccion(practica, n - 1); });
+    connect(&vistaSesion, &VistaSesionQt::informePedido, this, [](const TDatosUsuario& d) {
         if (FResultados) FResultados->MostrarInformeLeccion(d);
-    };
+    });
     connect(mnuNuevoUsuario, &QAction::triggered, this, [this] {
         comandosSesion.NuevoUsuario();
         AjustarEnlacesSesion();

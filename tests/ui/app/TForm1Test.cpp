@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "apoyo/ui/Hijos.h"
 #include "apoyo/ui/Teclear.h"
 #include "apoyo/ui/VentanaPrincipal.h"
 #include "app/ui/Arranque.h"
@@ -19,11 +20,8 @@
 #include "guides/ui/TFTeclado.h"
 #include "guides/ui/TFTransparencia.h"
 #include "guides/ui/TfManos.h"
-#include "practice/ui/PanelResultados.h"
-#include "practice/ui/VistaPracticaQt.h"
 #include "results/ui/TFGenerandoHTML.h"
 #include "results/ui/TFResultados.h"
-#include "ui_PanelResultados.h"
 #include "ui_TFResultados.h"
 #include "ui_TForm1.h"
 #include "users/ui/TFUsuarios.h"
@@ -191,7 +189,7 @@ TEST_F(TForm1Test, CourseItemsSwitchTheCourseAndItsGuideViews) {
     f->mnuTecladoNumerico->trigger();
     EXPECT_EQ(f->practica.NCurso, 1);
     EXPECT_EQ(f->practica.NLeccion, 1);
-    EXPECT_EQ(f->panelResultados->ui->LabelArchivo->text(), QStringLiteral("Lección 1 (Tec. Num)"));
+    EXPECT_EQ(Hijo<QLabel>(f, "LabelArchivo")->text(), QStringLiteral("Lección 1 (Tec. Num)"));
     EXPECT_EQ(FTeclado->width(), TFTeclado::AnchoNumerico);
     EXPECT_EQ(fManos->width(), TfManos::AnchoManoDerecha);
     EXPECT_EQ(f->mnuLecciones->actions().size(), 20);
@@ -245,12 +243,12 @@ TEST_F(TForm1Test, ResultsItemShowsAndHidesTheResultsColumn) {
     const int ancho = f->ui->PanelExplica->width();
     f->mnuVerResultados->trigger();
     QApplication::processEvents();  // the layout follows at the next turn of the event loop
-    EXPECT_FALSE(f->panelResultados->isVisible());
+    EXPECT_FALSE(Hijo<QWidget>(f, "PanelResultados")->isVisible());
     EXPECT_FALSE(f->mnuVerResultados->isChecked());
     EXPECT_GT(f->ui->PanelExplica->width(), ancho);
     f->mnuVerResultados->trigger();
     QApplication::processEvents();
-    EXPECT_TRUE(f->panelResultados->isVisible());
+    EXPECT_TRUE(Hijo<QWidget>(f, "PanelResultados")->isVisible());
     EXPECT_TRUE(f->mnuVerResultados->isChecked());
     EXPECT_EQ(f->ui->PanelExplica->width(), ancho);
 }
@@ -298,7 +296,7 @@ TEST_F(TForm1Test, EscapeAndPauseDoNothingWithoutAPractice) {
     QTest::mouseClick(f->ui->LabelmnuPausa, Qt::LeftButton, {}, QPoint(3, 3));
     f->mnuPausa->trigger();
     EXPECT_TRUE(Ganchos().mensajes.empty());
-    EXPECT_FALSE(f->vista->TimerPPM.isActive());
+    EXPECT_FALSE(f->RelojPracticaEnMarcha());
 }
 
 TEST_F(TForm1Test, EveryWayToPauseStopsTheClockShowsTheMessageAndRestartsIt) {
@@ -312,16 +310,16 @@ TEST_F(TForm1Test, EveryWayToPauseStopsTheClockShowsTheMessageAndRestartsIt) {
     };
     for (const auto& pausa : pausas) {
         Ganchos().Limpiar();
-        f->vista->TimerPPM.stop();
+        f->PararRelojPractica();
         pausa();
         ASSERT_EQ(Ganchos().mensajes.size(), 1u);
         EXPECT_EQ(Ganchos().mensajes[0].texto, "Programa en PAUSA. Pulse \"Aceptar\" para continuar");
         EXPECT_EQ(Ganchos().mensajes[0].tipo, tmAviso);
         // Closing the message starts the clock, even before the first keystroke.
-        EXPECT_TRUE(f->vista->TimerPPM.isActive());
+        EXPECT_TRUE(f->RelojPracticaEnMarcha());
         EXPECT_EQ(f->practica.NAciertos + f->practica.NErrores, 0) << "a pause is no keystroke";
     }
-    f->vista->TimerPPM.stop();
+    f->PararRelojPractica();
 }
 
 TEST_F(TForm1Test, KeysOfTheWindowAndOfTheGuidesReachThePractice) {
@@ -332,7 +330,7 @@ TEST_F(TForm1Test, KeysOfTheWindowAndOfTheGuidesReachThePractice) {
     ASSERT_NE(primero, 0);
     Teclear(f, std::string(1, static_cast<char>(primero)));
     EXPECT_EQ(p.NAciertos, 1);
-    EXPECT_TRUE(f->vista->TimerPPM.isActive());
+    EXPECT_TRUE(f->RelojPracticaEnMarcha());
     // A key typed on a guide window goes the same way.
     Teclear(FTeclado, std::string(1, static_cast<char>(Car(p.TextoACopiar, 2))));
     EXPECT_EQ(p.NAciertos, 2);
@@ -341,7 +339,7 @@ TEST_F(TForm1Test, KeysOfTheWindowAndOfTheGuidesReachThePractice) {
     EXPECT_EQ(p.NErrores, 0);
     QTest::keyRelease(f, Qt::Key_Tab);
     EXPECT_EQ(p.NErrores, 1);
-    f->vista->TimerPPM.stop();
+    f->PararRelojPractica();
 }
 
 TEST_F(TForm1Test, OptionCommandsStopThePracticeClockAndTheExceptionsDoNot) {
@@ -352,17 +350,17 @@ TEST_F(TForm1Test, OptionCommandsStopThePracticeClockAndTheExceptionsDoNot) {
                               f->mnuTeclado,          f->mnuVerLineaSiguiente,
                               f->mnuNoRomperPalabras, f->mnuPermitirRetroceso};
     for (QAction* a : paran) {
-        f->vista->TimerPPM.start();
+        f->IniciarRelojPractica();
         a->trigger();
-        EXPECT_FALSE(f->vista->TimerPPM.isActive()) << a->objectName().toStdString();
+        EXPECT_FALSE(f->RelojPracticaEnMarcha()) << a->objectName().toStdString();
         a->trigger();
     }
-    f->vista->TimerPPM.start();
+    f->IniciarRelojPractica();
     f->mnuBannerVisible->trigger();
     f->mnuBannerVisible->trigger();
     f->mnuOpcionesClick();
-    EXPECT_TRUE(f->vista->TimerPPM.isActive());
-    f->vista->TimerPPM.stop();
+    EXPECT_TRUE(f->RelojPracticaEnMarcha());
+    f->PararRelojPractica();
 }
 
 TEST_F(TForm1Test, OptionsTheEngineReadsFollowTheirCheckMarks) {
@@ -602,19 +600,19 @@ TEST_F(TForm1Test, TransparencyCommandGivesTheClockBackAsItWas) {
     Mostrar();
     for (const bool enMarcha : {true, false}) {
         if (enMarcha)
-            f->vista->TimerPPM.start();
+            f->IniciarRelojPractica();
         else
-            f->vista->TimerPPM.stop();
+            f->PararRelojPractica();
         bool paradoDurante = false;
         QTimer::singleShot(0, f, [&] {
-            paradoDurante = !f->vista->TimerPPM.isActive();
+            paradoDurante = !f->RelojPracticaEnMarcha();
             FTransparencia->done(2);
         });
         f->mnuTransparencia->trigger();
         EXPECT_TRUE(paradoDurante);
-        EXPECT_EQ(f->vista->TimerPPM.isActive(), enMarcha);
+        EXPECT_EQ(f->RelojPracticaEnMarcha(), enMarcha);
     }
-    f->vista->TimerPPM.stop();
+    f->PararRelojPractica();
 }
 
 TEST_F(TForm1Test, WindowMarksMinimiseAndClose) {

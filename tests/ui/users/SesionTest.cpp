@@ -52,22 +52,23 @@ protected:
         VentanaUsuarios();  // its creation chooses the data file; the tests choose theirs after it
         ArchivoDatos = dir / "Tecluma.dat";
         Ganchos().Limpiar();
-        v.LabelIniciarSesion = &labelSesion;
-        v.mnuAbrirUsuario = &accion;
-        v.LabelUsuario = &labelUsuario;
-        v.alCargarLeccion = [this](int n) {
-            p.EmpezarPractica("Primera línea\r\nsegunda"_w, false, n, "", "Lección "_w + std::to_string(n));
-        };
-        v.alMostrarInforme = [this](const TDatosUsuario& d) { informes.push_back(d); };
+        v.PonerControles(&labelSesion, &accion);
+        QObject::connect(&v, &VistaSesionQt::usuarioMostrado, &labelUsuario, &QLabel::setText);
+        QObject::connect(&v, &VistaSesionQt::leccionPedida, [this](int n) { CargarLeccion(n); });
+        QObject::connect(&v, &VistaSesionQt::informePedido, [this](const TDatosUsuario& d) { informes.push_back(d); });
         labelSesion.setText(QStringLiteral("Iniciar sesión"));
         accion.setText(QStringLiteral("&Iniciar sesión de usuario..."));
-        v.alCargarLeccion(1);
+        CargarLeccion(1);
     }
     void TearDown() override {
         Ganchos().Limpiar();
         ArchivoDatos = "Tecluma.dat";
     }
 
+    // What the main window does when the commands ask for a lesson.
+    void CargarLeccion(int n) {
+        p.EmpezarPractica("Primera línea\r\nsegunda"_w, false, n, "", "Lección "_w + std::to_string(n));
+    }
     void Registrar(const QString& nombre, const QString& clave) {
         Respuesta r{nombre, clave, true, {}};
         Responder(r);
