@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -22,7 +23,6 @@
 #include "guides/ui/TfManos.h"
 #include "results/ui/TFGenerandoHTML.h"
 #include "results/ui/TFResultados.h"
-#include "ui_TFResultados.h"
 #include "ui_TForm1.h"
 #include "users/ui/TFUsuarios.h"
 
@@ -639,7 +639,7 @@ TEST_F(TForm1Test, TheEndOfAPracticeShowsTheLessonResultsWithItsGrade) {
     QTimer::singleShot(0, f, [&] {
         mostrada = FResultados->isVisible();
         titulo = FResultados->windowTitle();
-        lineas = FResultados->ui->Memo1->toPlainText();
+        lineas = Hijo<QPlainTextEdit>(FResultados, "Memo1")->toPlainText();
         nota = FResultados->Calificacion();
         FResultados->done(2);
     });
