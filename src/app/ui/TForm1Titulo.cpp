@@ -168,13 +168,12 @@ void TForm1::PrepararTitulo() {
         w->installEventFilter(this);
 
     Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     Timer1->start();
     Timer1Timer();
 }
-
-void TForm1::ArrastrarDesde(QWidget* superficie) { arrastre_->Vigilar(superficie); }
 
 void TForm1::AlClic(QWidget* w, std::function<void()> f) {
     w->setCursor(CursorMano());

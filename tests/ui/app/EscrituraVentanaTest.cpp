@@ -20,7 +20,7 @@ QString Texto_(TForm1* f, const char* rotulo) { return Hijo<QLabel>(f, rotulo)->
 TEST(EscrituraVentanaPrincipal, ATwoLineTextTypedThroughUpdatesTheZoneAndFiguresAndEndsInTheResults) {
     TForm1* f = CrearVentanaPrincipal();
     MostrarVentanaPrincipal(f);
-    f->practica.EmpezarPractica("asdf\r\nñlkj"_w, false, 0, "Explicación"_w, "Prueba"_w);
+    f->PracticaActual().EmpezarPractica("asdf\r\nñlkj"_w, false, 0, "Explicación"_w, "Prueba"_w);
     EXPECT_EQ(Texto_(f, "LabelACopiar"), QStringLiteral("asdf"));
 
     Teclear(f, "asx");
@@ -33,7 +33,7 @@ TEST(EscrituraVentanaPrincipal, ATwoLineTextTypedThroughUpdatesTheZoneAndFigures
     EXPECT_TRUE(Texto_(f, "LabelError").isEmpty());
     EXPECT_EQ(Texto_(f, "LabelACopiar"), QStringLiteral("ñlkj"));
     EXPECT_EQ(Texto_(f, "LabelNLinea"), QStringLiteral("Línea nº 2 de 2"));
-    EXPECT_EQ(f->practica.PosTexto, 1);
+    EXPECT_EQ(f->PracticaActual().PosTexto, 1);
 
     // The last character ends the practice with the lesson results.
     bool resultados = false;
@@ -43,6 +43,6 @@ TEST(EscrituraVentanaPrincipal, ATwoLineTextTypedThroughUpdatesTheZoneAndFigures
     });
     Teclear(f, "ñlkj"_w);
     EXPECT_TRUE(resultados);
-    EXPECT_EQ(f->practica.PosTexto, 0);
+    EXPECT_EQ(f->PracticaActual().PosTexto, 0);
     DestruirVentanas();
 }
