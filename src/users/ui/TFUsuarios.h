@@ -57,5 +57,6 @@ private:
 };
 
 extern TFUsuarios* FUsuarios;
-// The dialog, created on first use when start-up has not made it yet.
+// The dialog, created on first use into the program's list of windows when start-up has
+// not made it yet.
 TFUsuarios& VentanaUsuarios();

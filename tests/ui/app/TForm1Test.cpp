@@ -18,6 +18,7 @@
 #include "app/ui/TForm1.h"
 #include "common/ui/Dialogos.h"
 #include "common/Sonido.h"
+#include "common/ui/TFSplash.h"
 #include "guides/ui/TFTeclado.h"
 #include "guides/ui/TFTransparencia.h"
 #include "guides/ui/TfManos.h"
@@ -677,4 +678,20 @@ TEST_F(TForm1Test, StartUpCreatesEverySecondaryWindowOnceOwnedByTheMainWindow) {
     EXPECT_EQ(Form1, f);
     const QWidget* const otra_vez[] = {FResultados, FTeclado, fManos, FUsuarios, FGenerandoHTML, FTransparencia};
     for (std::size_t i = 0; i < std::size(ventanas); ++i) EXPECT_EQ(otra_vez[i], ventanas[i]);
+}
+
+TEST_F(TForm1Test, EndingTheWindowsClearsEveryNameAndTheNextStartMakesThemAgain) {
+    DestruirVentanas();
+    for (const QWidget* w : std::initializer_list<const QWidget*>{Form1, FResultados, FTeclado, fManos, FUsuarios,
+                                                                  FGenerandoHTML, FSplash, FTransparencia})
+        EXPECT_EQ(w, nullptr);
+    // Without a start the session still gets its log-in dialog, which ends with the rest.
+    TFUsuarios& dialogo = VentanaUsuarios();
+    EXPECT_EQ(&dialogo, FUsuarios);
+    EXPECT_EQ(&VentanaUsuarios(), &dialogo);
+    DestruirVentanas();
+    EXPECT_EQ(FUsuarios, nullptr);
+    f = CrearVentanaPrincipal();
+    EXPECT_EQ(Form1, f);
+    EXPECT_EQ(FUsuarios->parentWidget(), f);
 }
