@@ -89,9 +89,7 @@ void TForm1::PrepararTitulo() {
     u.LabelExplica->setFont(Fuente("Arial", 15));
     PonerColor(u.LabelExplica, QPalette::WindowText, blanco);
     u.LabelExplica->setContentsMargins(4, 2, 4, 2);
-    u.ShapeExplica->radio = 14;
-    u.ShapeExplica->relleno = ColorQt(0x9c6100);
-    u.ShapeExplica->borde = ColorQt(0x800000);
+    u.ShapeExplica->Poner(ColorQt(0x9c6100), ColorQt(0x800000), 14);
 
     const QFont pie = Fuente("Arial", 11, true);
     for (QLabel* l : {u.LabelWeb1, u.LabelWeb2, u.LabelCorreo1, u.LabelCorreo2}) {
