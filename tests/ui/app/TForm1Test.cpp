@@ -19,6 +19,7 @@
 #include "common/ui/Dialogos.h"
 #include "common/Sonido.h"
 #include "common/ui/TFSplash.h"
+#include "guides/Dedos.h"
 #include "guides/ui/TFTeclado.h"
 #include "guides/ui/TFTransparencia.h"
 #include "guides/ui/TfManos.h"
@@ -508,6 +509,22 @@ TEST_F(TForm1Test, GuideItemsShowAndCloseTheirWindows) {
         EXPECT_TRUE(c.ventana->isVisible());
         c.item->trigger();
     }
+}
+
+TEST_F(TForm1Test, AGuideShownFromItsItemMarksTheNextCharacterAndBlinksInTheColoursOfTheOption) {
+    NuevoArranque();
+    Mostrar();
+    f->PracticaActual().EmpezarPractica("ab", false, 0, {}, "Prueba"_w);
+    const int a = IndiceTecla("Shapea"), s = IndiceTecla("Shapes");
+    Item("mnuTeclado")->trigger();
+    ASSERT_TRUE(FTeclado->isVisible());
+    EXPECT_EQ(FTeclado->Estado().Color[a], ColorResaltado);
+    FTeclado->Timer1Timer();
+    EXPECT_EQ(FTeclado->Estado().Color[s], ColorAnular);
+    Item("mnuTecladoColorines")->trigger();
+    FTeclado->Timer1Timer();
+    EXPECT_EQ(FTeclado->Estado().Color[s], ColorTeclaLisa);
+    NuevoArranque();
 }
 
 TEST_F(TForm1Test, TheCaptionCarriesTheVersionAndTheMarksTheirHints) {
