@@ -9,7 +9,7 @@
 
 #include "apoyo/CarpetaTemporal.h"
 #include "apoyo/ui/Aplicacion.h"
-#include "ui_TFUsuarios.h"
+#include "apoyo/ui/Hijos.h"
 #include "users/ArchivoDatos.h"
 #include "users/ui/TFUsuarios.h"
 #include "users/TIniFile.h"
@@ -77,7 +77,7 @@ void IniFileDialogoUsuarios(benchmark::State& st) {
     const CarpetaTemporal carpeta;
     ArchivoDatos = ArchivoGrande(carpeta);
     for (auto _ : st) dialogo.FormShow();
-    st.counters["usuarios"] = dialogo.ui->CBUsuarios->count();
+    st.counters["usuarios"] = Hijo<QComboBox>(&dialogo, "CBUsuarios")->count();
 }
 BENCHMARK(IniFileDialogoUsuarios)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

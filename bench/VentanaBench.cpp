@@ -23,10 +23,11 @@ void VentanaPrincipalTecla(benchmark::State& st) {
     // A long single line: the practice never ends inside the measured loop.
     Texto linea;
     while (linea.size() < 200000) linea += "asdf jklñ fdsa ñlkj "_w;
-    f->practica.EmpezarPractica(linea, false, 0, "Explicación"_w, "Prueba"_w);
+    Practica& p = f->PracticaActual();
+    p.EmpezarPractica(linea, false, 0, "Explicación"_w, "Prueba"_w);
     QApplication::processEvents();
     for (auto _ : st) {
-        Teclear(f, std::string(1, static_cast<char>(Car(f->practica.TextoACopiar, f->practica.PosTexto))));
+        Teclear(f, std::string(1, static_cast<char>(Car(p.TextoACopiar, p.PosTexto))));
         QApplication::processEvents();  // the partial repaints
     }
     DestruirVentanas();

@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
     IniciarRecursos();
     IniciarSonido();
     CrearVentanas();
-    Form1->AlTerminar = [] { QApplication::quit(); };
+    QObject::connect(Form1, &TForm1::terminada, &app, &QApplication::quit);
     Form1->show();
     InstalarVolcadoEstado();
     // Once the first frames are drawn, start-up's scratch memory is given back.

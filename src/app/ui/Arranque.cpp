@@ -9,6 +9,7 @@
 #include "Recursos.inc"
 #include "app/ui/TForm1.h"
 #include "common/ui/Hilo.h"
+#include "common/ui/ListaVentanas.h"
 #include "common/ui/TFSplash.h"
 #include "content/Cursos.h"
 #include "guides/ui/TFTeclado.h"
@@ -60,34 +61,20 @@ void CrearVentanas() {
     IniciarTablasCursos();
     // The program's order. The secondary windows belong to the main window, so that they
     // stay over it and go down with it when it is minimised.
-    Form1 = new TForm1;
-    FResultados = new TFResultados(Form1);
-    FTeclado = new TFTeclado(Form1);
-    fManos = new TfManos(Form1);
-    FUsuarios = new TFUsuarios(Form1);
-    FGenerandoHTML = new TFGenerandoHTML(Form1);
+    ListaVentanas& v = VentanasDelPrograma();
+    v.Crear(Form1);
+    v.Crear(FResultados, Form1);
+    v.Crear(FTeclado, Form1);
+    v.Crear(fManos, Form1);
+    v.Crear(FUsuarios, Form1);
+    v.Crear(FGenerandoHTML, Form1);
     // Start-up waits here while the splash shows itself.
-    FSplash = new TFSplash(Form1);
-    FSplash->FormCreate();
-    FTransparencia = new TFTransparencia(Form1, FTeclado, fManos, Form1);
+    v.Crear(FSplash, Form1)->FormCreate();
+    v.Crear(FTransparencia, Form1, FTeclado, fManos, Form1);
     Form1->ConectarVentanas();
 }
 
-void DestruirVentanas() {
-    // The secondary windows before the main window that owns them.
-    const auto borrar = [](auto*& w) {
-        delete w;
-        w = nullptr;
-    };
-    borrar(FTransparencia);
-    borrar(FSplash);
-    borrar(FGenerandoHTML);
-    borrar(FUsuarios);
-    borrar(fManos);
-    borrar(FTeclado);
-    borrar(FResultados);
-    borrar(Form1);
-}
+void DestruirVentanas() { VentanasDelPrograma().Destruir(); }
 
 int TerminarPrograma(int codigo) {
     // Opening a page or a file takes the desktop well under this; a download polls the cancel.

@@ -8,7 +8,8 @@ void IniciarRecursos();
 // Opens the sound device (on a background thread) with the two built-in sounds.
 void IniciarSonido();
 void TerminarSonido();
-// Creates every window once, in the program's order.
+// Creates every window once, in the program's order, into the program's list of windows
+// (common/ui/ListaVentanas.h); DestruirVentanas ends them all, the last made first.
 void CrearVentanas();
 void DestruirVentanas();
 // The end of a run, after the event loop: background jobs are cancelled and given a moment

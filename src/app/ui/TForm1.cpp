@@ -102,7 +102,12 @@ void TForm1::resizeEvent(QResizeEvent* e) {
     FormResize();
 }
 
-QRect TForm1::Pantalla() const { return pantallaFija.isEmpty() ? screen()->geometry() : pantallaFija; }
+void TForm1::FijarCierre(int duracion, int efecto) {
+    duracionCierre_ = duracion;
+    efectoForzado_ = efecto;
+}
+
+QRect TForm1::Pantalla() const { return pantallaFija_.isEmpty() ? screen()->geometry() : pantallaFija_; }
 
 int TForm1::AnchoMinimo() const {
     return ui->LabelIniciarSesion->geometry().right() + 1 + ui->banner->width() + ui->LabelFecha->width() + 100;
@@ -136,7 +141,7 @@ void TForm1::FormClose() {
     std::mt19937 azar(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
     setEnabled(false);
     Cerrando = true;
-    const EfectoCierre r = EfectoForzado >= 0 ? static_cast<EfectoCierre>(EfectoForzado) : EfectoAlAzar(azar);
+    const EfectoCierre r = efectoForzado_ >= 0 ? static_cast<EfectoCierre>(efectoForzado_) : EfectoAlAzar(azar);
 
     const QRect p = Pantalla();
     const Tamano pantalla{p.x() + p.width(), p.y() + p.height()};
@@ -148,7 +153,7 @@ void TForm1::FormClose() {
         MostrarGuia(Guia::manos, false);
         MostrarGuia(Guia::teclado, false);
     }
-    if (DuracionCierre <= 0 || plan_.pasos.empty() || !isVisible()) {
+    if (duracionCierre_ <= 0 || plan_.pasos.empty() || !isVisible()) {
         TerminarCierre();
         return;
     }
@@ -159,7 +164,7 @@ void TForm1::FormClose() {
         timerCierre_ = new QTimer(this);
         connect(timerCierre_, &QTimer::timeout, this, &TForm1::PasoEfecto);
     }
-    timerCierre_->start(std::max(1, DuracionCierre / static_cast<int>(plan_.pasos.size())));
+    timerCierre_->start(std::max(1, duracionCierre_ / static_cast<int>(plan_.pasos.size())));
 }
 
 void TForm1::PasoEfecto() {
@@ -184,7 +189,7 @@ void TForm1::TerminarCierre() {
     MostrarGuia(Guia::manos, false);
     MostrarGuia(Guia::teclado, false);
     cerrada_ = true;
-    if (AlTerminar) QTimer::singleShot(0, this, [this] { AlTerminar(); });
+    QTimer::singleShot(0, this, [this] { emit terminada(); });
 }
 
 void TForm1::paintEvent(QPaintEvent*) {

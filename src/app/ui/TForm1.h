@@ -27,63 +27,65 @@ class TForm1;
 }
 
 class TForm1 : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TForm1(QWidget* padre = nullptr);
     ~TForm1() override;
     // Once the secondary windows exist: their keys, close boxes and options come here.
     void ConectarVentanas();
 
-    std::unique_ptr<Ui::TForm1> ui;
+    // The running practice and the learner's session beside it, as the other windows and the
+    // state dump read and change them.
+    Practica& PracticaActual() { return practica_; }
+    SesionUsuario& SesionActual() { return sesion_; }
 
-    // The running practice, the writing zone, the results panel and the engine's window side.
-    Practica practica;
-    PanelLineas* panelLineas = nullptr;
-    PanelResultados* panelResultados = nullptr;
-    std::unique_ptr<VistaPracticaQt> vista;
-    // The learner's session beside the practice, its commands and their window side.
-    SesionUsuario sesion;
-    VistaSesionQt vistaSesion;
-    Sesion comandosSesion{practica, sesion, vistaSesion};
-    std::unique_ptr<ProgresoDeSesion> progreso;
+    // The practice clock: stopped by the menu commands, started again by the pause.
+    void PararRelojPractica();
+    void IniciarRelojPractica();
+    bool RelojPracticaEnMarcha() const;
 
-    // The store of the menu tree (never shown as a bar) and its items, named as in the menus.
-    QMenu* MainMenu1 = nullptr;
-    QMenu *mnuUsuario = nullptr, *mnuLecciones = nullptr, *mnuCargar = nullptr, *mnuExamenes = nullptr,
-          *mnuJuegos = nullptr, *mnuOpciones = nullptr, *mnuCurso = nullptr, *mnuAyuda = nullptr;
-    QAction *mnuAbrirUsuario = nullptr, *mnuNuevoUsuario = nullptr, *Sep_usuarios = nullptr, *mnuVerInformes2 = nullptr,
-            *mnuDarDeBaja = nullptr, *mnuGuardarUsuario = nullptr, *mnuGuardarComoUsuario = nullptr, *N3 = nullptr,
-            *mnuSalir = nullptr;
-    QAction* mnuCargarLeccion = nullptr;
-    QAction *mnuSuExamen = nullptr, *mnuGenerar = nullptr, *N2 = nullptr;
-    QAction *mnuJuegoAgua = nullptr, *mnuJuegoNavegante = nullptr, *mnuJuegoEscurridiza = nullptr;
-    QAction *mnuDescargarLeccionesExtra = nullptr, *mnuSuTema = nullptr;
-    QAction *mnuTecladoNormal = nullptr, *mnuTecladoNumerico = nullptr, *mnuCursoBruto = nullptr,
-            *mnuCursoCompleto2 = nullptr;
-    QActionGroup* grupoCursos = nullptr;
-    QAction *N7 = nullptr, *mnuTipoLetra = nullptr, *N1 = nullptr, *mnuConSonidoTeclas = nullptr,
-            *mnuConSonidoErrores = nullptr, *N11 = nullptr, *mnuDiferenciar = nullptr, *mnuNoLetrasEspeciales = nullptr,
-            *N4 = nullptr, *mnuManos = nullptr, *mnuTeclado = nullptr, *mnuBannerVisible = nullptr, *N5 = nullptr,
-            *mnuTecladoColorines = nullptr, *N6 = nullptr, *mnuVerLineaSiguiente = nullptr,
-            *mnuNoRomperPalabras = nullptr, *N9 = nullptr, *mnuVerResultados = nullptr, *mnuVerInformes = nullptr,
-            *N12 = nullptr, *mnuPermitirRetroceso = nullptr, *Sep_Transparencia = nullptr, *mnuTransparencia = nullptr;
-    QAction *mnuConsejos = nullptr, *mnuConsejosGenerales = nullptr, *N8 = nullptr,
-            *mnuComprobarActualizaciones = nullptr, *N10 = nullptr, *mnuVisitarWeb = nullptr, *mnuAcerca = nullptr;
-    QAction* mnuPausa = nullptr;
+    // The closing effect runs (Cerrando).
+    bool CierreEnCurso() const { return Cerrando; }
+    // How long the closing effect lasts (ms; 0 plays it at once) and which one (-1 draws one).
+    void FijarCierre(int duracion, int efecto = -1);
+    // The screen that the size rules measure against instead of the real one (the window tests
+    // stand for screens of other sizes with it); an empty rectangle gives the real one back.
+    void FijarPantalla(const QRect& pantalla) { pantallaFija_ = pantalla; }
 
-    // The clock of the band.
-    QTimer* Timer1 = nullptr;
+signals:
+    // The window has closed for good: the program quits there.
+    void terminada();
 
-    // The closing effect runs.
-    bool Cerrando = false;
-    // How long a closing effect lasts (ms); 0 plays it at once. -1 in EfectoForzado draws one.
-    int DuracionCierre = 1000;
-    int EfectoForzado = -1;
-    // When set, the screen that the size rules measure against instead of the real one
-    // (the window tests use it to stand for screens of other sizes).
-    QRect pantallaFija;
+protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    // One line of the menu tree, and the tree (TForm1Menus.cpp).
+    struct Linea;
+    static const Linea Arbol[];
+
+    void FormCreate();
+    void CrearMenus();
+    void ConectarMenus();
+    void PrepararTitulo();
+    void AlClic(QWidget* w, std::function<void()> f);
+    void Resaltar(QLabel* etiqueta, bool dentro);
+    void FormClose();
+    void PasoEfecto();
+    void TerminarCierre();
+    int AnchoMinimo() const;
     QRect Pantalla() const;
-    // Called once the window has closed for good (the program quits there).
-    std::function<void()> AlTerminar;
+    // The pieces of the other subsystems that the window hosts.
+    void IniciarPiezas();
+    void PrepararSesion();
+    void AjustarEnlacesSesion();
+    int AnchoInicial() const;
+    void AplicarFuenteInicial();
 
     // Handlers of the window and its menus.
     void FormShow();
@@ -117,11 +119,7 @@ public:
     void LabelSuscribirseClick();
     void LabelIniciarSesionClick();
 
-    // The practice clock: stopped by the menu commands, started again by the pause.
     bool PracticaEnCurso() const;
-    void PararRelojPractica();
-    void IniciarRelojPractica();
-    bool RelojPracticaEnMarcha() const;
     // The character the guide windows show: the next one of a running practice, else 0.
     unsigned char CaracterSiguiente() const;
 
@@ -131,37 +129,50 @@ public:
     bool SesionAbierta() const;
     QWidget* VentanaGuia(Guia g) const;
 
-    // Where the practice panels go.
-    QWidget* HuecoLineas() const;
-    QWidget* HuecoResultados() const;
-    // Surfaces that drag the window when pressed (writing zone, figures...).
-    void ArrastrarDesde(QWidget* superficie);
+    std::unique_ptr<Ui::TForm1> ui;
 
-protected:
-    void showEvent(QShowEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+    // The running practice, the writing zone, the results panel and the engine's window side.
+    Practica practica_;
+    PanelLineas* panelLineas_ = nullptr;
+    PanelResultados* panelResultados_ = nullptr;
+    std::unique_ptr<VistaPracticaQt> vista_;
+    // The learner's session beside the practice, its commands and their window side.
+    SesionUsuario sesion_;
+    VistaSesionQt vistaSesion_;
+    Sesion comandosSesion_{practica_, sesion_, vistaSesion_};
+    std::unique_ptr<ProgresoDeSesion> progreso_;
 
-private:
-    void FormCreate();
-    void CrearMenus();
-    void ConectarMenus();
-    void PrepararTitulo();
-    void AlClic(QWidget* w, std::function<void()> f);
-    void Resaltar(QLabel* etiqueta, bool dentro);
-    void FormClose();
-    void PasoEfecto();
-    void TerminarCierre();
-    int AnchoMinimo() const;
-    // The pieces of the other subsystems that the window hosts.
-    void IniciarPiezas();
-    void PrepararSesion();
-    void AjustarEnlacesSesion();
-    int AnchoInicial() const;
-    void AplicarFuenteInicial();
+    // The store of the menu tree (never shown as a bar) and its items, named as in the menus.
+    QMenu* MainMenu1 = nullptr;
+    QMenu *mnuUsuario = nullptr, *mnuLecciones = nullptr, *mnuCargar = nullptr, *mnuExamenes = nullptr,
+          *mnuJuegos = nullptr, *mnuOpciones = nullptr, *mnuCurso = nullptr, *mnuAyuda = nullptr;
+    QAction *mnuAbrirUsuario = nullptr, *mnuNuevoUsuario = nullptr, *Sep_usuarios = nullptr, *mnuVerInformes2 = nullptr,
+            *mnuDarDeBaja = nullptr, *mnuGuardarUsuario = nullptr, *mnuGuardarComoUsuario = nullptr, *N3 = nullptr,
+            *mnuSalir = nullptr;
+    QAction* mnuCargarLeccion = nullptr;
+    QAction *mnuSuExamen = nullptr, *mnuGenerar = nullptr, *N2 = nullptr;
+    QAction *mnuJuegoAgua = nullptr, *mnuJuegoNavegante = nullptr, *mnuJuegoEscurridiza = nullptr;
+    QAction *mnuDescargarLeccionesExtra = nullptr, *mnuSuTema = nullptr;
+    QAction *mnuTecladoNormal = nullptr, *mnuTecladoNumerico = nullptr, *mnuCursoBruto = nullptr,
+            *mnuCursoCompleto2 = nullptr;
+    QActionGroup* grupoCursos_ = nullptr;
+    QAction *N7 = nullptr, *mnuTipoLetra = nullptr, *N1 = nullptr, *mnuConSonidoTeclas = nullptr,
+            *mnuConSonidoErrores = nullptr, *N11 = nullptr, *mnuDiferenciar = nullptr, *mnuNoLetrasEspeciales = nullptr,
+            *N4 = nullptr, *mnuManos = nullptr, *mnuTeclado = nullptr, *mnuBannerVisible = nullptr, *N5 = nullptr,
+            *mnuTecladoColorines = nullptr, *N6 = nullptr, *mnuVerLineaSiguiente = nullptr,
+            *mnuNoRomperPalabras = nullptr, *N9 = nullptr, *mnuVerResultados = nullptr, *mnuVerInformes = nullptr,
+            *N12 = nullptr, *mnuPermitirRetroceso = nullptr, *Sep_Transparencia = nullptr, *mnuTransparencia = nullptr;
+    QAction *mnuConsejos = nullptr, *mnuConsejosGenerales = nullptr, *N8 = nullptr,
+            *mnuComprobarActualizaciones = nullptr, *N10 = nullptr, *mnuVisitarWeb = nullptr, *mnuAcerca = nullptr;
+    QAction* mnuPausa = nullptr;
 
+    // The clock of the band.
+    QTimer* Timer1 = nullptr;
+
+    bool Cerrando = false;
+    int duracionCierre_ = 1000;
+    int efectoForzado_ = -1;
+    QRect pantallaFija_;
     ArrastreVentana* arrastre_ = nullptr;
     QHash<QObject*, std::function<void()>> clics_;
     bool mostrada_ = false;

@@ -24,10 +24,11 @@ enum Marca : unsigned {
     mcSeparador = 8,  // a "-" line
     mcRadio = 16,     // one of the course items
 };
+}  // namespace
 
 // One line of the tree: either a sub-menu (menu set) or an item (accion set), under `padre`
 // (null: a top-level entry of MainMenu1).
-struct Linea {
+struct TForm1::Linea {
     QMenu* TForm1::*menu;
     QAction* TForm1::*accion;
     QMenu* TForm1::*padre;
@@ -45,7 +46,7 @@ struct Linea {
     { nullptr, &TForm1::a, padre, #a, "", mcSeparador | (marcas), 0 }
 
 // Design states of every item: the tree is built afresh at each start, so nothing carries over.
-const Linea Arbol[] = {
+const TForm1::Linea TForm1::Arbol[] = {
     SUB(mnuUsuario, nullptr, "&Sesión", mcNada),
     ITEM(mnuAbrirUsuario, &TForm1::mnuUsuario, "&Iniciar sesión de usuario...", mcNada, 0),
     ITEM(mnuNuevoUsuario, &TForm1::mnuUsuario, "&Registrar nuevo usuario...", mcNada, 0),
@@ -117,13 +118,12 @@ const Linea Arbol[] = {
 #undef SUB
 #undef ITEM
 #undef SEP
-}  // namespace
 
 void TForm1::CrearMenus() {
     MainMenu1 = new QMenu(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    grupoCursos = new QActionGroup(this);
-    grupoCursos->setExclusive(true);
+    grupoCursos_ = new QActionGroup(this);
+    grupoCursos_->setExclusive(true);
     for (const Linea& l : Arbol) {
         QMenu* padre = l.padre ? this->*l.padre : MainMenu1;
         QAction* a = nullptr;
@@ -139,13 +139,13 @@ void TForm1::CrearMenus() {
             const QString texto =
                 separador ? QString()
                 : (l.marcas & mcRadio)
-                    ? aQString(NombresCursos[static_cast<std::size_t>(grupoCursos->actions().size())])
+                    ? aQString(NombresCursos[static_cast<std::size_t>(grupoCursos_->actions().size())])
                     : QString::fromUtf8(l.texto);
             a = new QAction(texto, padre);
             a->setSeparator(separador);
             a->setCheckable(l.marcas & mcMarcable);
             a->setChecked(l.marcas & mcMarcado);
-            if (l.marcas & mcRadio) grupoCursos->addAction(a);
+            if (l.marcas & mcRadio) grupoCursos_->addAction(a);
             padre->addAction(a);
             this->*l.accion = a;
         }

@@ -26,31 +26,26 @@
 
 void TForm1::IniciarPiezas() {
     Ui::TForm1& u = *ui;
-    panelLineas = new PanelLineas(practica, u.HuecoLineas);
-    u.HuecoLineas->layout()->addWidget(panelLineas);
-    panelResultados = new PanelResultados(u.HuecoResultados);
-    u.HuecoResultados->layout()->addWidget(panelResultados);
-    vista = std::make_unique<VistaPracticaQt>(practica, *panelLineas, *panelResultados);
+    panelLineas_ = new PanelLineas(practica_, u.HuecoLineas);
+    u.HuecoLineas->layout()->addWidget(panelLineas_);
+    panelResultados_ = new PanelResultados(u.HuecoResultados);
+    u.HuecoResultados->layout()->addWidget(panelResultados_);
+    vista_ = std::make_unique<VistaPracticaQt>(practica_, *panelLineas_, *panelResultados_);
     // The window takes every key itself and hands it to the practice.
-    new SuperficieTecleo(*this, vista.get());
+    new SuperficieTecleo(*this, vista_.get());
 
-    panelLineas->alCambiarAltura = [this](int d) { resize(width(), height() + d); };
-    vista->alPausa = [this] { mnuPausaClick(); };
-    vista->alPonerExplicacion = [this](const Texto& t) { ui->LabelExplica->setText(aQString(t)); };
-    vista->alMarcarTecla = [](unsigned char c, bool colores) {
-        if (FTeclado) FTeclado->MarcarTecla(c, colores);
-    };
-    vista->alMarcarDedo = [](unsigned char c, bool colores) {
-        if (fManos) fManos->MarcarDedo(c, colores);
-    };
-    vista->alMostrarResultados = [this](bool examen) {
+    connect(panelLineas_, &PanelLineas::alturaCambiada, this, [this](int d) { resize(width(), height() + d); });
+    connect(vista_.get(), &VistaPracticaQt::pausaPedida, this, &TForm1::mnuPausaClick);
+    connect(vista_.get(), &VistaPracticaQt::explicacionCambiada, this,
+            [this](const Texto& t) { ui->LabelExplica->setText(aQString(t)); });
+    connect(vista_.get(), &VistaPracticaQt::resultadosPedidos, this, [this](bool examen) {
         if (examen || !FResultados) return;
-        FResultados->MostrarResultados(ResultadosVivos(practica, RotuloUsuario(sesion)));
-    };
-    progreso = std::make_unique<ProgresoDeSesion>(comandosSesion,
-                                                  [this] { return static_cast<int>(mnuLecciones->actions().size()); });
-    practica.PonerProgreso(progreso.get());
-    practica.PonerReloj(&RelojDelSistema());
+        FResultados->MostrarResultados(ResultadosVivos(practica_, RotuloUsuario(sesion_)));
+    });
+    progreso_ = std::make_unique<ProgresoDeSesion>(comandosSesion_,
+                                                   [this] { return static_cast<int>(mnuLecciones->actions().size()); });
+    practica_.PonerProgreso(progreso_.get());
+    practica_.PonerReloj(&RelojDelSistema());
     PrepararSesion();
 
     // The options the engine reads are copies of the check marks.
@@ -64,24 +59,24 @@ void TForm1::IniciarPiezas() {
         {mnuNoRomperPalabras, &OpcionesPractica::NoRomperPalabras},
         {mnuVerLineaSiguiente, &OpcionesPractica::VerLineaSiguiente}};
     for (const auto& [item, campo] : opciones) {
-        practica.Opciones.*campo = item->isChecked();
-        connect(item, &QAction::toggled, this, [this, campo = campo](bool si) { practica.Opciones.*campo = si; });
+        practica_.Opciones.*campo = item->isChecked();
+        connect(item, &QAction::toggled, this, [this, campo = campo](bool si) { practica_.Opciones.*campo = si; });
     }
-    connect(mnuTipoLetra, &QAction::triggered, panelLineas, &PanelLineas::mnuTipoLetraClick);
-    connect(mnuVerLineaSiguiente, &QAction::triggered, panelLineas, &PanelLineas::mnuVerLineaSiguienteClick);
-    connect(mnuNoRomperPalabras, &QAction::triggered, panelLineas, &PanelLineas::mnuNoRomperPalabrasClick);
+    connect(mnuTipoLetra, &QAction::triggered, panelLineas_, &PanelLineas::mnuTipoLetraClick);
+    connect(mnuVerLineaSiguiente, &QAction::triggered, panelLineas_, &PanelLineas::mnuVerLineaSiguienteClick);
+    connect(mnuNoRomperPalabras, &QAction::triggered, panelLineas_, &PanelLineas::mnuNoRomperPalabrasClick);
     connect(mnuPermitirRetroceso, &QAction::triggered, this, [this] { PararRelojPractica(); });
-    connect(grupoCursos, &QActionGroup::triggered, this, &TForm1::mnuCursoClick);
+    connect(grupoCursos_, &QActionGroup::triggered, this, &TForm1::mnuCursoClick);
     connect(mnuVerResultados, &QAction::triggered, this, &TForm1::mnuVerResultadosClick);
 
     // Lesson 1 of the first course: the learner can type at once.
-    CrearMenuLecciones(mnuLecciones, this, [this](QAction* a) { LeccionClick(practica, a); });
-    CargarLeccion(practica, 0);
+    CrearMenuLecciones(mnuLecciones, this, [this](QAction* a) { LeccionClick(practica_, a); });
+    CargarLeccion(practica_, 0);
 }
 
 void TForm1::mnuVerResultadosClick() {
     PararRelojPractica();
-    practica.ActualizarResultados();
+    practica_.ActualizarResultados();
     // The whole column goes, so that the explanation takes its room.
     QWidget* columna = ui->HuecoResultados;
     columna->setVisible(!columna->isVisibleTo(this));
@@ -92,8 +87,8 @@ void TForm1::mnuCursoClick(QAction* item) {
     const int curso = PosicionCurso(mnuCurso, item);
     if (curso < 0) return;
     if (QAction* a = ItemCurso(mnuCurso, curso)) a->setChecked(true);
-    CrearMenuLecciones(mnuLecciones, this, [this](QAction* a) { LeccionClick(practica, a); });
-    CambiarCurso(practica, curso);
+    CrearMenuLecciones(mnuLecciones, this, [this](QAction* a) { LeccionClick(practica_, a); });
+    CambiarCurso(practica_, curso);
     const bool numerico = CursoConTecladoNumerico(curso);
     if (FTeclado) FTeclado->VerTecladoNumerico(numerico);
     if (fManos) fManos->VerManoDerecha(numerico);
@@ -104,14 +99,19 @@ void TForm1::mnuCursoClick(QAction* item) {
 void TForm1::ConectarVentanas() {
     for (TVentanaGuia* g : {static_cast<TVentanaGuia*>(FTeclado), static_cast<TVentanaGuia*>(fManos)}) {
         if (!g) continue;
-        g->PonerReceptorTeclas(vista.get());
-        g->CaracterSiguiente = [this] { return CaracterSiguiente(); };
-        g->LeerColores = [this] { return mnuTecladoColorines->isChecked(); };
+        g->PonerReceptorTeclas(vista_.get());
+        g->PonerColores(mnuTecladoColorines->isChecked());
+        connect(mnuTecladoColorines, &QAction::toggled, g, &TVentanaGuia::PonerColores);
     }
+    // The engine marks the next key and finger at every keystroke.
+    if (FTeclado) connect(vista_.get(), &VistaPracticaQt::teclaMarcada, FTeclado, &TFTeclado::MarcarTecla);
+    if (fManos) connect(vista_.get(), &VistaPracticaQt::dedoMarcado, fManos, &TfManos::MarcarDedo);
     // Closing a guide window by its own box clears the check mark of its item.
-    if (FTeclado) FTeclado->AlCerrar = [this] { mnuTeclado->setChecked(false); };
-    if (fManos) fManos->AlCerrar = [this] { mnuManos->setChecked(false); };
-    if (FTransparencia) FTransparencia->PonerGlobos = [](bool si) { si ? CrearGlobos() : DestruirGlobos(); };
+    if (FTeclado) connect(FTeclado, &TVentanaGuia::cerrada, this, [this] { mnuTeclado->setChecked(false); });
+    if (fManos) connect(fManos, &TVentanaGuia::cerrada, this, [this] { mnuManos->setChecked(false); });
+    if (FTransparencia)
+        connect(FTransparencia, &TFTransparencia::globosPedidos, this,
+                [](bool si) { si ? CrearGlobos() : DestruirGlobos(); });
     connect(mnuTransparencia, &QAction::triggered, this, &TForm1::mnuTransparenciaClick);
 }
 
@@ -120,28 +120,28 @@ int TForm1::AnchoInicial() const {
     return FTeclado->width() + fManos->width() + 2;
 }
 
-void TForm1::AplicarFuenteInicial() { panelLineas->AplicarFuente(panelLineas->LabelACopiar->font()); }
+void TForm1::AplicarFuenteInicial() { panelLineas_->AplicarFuente(panelLineas_->Fuente()); }
 
-bool TForm1::PracticaEnCurso() const { return practica.PosTexto != 0; }
+bool TForm1::PracticaEnCurso() const { return practica_.PosTexto != 0; }
 
-void TForm1::PararRelojPractica() { vista->PararReloj(); }
+void TForm1::PararRelojPractica() { vista_->PararReloj(); }
 
-void TForm1::IniciarRelojPractica() { vista->IniciarReloj(); }
+void TForm1::IniciarRelojPractica() { vista_->IniciarReloj(); }
 
-bool TForm1::RelojPracticaEnMarcha() const { return vista->TimerPPM.isActive(); }
+bool TForm1::RelojPracticaEnMarcha() const { return vista_->RelojEnMarcha(); }
 
 unsigned char TForm1::CaracterSiguiente() const {
-    return practica.PosTexto != 0 ? Car(practica.TextoACopiar, practica.PosTexto) : 0;
+    return practica_.PosTexto != 0 ? Car(practica_.TextoACopiar, practica_.PosTexto) : 0;
 }
 
-bool TForm1::FormCloseQuery() { return comandosSesion.ComprobarAvanceGuardado(); }
+bool TForm1::FormCloseQuery() { return comandosSesion_.ComprobarAvanceGuardado(); }
 
 void TForm1::MostrarGuia(Guia g, bool visible) {
     TVentanaGuia* v = g == Guia::manos ? static_cast<TVentanaGuia*>(fManos) : static_cast<TVentanaGuia*>(FTeclado);
     TVentanaGuia* otra = g == Guia::manos ? static_cast<TVentanaGuia*>(FTeclado) : static_cast<TVentanaGuia*>(fManos);
     if (!v) return;
     if (visible)
-        v->Mostrar(frameGeometry(), otra ? otra->width() : 0);
+        v->Mostrar(frameGeometry(), otra ? otra->width() : 0, CaracterSiguiente());
     else if (v->isVisible())
         v->close();
 }
@@ -160,30 +160,29 @@ void TForm1::mnuTransparenciaClick() {
 }
 
 void TForm1::PrepararSesion() {
-    vistaSesion.LabelIniciarSesion = ui->LabelIniciarSesion;
-    vistaSesion.mnuAbrirUsuario = mnuAbrirUsuario;
-    vistaSesion.LabelUsuario = panelResultados->LabelUsuario;
-    vistaSesion.alPararReloj = [this] { PararRelojPractica(); };
-    vistaSesion.alCambiarCurso = [this](int curso) {
+    vistaSesion_.PonerControles(ui->LabelIniciarSesion, mnuAbrirUsuario);
+    connect(&vistaSesion_, &VistaSesionQt::usuarioMostrado, panelResultados_, &PanelResultados::PonerUsuario);
+    connect(&vistaSesion_, &VistaSesionQt::paradaRelojPedida, this, &TForm1::PararRelojPractica);
+    connect(&vistaSesion_, &VistaSesionQt::cursoPedido, this, [this](int curso) {
         if (QAction* a = ItemCurso(mnuCurso, curso)) mnuCursoClick(a);
-    };
-    vistaSesion.alCargarLeccion = [this](int n) { CargarLeccion(practica, n - 1); };
-    vistaSesion.alMostrarInforme = [](const TDatosUsuario& d) {
+    });
+    connect(&vistaSesion_, &VistaSesionQt::leccionPedida, this, [this](int n) { CargarLeccion(practica_, n - 1); });
+    connect(&vistaSesion_, &VistaSesionQt::informePedido, this, [](const TDatosUsuario& d) {
         if (FResultados) FResultados->MostrarInformeLeccion(d);
-    };
+    });
     connect(mnuNuevoUsuario, &QAction::triggered, this, [this] {
-        comandosSesion.NuevoUsuario();
+        comandosSesion_.NuevoUsuario();
         AjustarEnlacesSesion();
     });
     connect(mnuAbrirUsuario, &QAction::triggered, this, [this] {
-        comandosSesion.AbrirUsuario();
+        comandosSesion_.AbrirUsuario();
         AjustarEnlacesSesion();
     });
-    connect(mnuGuardarUsuario, &QAction::triggered, this, [this] { comandosSesion.GuardarAvanceUsuario(); });
+    connect(mnuGuardarUsuario, &QAction::triggered, this, [this] { comandosSesion_.GuardarAvanceUsuario(); });
     for (QAction* a : {mnuVerInformes, mnuVerInformes2})
-        connect(a, &QAction::triggered, this, [this] { comandosSesion.VerInformes(); });
+        connect(a, &QAction::triggered, this, [this] { comandosSesion_.VerInformes(); });
     connect(mnuDarDeBaja, &QAction::triggered, this, [this] {
-        comandosSesion.DarDeBaja();
+        comandosSesion_.DarDeBaja();
         AjustarEnlacesSesion();
     });
 }
@@ -194,10 +193,10 @@ void TForm1::AjustarEnlacesSesion() {
     PanelTituloResize();
 }
 
-bool TForm1::SesionAbierta() const { return sesion.Abierta(); }
+bool TForm1::SesionAbierta() const { return sesion_.Abierta(); }
 
 void TForm1::mnuUsuarioClick() {
-    MostrarOpcionesSesion(sesion, {Sep_usuarios, mnuVerInformes2, mnuDarDeBaja, mnuGuardarUsuario});
+    MostrarOpcionesSesion(sesion_, {Sep_usuarios, mnuVerInformes2, mnuDarDeBaja, mnuGuardarUsuario});
 }
 
 namespace {
@@ -211,18 +210,14 @@ void QuitarSubrayado(QLabel* l) {
 
 void TForm1::LabelSuscribirseClick() {
     QuitarSubrayado(ui->LabelSuscribirse);
-    comandosSesion.NuevoUsuario();
+    comandosSesion_.NuevoUsuario();
     AjustarEnlacesSesion();
 }
 
 void TForm1::LabelIniciarSesionClick() {
     QuitarSubrayado(ui->LabelIniciarSesion);
-    comandosSesion.AbrirUsuario();
+    comandosSesion_.AbrirUsuario();
     AjustarEnlacesSesion();
 }
-
-QWidget* TForm1::HuecoLineas() const { return ui->HuecoLineas; }
-
-QWidget* TForm1::HuecoResultados() const { return ui->HuecoResultados; }
 
 void TForm1::LabelWeb1Click() { ElEscritorio().AbrirWeb(); }

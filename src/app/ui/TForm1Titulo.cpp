@@ -82,9 +82,7 @@ void TForm1::PrepararTitulo() {
     u.LabelExplica->setFont(Fuente("Arial", 15));
     PonerColor(u.LabelExplica, QPalette::WindowText, blanco);
     u.LabelExplica->setContentsMargins(4, 2, 4, 2);
-    u.ShapeExplica->radio = 14;
-    u.ShapeExplica->relleno = ColorQt(0x9c6100);
-    u.ShapeExplica->borde = ColorQt(0x800000);
+    u.ShapeExplica->Poner(ColorQt(0x9c6100), ColorQt(0x800000), 14);
 
     const QFont pie = Fuente("Arial", 11, true);
     for (QLabel* l : {u.LabelWeb1, u.LabelWeb2, u.LabelCorreo1, u.LabelCorreo2}) {
@@ -161,13 +159,12 @@ void TForm1::PrepararTitulo() {
         w->installEventFilter(this);
 
     Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     Timer1->start();
     Timer1Timer();
 }
-
-void TForm1::ArrastrarDesde(QWidget* superficie) { arrastre_->Vigilar(superficie); }
 
 void TForm1::AlClic(QWidget* w, std::function<void()> f) {
     w->setCursor(CursorMano());

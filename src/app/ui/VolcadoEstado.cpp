@@ -32,7 +32,7 @@ private:
     void Escribir() {
         pendiente_ = false;
         if (!Form1) return;
-        const Practica& p = Form1->practica;
+        const Practica& p = Form1->PracticaActual();
         QString s = QStringLiteral("curso=%1\nleccion=%2\nlinea=%3\nlineas=%4\npos=%5\naciertos=%6\nerrores=%7\n")
                         .arg(p.NCurso)
                         .arg(p.NLeccion)
@@ -41,7 +41,7 @@ private:
                         .arg(p.PosTexto)
                         .arg(p.NAciertos)
                         .arg(p.NErrores);
-        s += QStringLiteral("usuario=") + aQString(RotuloUsuario(Form1->sesion)) + QLatin1Char('\n');
+        s += QStringLiteral("usuario=") + aQString(RotuloUsuario(Form1->SesionActual())) + QLatin1Char('\n');
         s += QStringLiteral("linea_texto=") + aQString(p.TextoACopiar) + QLatin1Char('\n');
         if (s == ultimo_) return;
         QSaveFile f(ruta_);

@@ -42,7 +42,7 @@ int Confirmar(const Texto& texto) {
     TFMensajes FMensajes(QApplication::activeWindow());
     FMensajes.PrepararPregunta(texto);
     FMensajes.exec();
-    return FMensajes.Tag;
+    return FMensajes.Respuesta();
 }
 
 std::optional<Texto> PedirTexto(const Texto& titulo, const Texto& pregunta, const Texto& inicial, bool oculto) {

@@ -95,14 +95,21 @@ void TShapeRedondeada::paintEvent(QPaintEvent*) {
 
 TForma::TForma(QWidget* padre) : QWidget(padre) {}
 
+void TForma::Poner(const QColor& relleno, const QColor& borde, int radio) {
+    relleno_ = relleno;
+    borde_ = borde;
+    radio_ = radio;
+    update();
+}
+
 void TForma::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, radio > 0);
-    p.setPen(QPen(borde, 1));
-    p.setBrush(relleno);
+    p.setRenderHint(QPainter::Antialiasing, radio_ > 0);
+    p.setPen(QPen(borde_, 1));
+    p.setBrush(relleno_);
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    if (radio > 0)
-        p.drawRoundedRect(r, radio, radio);
+    if (radio_ > 0)
+        p.drawRoundedRect(r, radio_, radio_);
     else
         p.drawRect(r);
 }

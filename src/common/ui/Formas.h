@@ -43,10 +43,14 @@ private:
 class TForma : public QWidget {
 public:
     explicit TForma(QWidget* padre = nullptr);
-    QColor relleno{0x9c, 0x61, 0x00};
-    QColor borde{0x00, 0x00, 0x80};
-    int radio = 0;  // 0: a plain rectangle
+    // A `radio` of 0 draws a plain rectangle.
+    void Poner(const QColor& relleno, const QColor& borde, int radio);
 
 protected:
     void paintEvent(QPaintEvent*) override;
+
+private:
+    QColor relleno_{0x9c, 0x61, 0x00};
+    QColor borde_{0x00, 0x00, 0x80};
+    int radio_ = 0;
 };

@@ -20,8 +20,8 @@ public:
     void PrepararMensaje(const Texto& texto, TTipoMensaje tipo);
     void PrepararPregunta(const Texto& texto);
 
-    int Tag = 0;  // the answer of a question: 1 yes, 2 no, 0 cancel
-    std::unique_ptr<Ui::TFMensajes> ui;
+    // The answer of a question: 1 yes, 2 no, 0 cancel.
+    int Respuesta() const { return Tag; }
 
     // Width of the hidden edit box's text area: 385 less its frame and scroll bar.
     static constexpr int AnchoAjuste = 385 - 4 - 17;
@@ -42,4 +42,7 @@ private:
     void ImgOKMouseMove(int x, int y);
     void PonerTexto(const Texto& texto);
     void Ajustar(QWidget* a);
+
+    std::unique_ptr<Ui::TFMensajes> ui;
+    int Tag = 0;
 };

@@ -84,34 +84,43 @@ TFSplash::TFSplash(QWidget* padre)
     auto* marco = new PanelBiselado(this, Plata, PanelBiselado::Ninguno, 5, PanelBiselado::Hundido);
     marco->setGeometry(rect());
     Panel1 = marco;
+    Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel2 = new QWidget(Panel1);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setAutoFillBackground(true);
     Panel2->setPalette(pal);
     Panel2->setGeometry(Panel1->rect().adjusted(marco->Margen(), marco->Margen(), -marco->Margen(), -marco->Margen()));
 
     Image1 = new QLabel(Panel2);
+    Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(6, 8, 611, 250);
     Image1->setPixmap(PixmapSvg(QStringLiteral(":/pictures/splash/splash.svg"), Image1->size()));
 
     Label4 = Rotulo(Panel2, QStringLiteral("Estudiante"), 24, true, true);
+    Label4->setObjectName(QStringLiteral("Label4"));
     Label4->move(120, 172);
     Label4->adjustSize();
     // Right-aligned and autosized: the text grows to the left of the picture's right edge.
     LabelVer = Rotulo(Panel2, QString(), 19, false, false);
+    LabelVer->setObjectName(QStringLiteral("LabelVer"));
     LabelVer->setAlignment(Qt::AlignRight | Qt::AlignTop);
     LabelVer->setGeometry(617 - 200, 232, 200, 28);
 
     auto* pista = new PanelBiselado(Panel2, Qt::white, PanelBiselado::Hundido, 0, PanelBiselado::Elevado);
     pista->setGeometry(24, 274, 593, 22);
     PanelProgreso = pista;
+    PanelProgreso->setObjectName(QStringLiteral("PanelProgreso"));
     PanelProgresoInt = new QWidget(PanelProgreso);
+    PanelProgresoInt->setObjectName(QStringLiteral("PanelProgresoInt"));
     PanelProgresoInt->setGeometry(4, 3, 581, 15);
     PanelProgresoInt->setAutoFillBackground(true);
     PanelProgresoInt->setPalette(pal);
     ImgProgresoInt = new QLabel(PanelProgresoInt);
+    ImgProgresoInt->setObjectName(QStringLiteral("ImgProgresoInt"));
     ImgProgresoInt->setGeometry(0, 0, 600, 15);
     ImgProgresoInt->setPixmap(PixmapSvg(QStringLiteral(":/pictures/splash/barra.svg"), ImgProgresoInt->size()));
 
+    TimerBarra.setParent(this);
     TimerBarra.setObjectName(QStringLiteral("TimerBarra"));
     TimerBarra.setInterval(IntervaloBarra);
     connect(&TimerBarra, &QTimer::timeout, this, &TFSplash::TimerBarraTimer);

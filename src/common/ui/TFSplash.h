@@ -16,6 +16,12 @@ public:
     // FormCreate: the version, the bar hidden to the left, then shown modally until it closes.
     void FormCreate();
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void TimerBarraTimer();
+
     QWidget* Panel1;
     QWidget* Panel2;
     QLabel* Image1;
@@ -25,12 +31,6 @@ public:
     QWidget* PanelProgresoInt;
     QLabel* ImgProgresoInt;
     QTimer TimerBarra;
-
-protected:
-    void showEvent(QShowEvent* e) override;
-
-private:
-    void TimerBarraTimer();
 };
 
 extern TFSplash* FSplash;

@@ -104,16 +104,19 @@ private:
 
 TFTeclado::TFTeclado(QWidget* padre) : TVentanaGuia(QStringLiteral("Teclado"), AnchoTeclado, padre) {
     PanelTeclado = CrearPanel(this, {0, 17, AnchoTeclado, 191}, ColorFondoGuia);
+    PanelTeclado->setObjectName(QStringLiteral("PanelTeclado"));
     PanelTecladoN = CrearPanel(this, {0, 16, AnchoNumerico, 193}, ColorFondoGuia);
+    PanelTecladoN->setObjectName(QStringLiteral("PanelTecladoN"));
     PanelTecladoN->hide();
-    teclas_ = new SuperficieTeclas(PanelTeclado, Estado, ptTeclado);
+    teclas_ = new SuperficieTeclas(PanelTeclado, estado_, ptTeclado);
     teclas_->setGeometry(PanelTeclado->rect());
-    teclasN_ = new SuperficieTeclas(PanelTecladoN, Estado, ptNumerico);
+    teclasN_ = new SuperficieTeclas(PanelTecladoN, estado_, ptNumerico);
     teclasN_->setGeometry(PanelTecladoN->rect());
     for (QWidget* w : {PanelTeclado, PanelTecladoN, static_cast<QWidget*>(teclas_), static_cast<QWidget*>(teclasN_)})
         Arrastrable(w);
-    Panel1->raise();
+    SubirTitulo();
     Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(300);
     connect(Timer1, &QTimer::timeout, this, &TFTeclado::Timer1Timer);
 }
@@ -121,7 +124,7 @@ TFTeclado::TFTeclado(QWidget* padre) : TVentanaGuia(QStringLiteral("Teclado"), A
 void TFTeclado::VerTecladoNumerico(bool numerico) {
     PanelTecladoN->setVisible(numerico);
     PonerAnchoCliente(numerico ? PanelTecladoN->width() : PanelTeclado->width());
-    Panel1->raise();
+    SubirTitulo();
 }
 
 QRect TFTeclado::RectTecla(int indice) const {
@@ -131,15 +134,15 @@ QRect TFTeclado::RectTecla(int indice) const {
 }
 
 void TFTeclado::ColorearTeclas(bool Colores) {
-    const auto antes = Estado.Color;
-    Estado.ColorearTeclas(Colores);
+    const auto antes = estado_.Color;
+    estado_.ColorearTeclas(Colores);
     Repintar(antes);
 }
 
 void TFTeclado::MarcarTecla(unsigned char Caracter, bool Colores) {
-    const auto antes = Estado.Color;
-    Estado.MarcarTecla(Caracter, Colores);
-    if (Estado.Parpadeando)
+    const auto antes = estado_.Color;
+    estado_.MarcarTecla(Caracter, Colores);
+    if (estado_.Parpadeando)
         ArrancarSiParado(*Timer1);
     else
         Timer1->stop();
@@ -147,16 +150,16 @@ void TFTeclado::MarcarTecla(unsigned char Caracter, bool Colores) {
 }
 
 void TFTeclado::Timer1Timer() {
-    const auto antes = Estado.Color;
-    Estado.Parpadear(Colores());
-    if (!Estado.Parpadeando) Timer1->stop();
+    const auto antes = estado_.Color;
+    estado_.Parpadear(Colores());
+    if (!estado_.Parpadeando) Timer1->stop();
     Repintar(antes);
 }
 
 void TFTeclado::Repintar(const std::array<ColorBGR, NTeclas>& antes) {
     const auto& tabla = TablaTeclas();
     for (int i = 0; i < NTeclas; ++i) {
-        if (antes[i] == Estado.Color[i]) continue;
+        if (antes[i] == estado_.Color[i]) continue;
         const TTecla& t = tabla[i];
         SuperficieTeclas* s = t.Panel == ptTeclado ? teclas_ : teclasN_;
         // The three parts of Enter are painted as one shape.
@@ -167,8 +170,8 @@ void TFTeclado::Repintar(const std::array<ColorBGR, NTeclas>& antes) {
 }
 
 void TFTeclado::PrepararMostrar() {
-    const auto antes = Estado.Color;
-    Estado.Platear();
+    const auto antes = estado_.Color;
+    estado_.Platear();
     Repintar(antes);
 }
 

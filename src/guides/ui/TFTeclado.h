@@ -16,15 +16,12 @@ public:
     void ColorearTeclas(bool Colores);
     // The numeric-keypad course shows the keypad alone, 161 wide; the others the whole keyboard.
     void VerTecladoNumerico(bool numerico);
+    // One step of the blink.
     void Timer1Timer();
 
-    // Where a key is drawn, in window coordinates.
+    // Where a key is drawn, in window coordinates, and the colours the keys show.
     QRect RectTecla(int indice) const;
-
-    EstadoTeclado Estado;
-    QWidget* PanelTeclado = nullptr;
-    QWidget* PanelTecladoN = nullptr;
-    QTimer* Timer1 = nullptr;
+    const EstadoTeclado& Estado() const { return estado_; }
 
     static constexpr int AnchoTeclado = 552;
     static constexpr int AnchoNumerico = 161;
@@ -39,6 +36,10 @@ private:
     // Repaints the keys whose colour differs from `antes`, and nothing else.
     void Repintar(const std::array<ColorBGR, NTeclas>& antes);
 
+    EstadoTeclado estado_;
+    QWidget* PanelTeclado = nullptr;
+    QWidget* PanelTecladoN = nullptr;
+    QTimer* Timer1 = nullptr;
     SuperficieTeclas* teclas_ = nullptr;
     SuperficieTeclas* teclasN_ = nullptr;
 };

@@ -25,8 +25,11 @@ void Fila(QSlider* tb, QLabel* valor, QWidget* ventana) {
 }  // namespace
 
 TFTransparencia::TFTransparencia(QWidget* principal, QWidget* teclado, QWidget* manos, QWidget* padre)
-    : QDialog(padre), ui(std::make_unique<Ui::TFTransparencia>()), VentanaPrincipal(principal),
-      VentanaTeclado(teclado), VentanaManos(manos) {
+    : QDialog(padre),
+      ui(std::make_unique<Ui::TFTransparencia>()),
+      principal_(principal),
+      teclado_(teclado),
+      manos_(manos) {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
@@ -84,9 +87,9 @@ void TFTransparencia::FormCreate() {
         w->setCursor(CursorMano());
 }
 
-void TFTransparencia::TBMainChange() { Fila(ui->TBMain, ui->LabelMain, VentanaPrincipal); }
-void TFTransparencia::TBTecladoChange() { Fila(ui->TBTeclado, ui->LabelTeclado, VentanaTeclado); }
-void TFTransparencia::TBManosChange() { Fila(ui->TBManos, ui->LabelManos, VentanaManos); }
+void TFTransparencia::TBMainChange() { Fila(ui->TBMain, ui->LabelMain, principal_); }
+void TFTransparencia::TBTecladoChange() { Fila(ui->TBTeclado, ui->LabelTeclado, teclado_); }
+void TFTransparencia::TBManosChange() { Fila(ui->TBManos, ui->LabelManos, manos_); }
 
 void TFTransparencia::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
@@ -94,11 +97,10 @@ void TFTransparencia::showEvent(QShowEvent* e) {
 }
 
 void TFTransparencia::FormShow() {
-    if (ui->TBMain->value() > 0 && PonerGlobos) PonerGlobos(true);
+    if (ui->TBMain->value() > 0) emit globosPedidos(true);
     PonerOpacidad(this, 255);
     // Only the rows of the windows on the screen, one under the other.
-    const bool filas[] = {true, VentanaTeclado && VentanaTeclado->isVisible(),
-                          VentanaManos && VentanaManos->isVisible()};
+    const bool filas[] = {true, teclado_ && teclado_->isVisible(), manos_ && manos_->isVisible()};
     QFrame* paneles[] = {ui->PanelMain, ui->PanelTeclado, ui->PanelManos};
     int y = ui->PanelMain->y();
     for (int i = 0; i < 3; ++i) {
@@ -119,7 +121,7 @@ void TFTransparencia::done(int r) {
 }
 
 void TFTransparencia::FormClose() {
-    if (ui->TBMain->value() > 0 && PonerGlobos) PonerGlobos(false);
+    if (ui->TBMain->value() > 0) emit globosPedidos(false);
     LabelCerrarMouseMove(-1, -1);
 }
 

@@ -3,7 +3,6 @@
 
 #include <QDialog>
 #include <QPointer>
-#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -14,25 +13,21 @@ class QLabel;
 class QSlider;
 
 class TFTransparencia : public QDialog {
+    Q_OBJECT
+
 public:
     TFTransparencia(QWidget* principal, QWidget* teclado, QWidget* manos, QWidget* padre = nullptr);
     ~TFTransparencia() override;
 
-    // The main window's balloon hints: on (true) or off. They are off exactly while the main
-    // window is see-through, once the dialog has closed.
-    std::function<void(bool)> PonerGlobos;
-
-    std::unique_ptr<Ui::TFTransparencia> ui;
-    QPointer<QWidget> VentanaPrincipal, VentanaTeclado, VentanaManos;
-
-    void TBMainChange();
-    void TBTecladoChange();
-    void TBManosChange();
-    void LabelCerrarClick();
     // Every way of closing passes here: the rule of the balloon hints runs once.
     void done(int r) override;
     // Escape cancels with the program's cancel result.
     void reject() override { done(2); }
+
+signals:
+    // The main window's balloon hints must go on (true) or off. They are off exactly while
+    // the main window is see-through, once the dialog has closed.
+    void globosPedidos(bool encendidos);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -42,8 +37,14 @@ private:
     void FormCreate();
     void FormShow();
     void FormClose();
+    void TBMainChange();
+    void TBTecladoChange();
+    void TBManosChange();
+    void LabelCerrarClick();
     void LabelCerrarMouseMove(int x, int y);
 
+    std::unique_ptr<Ui::TFTransparencia> ui;
+    QPointer<QWidget> principal_, teclado_, manos_;
     ArrastreVentana* arrastre_ = nullptr;
 };
 

@@ -98,25 +98,27 @@ private:
 
 TfManos::TfManos(QWidget* padre) : TVentanaGuia(QStringLiteral("Manos"), AnchoManos, padre) {
     PanelManos = CrearPanel(this, {0, 17, AnchoManos, 191}, ColorFondoGuia);
+    PanelManos->setObjectName(QStringLiteral("PanelManos"));
     PanelManoDerecha = CrearPanel(this, {0, 16, AnchoManoDerecha, 209}, ColorFondoGuia);
+    PanelManoDerecha->setObjectName(QStringLiteral("PanelManoDerecha"));
     PanelManoDerecha->hide();
-    manos_ = new SuperficieManos(PanelManos, Estado, pmDosManos, QStringLiteral(":/pictures/guias/manos.svg"),
+    manos_ = new SuperficieManos(PanelManos, estado_, pmDosManos, QStringLiteral(":/pictures/guias/manos.svg"),
                                  {14, 21, 389, 177});
     manos_->setGeometry(PanelManos->rect());
-    manoDerecha_ = new SuperficieManos(PanelManoDerecha, Estado, pmManoDerecha,
+    manoDerecha_ = new SuperficieManos(PanelManoDerecha, estado_, pmManoDerecha,
                                        QStringLiteral(":/pictures/guias/mano-derecha.svg"), {3, 24, 198, 177});
     manoDerecha_->setGeometry(PanelManoDerecha->rect());
     for (QWidget* w : {PanelManos, PanelManoDerecha, static_cast<QWidget*>(manos_),
                        static_cast<QWidget*>(manoDerecha_)})
         Arrastrable(w);
-    Estado.ColorearDedos(true);
-    Panel1->raise();
+    estado_.ColorearDedos(true);
+    SubirTitulo();
 }
 
 void TfManos::VerManoDerecha(bool derecha) {
     PanelManoDerecha->setVisible(derecha);
     PonerAnchoCliente(derecha ? PanelManoDerecha->width() : PanelManos->width());
-    Panel1->raise();
+    SubirTitulo();
 }
 
 QRect TfManos::RectCirculo(int indice) const {
@@ -126,28 +128,28 @@ QRect TfManos::RectCirculo(int indice) const {
 }
 
 void TfManos::ColorearDedos(bool Colores) {
-    const EstadoManos antes = Estado;
-    Estado.ColorearDedos(Colores);
+    const EstadoManos antes = estado_;
+    estado_.ColorearDedos(Colores);
     Repintar(antes);
 }
 
 void TfManos::MarcarDedo(unsigned char Caracter, bool Colores) {
-    const EstadoManos antes = Estado;
-    Estado.MarcarDedo(Caracter, Colores);
+    const EstadoManos antes = estado_;
+    estado_.MarcarDedo(Caracter, Colores);
     Repintar(antes);
 }
 
 void TfManos::PrepararMostrar() {
-    const EstadoManos antes = Estado;
-    Estado.Ocultar();
+    const EstadoManos antes = estado_;
+    estado_.Ocultar();
     Repintar(antes);
 }
 
 void TfManos::Repintar(const EstadoManos& antes) {
     const auto& tabla = TablaCirculos();
     for (int i = 0; i < NCirculos; ++i) {
-        if (antes.Visible[i] == Estado.Visible[i] && antes.Rotulo[i] == Estado.Rotulo[i] &&
-            (!Estado.Visible[i] || antes.Color[i] == Estado.Color[i]))
+        if (antes.Visible[i] == estado_.Visible[i] && antes.Rotulo[i] == estado_.Rotulo[i] &&
+            (!estado_.Visible[i] || antes.Color[i] == estado_.Color[i]))
             continue;
         const TCirculo& c = tabla[i];
         (c.Panel == pmDosManos ? manos_ : manoDerecha_)->update(CajaCirculo(c));

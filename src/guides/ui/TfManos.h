@@ -16,12 +16,9 @@ public:
     // The numeric-keypad course shows the right hand alone, 209 wide; the others both hands.
     void VerManoDerecha(bool derecha);
 
-    // Where a circle is drawn, in window coordinates.
+    // Where a circle is drawn, in window coordinates, and the circles the hands show.
     QRect RectCirculo(int indice) const;
-
-    EstadoManos Estado;
-    QWidget* PanelManos = nullptr;
-    QWidget* PanelManoDerecha = nullptr;
+    const EstadoManos& Estado() const { return estado_; }
 
     static constexpr int AnchoManos = 410;
     static constexpr int AnchoManoDerecha = 209;
@@ -36,6 +33,9 @@ private:
     // Repaints the circles that differ from `antes`, and nothing else.
     void Repintar(const EstadoManos& antes);
 
+    EstadoManos estado_;
+    QWidget* PanelManos = nullptr;
+    QWidget* PanelManoDerecha = nullptr;
     SuperficieManos* manos_ = nullptr;
     SuperficieManos* manoDerecha_ = nullptr;
 };

@@ -53,8 +53,10 @@ TVentanaGuia::TVentanaGuia(const QString& titulo, int anchoCliente, QWidget* pad
     arrastre_ = new ArrastreVentana(this);
 
     Panel1 = CrearPanel(this, {0, 0, anchoCliente, 17}, ColorTiraTitulo);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
     Arrastrable(Panel1);
     PanelCerrar = new QLabel(QStringLiteral("x"), Panel1);
+    PanelCerrar->setObjectName(QStringLiteral("PanelCerrar"));
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setPixelSize(13);
     PanelCerrar->setFont(f);
@@ -71,6 +73,8 @@ TVentanaGuia::TVentanaGuia(const QString& titulo, int anchoCliente, QWidget* pad
 }
 
 void TVentanaGuia::Arrastrable(QWidget* superficie) { arrastre_->Vigilar(superficie); }
+
+void TVentanaGuia::SubirTitulo() { Panel1->raise(); }
 
 void TVentanaGuia::PonerAnchoCliente(int ancho) {
     setFixedSize(ancho, AltoCliente);
@@ -90,9 +94,10 @@ void TVentanaGuia::Ajustar() {
     marco_->raise();
 }
 
-void TVentanaGuia::Mostrar(const QRect& principal, int anchoCompanera) {
+void TVentanaGuia::Mostrar(const QRect& principal, int anchoCompanera, unsigned char siguiente) {
     principal_ = principal;
     anchoCompanera_ = anchoCompanera;
+    siguiente_ = siguiente;
     colocar_ = true;
     if (isVisible()) FormShow();
     show();
@@ -114,13 +119,12 @@ void TVentanaGuia::FormShow() {
         const TPunto a = Colocar(p, pantalla.width(), pantalla.height(), anchoCompanera_);
         move(pantalla.x() + a.Left, pantalla.y() + a.Top);
     }
-    const unsigned char c = CaracterSiguiente ? CaracterSiguiente() : 0;
-    if (c != 0) MarcarAlMostrar(c, Colores());
+    if (siguiente_ != 0) MarcarAlMostrar(siguiente_, Colores());
 }
 
 void TVentanaGuia::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
-    if (AlCerrar) AlCerrar();
+    emit cerrada();
 }
 
 void TVentanaGuia::PonerReceptorTeclas(ReceptorTecleo* receptor) { teclas_->PonerReceptor(receptor); }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 
 #include "common/Degradado.h"
 #include "guides/Colocacion.h"
@@ -15,25 +14,28 @@ class ReceptorTecleo;
 class SuperficieTecleo;
 
 class TVentanaGuia : public QWidget {
+    Q_OBJECT
+
 public:
     TVentanaGuia(const QString& titulo, int anchoCliente, QWidget* padre);
 
     // Set by the main window: the receiver of its own keys, which gets the keys typed here
-    // unchanged, and its FormClose side (clear the check mark of the menu item).
+    // unchanged.
     void PonerReceptorTeclas(ReceptorTecleo* receptor);
-    std::function<void()> AlCerrar;
-    // The next character of a running practice (0: none), and the finger-colour option.
-    std::function<unsigned char()> CaracterSiguiente;
-    std::function<bool()> LeerColores;
+    // The finger-colour option, given by the main window whenever its check mark changes.
+    void PonerColores(bool colores) { colores_ = colores; }
 
-    // Shows the window under the main window (its frame on the screen), beside its companion.
-    void Mostrar(const QRect& principal, int anchoCompanera);
+    // Shows the window under the main window (its frame on the screen), beside its companion,
+    // marking `siguiente`, the next character of a running practice (0: none).
+    void Mostrar(const QRect& principal, int anchoCompanera, unsigned char siguiente);
     void PonerAnchoCliente(int ancho);
 
-    QWidget* Panel1 = nullptr;
-    QLabel* PanelCerrar = nullptr;
-
     static constexpr int AltoCliente = 208;
+
+signals:
+    // Closed by any way (its close box, the menu item, the closing effect): the main window
+    // clears the check mark of its item, its FormClose side.
+    void cerrada();
 
 protected:
     // The window's own placement rule and the first and last steps of its FormShow.
@@ -44,7 +46,9 @@ protected:
 
     // Presses on `superficie` drag the window.
     void Arrastrable(QWidget* superficie);
-    bool Colores() const { return LeerColores ? LeerColores() : true; }
+    bool Colores() const { return colores_; }
+    // The title strip stays over the panels that the window puts under it.
+    void SubirTitulo();
 
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -57,11 +61,15 @@ private:
     void PanelCerrarMouseMove(int x, int y);
     void PanelCerrarClick();
 
+    QWidget* Panel1 = nullptr;
+    QLabel* PanelCerrar = nullptr;
     ArrastreVentana* arrastre_ = nullptr;
     SuperficieTecleo* teclas_ = nullptr;
     QWidget* marco_ = nullptr;
     QRect principal_;
     int anchoCompanera_ = 0;
+    unsigned char siguiente_ = 0;
+    bool colores_ = true;
     bool colocar_ = false;
 };
 

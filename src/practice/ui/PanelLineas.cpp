@@ -244,7 +244,15 @@ void PanelLineas::AplicarFuente(const QFont& elegida) {
     const int antes = height();
     setFixedHeight(AlturaNecesaria());
     Apilar();
-    if (height() != antes && alCambiarAltura) alCambiarAltura(height() - antes);
+    if (height() != antes) emit alturaCambiada(height() - antes);
+}
+
+QFont PanelLineas::Fuente() const { return LabelACopiar->font(); }
+
+void PanelLineas::RepintarEscrito() { PBEscrito->update(); }
+
+void PanelLineas::RepintarEscrito(int izquierda, int ancho) {
+    PBEscrito->update(QRect(izquierda, 0, ancho, PBEscrito->height()));
 }
 
 void PanelLineas::mnuTipoLetraClick() {

@@ -5,7 +5,6 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QWidget>
-#include <functional>
 #include <string_view>
 
 #include "common/ui/GlifosFuente.h"
@@ -54,6 +53,8 @@ private:
 };
 
 class PanelLineas : public QWidget {
+    Q_OBJECT
+
 public:
     static constexpr int BordeAncho = 10;
     // The texts keep this far from the rounded frame at each side, so that no glyph touches
@@ -62,22 +63,18 @@ public:
 
     PanelLineas(Practica& practica, QWidget* padre = nullptr);
 
-    TShapeRedondeada* ShapeLineas;  // the frame: its width is the room for a chunk
-    QLabel* LabelACopiar;
-    QLabel* ImgFlecha;
-    TPBEscrito* PBEscrito;
-    QLabel* LabelSiguiente;
-    QLabel* LabelError;
-
-    // The window grows or shrinks by this many pixels when the zone's height changes.
-    std::function<void(int)> alCambiarAltura;
-
     // Measuring in the zone's font, as the engine asks for it.
     int AnchoTexto(std::string_view t) const;
     int AnchoZona() const { return ShapeLineas->width() - 2 * MargenTexto; }
     // Shows the captions and the arrow of the engine.
     void MostrarZona(const ZonaEscritura& z);
+    // PBEscrito paints the practice's log again: all of it, or the strip from `izquierda`,
+    // `ancho` pixels wide.
+    void RepintarEscrito();
+    void RepintarEscrito(int izquierda, int ancho);
 
+    // The font of the texts to copy and type.
+    QFont Fuente() const;
     // Gives the zone a font, re-stacks it, lays the chunk out again when it no longer fits,
     // and recomputes the zone's height. The main window's FormShow runs it with the design font.
     void AplicarFuente(const QFont& fuente);
@@ -89,6 +86,10 @@ public:
     // The height the zone needs with its fonts and options.
     int AlturaNecesaria() const;
 
+signals:
+    // The zone's height changed by `diferencia` pixels: the window grows or shrinks by as many.
+    void alturaCambiada(int diferencia);
+
 protected:
     void resizeEvent(QResizeEvent*) override;
     void showEvent(QShowEvent*) override;
@@ -97,6 +98,13 @@ private:
     void PanelLineasResize();
     void Apilar();
     void ColocarFlecha();
+
+    TShapeRedondeada* ShapeLineas;  // the frame: its width is the room for a chunk
+    QLabel* LabelACopiar;
+    QLabel* ImgFlecha;
+    TPBEscrito* PBEscrito;
+    QLabel* LabelSiguiente;
+    QLabel* LabelError;
     Practica& practica_;
     AvancesFuente avances_;
     int izquierdaFlecha_ = 1;

@@ -30,27 +30,6 @@ void PonerTexto(QLabel* l, Texto& mostrado, const Texto& t) {
 
 PanelResultados::PanelResultados(QWidget* padre) : QWidget(padre), ui(std::make_unique<Ui::PanelResultados>()) {
     ui->setupUi(this);
-    ShapeResultados = ui->ShapeResultados;
-    LabelArchivo = ui->LabelArchivo;
-    LabelPPM = ui->LabelPPM;
-    LabelTiempo = ui->LabelTiempo;
-    LabelNErrores = ui->LabelNErrores;
-    LabelNAciertos = ui->LabelNAciertos;
-    LabelNota = ui->LabelNota;
-    imgCara = ui->imgCara;
-    imgCaraSonrie = ui->imgCaraSonrie;
-    imgCaraTriste = ui->imgCaraTriste;
-    imgCaraNormal = ui->imgCaraNormal;
-    LabelNLinea = ui->LabelNLinea;
-    LabelProgresoTotal = ui->LabelProgresoTotal;
-    LabelProgresoLinea = ui->LabelProgresoLinea;
-    PanelProgresoTotal = ui->PanelProgresoTotal;
-    PanelProgresoLinea = ui->PanelProgresoLinea;
-    ShapeProgresoTotal = ui->ShapeProgresoTotal;
-    ShapeProgresoLinea = ui->ShapeProgresoLinea;
-    PBTotal = ui->PBTotal;
-    PBLinea = ui->PBLinea;
-    LabelUsuario = ui->LabelUsuario;
     setFixedWidth(Ancho);
     setMinimumHeight(height());
     ui->ShapeResultados->Poner(FondoResultados, Marino, 12);
@@ -87,6 +66,10 @@ std::array<QLabel*, 8> PanelResultados::Rotulos() const {
 }
 
 PanelResultados::~PanelResultados() = default;
+
+void PanelResultados::PonerArchivo(const Texto& archivo) { ui->LabelArchivo->setText(aQString(archivo)); }
+
+void PanelResultados::PonerUsuario(const QString& rotulo) { ui->LabelUsuario->setText(rotulo); }
 
 void PanelResultados::Mostrar(const FigurasPanel& f) {
     const Texto* const textos[] = {&f.PPM,  &f.Tiempo, &f.NErrores,      &f.NAciertos,

@@ -1,9 +1,6 @@
 // The live results panel in the left column of the main window.
 #pragma once
 
-#include <QFrame>
-#include <QLabel>
-#include <QProgressBar>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -16,6 +13,7 @@ namespace Ui {
 class PanelResultados;
 }
 class ArrastreVentana;
+class QLabel;
 
 class PanelResultados : public QWidget {
 public:
@@ -25,29 +23,24 @@ public:
     explicit PanelResultados(QWidget* padre = nullptr);
     ~PanelResultados() override;
 
-    std::unique_ptr<Ui::PanelResultados> ui;
-    // The controls by their names, as the rest of the program reaches them.
-    TShapeRedondeada* ShapeResultados;
-    QLabel *LabelArchivo, *LabelPPM, *LabelTiempo, *LabelNErrores, *LabelNAciertos, *LabelNota;
-    QLabel *imgCara, *imgCaraSonrie, *imgCaraTriste, *imgCaraNormal;
-    QLabel *LabelNLinea, *LabelProgresoTotal, *LabelProgresoLinea;
-    QFrame *PanelProgresoTotal, *PanelProgresoLinea;
-    TShapeRedondeada *ShapeProgresoTotal, *ShapeProgresoLinea;
-    QProgressBar *PBTotal, *PBLinea;
-    QLabel* LabelUsuario;  // the logged-in learner, set at log-in
-
     // Shows the figures the engine computed; the face only changes when the grade has one.
     // LabelArchivo is left alone: whoever starts the practice names it.
     void Mostrar(const FigurasPanel& f);
+    // LabelArchivo: the lesson or file being practised.
+    void PonerArchivo(const Texto& archivo);
+    // LabelUsuario: the logged-in learner, set at log-in.
+    void PonerUsuario(const QString& rotulo);
 
 protected:
     void resizeEvent(QResizeEvent*) override;
     void showEvent(QShowEvent*) override;
 
 private:
-    ArrastreVentana* arrastre_ = nullptr;
-    // The labels of the figures, in Mostrar's order, and the texts they show, so that an
-    // unchanged figure costs no conversion.
+    // The labels of the figures, in Mostrar's order.
     std::array<QLabel*, 8> Rotulos() const;
+
+    std::unique_ptr<Ui::PanelResultados> ui;
+    ArrastreVentana* arrastre_ = nullptr;
+    // The texts the figures show, so that an unchanged figure costs no conversion.
     std::array<Texto, 8> mostrados_;
 };

@@ -5,10 +5,8 @@
 #include "Ajustes.h"
 #include "common/Sonido.h"
 #include "platform/ui/EntradaTeclas.h"
-#include "platform/ui/TextoQt.h"
 #include "practice/ui/PanelLineas.h"
 #include "practice/ui/PanelResultados.h"
-#include "ui_PanelResultados.h"
 
 void IniciarSiParado(QTimer& t) {
     if (!t.isActive()) t.start();
@@ -16,6 +14,7 @@ void IniciarSiParado(QTimer& t) {
 
 VistaPracticaQt::VistaPracticaQt(Practica& practica, PanelLineas& zona, PanelResultados& resultados, QObject* padre)
     : QObject(padre), practica_(practica), zona_(zona), resultados_(resultados) {
+    TimerPPM.setParent(this);
     TimerPPM.setObjectName(QStringLiteral("TimerPPM"));
     TimerPPM.setInterval(1000);
     connect(&TimerPPM, &QTimer::timeout, this, [this] { practica_.TimerPPMTimer(); });
@@ -46,7 +45,7 @@ void VistaPracticaQt::RepintarEscrito(const Practica& p) {
     if (largo == largoPintado_ && largo != 0) return;  // a miss outside an exam adds nothing
     if (largo == 0 || largo < largoPintado_) {
         // A new chunk or a backspace: everything shown may change.
-        zona_.PBEscrito->update();
+        zona_.RepintarEscrito();
         largoPintado_ = largo;
         anchoPintado_ = largo == 0 ? 0 : p.AnchoEscrito();
         return;
@@ -54,39 +53,30 @@ void VistaPracticaQt::RepintarEscrito(const Practica& p) {
     // Only the characters added since the last repaint, with room for their glyphs' overhang.
     const int ancho = p.AnchoEscrito();
     constexpr int Margen = 4;
-    zona_.PBEscrito->update(QRect(2 + anchoPintado_ - Margen, 0, ancho - anchoPintado_ + 2 * Margen,
-                                  zona_.PBEscrito->height()));
+    zona_.RepintarEscrito(2 + anchoPintado_ - Margen, ancho - anchoPintado_ + 2 * Margen);
     largoPintado_ = largo;
     anchoPintado_ = ancho;
 }
 void VistaPracticaQt::MostrarFiguras(const Practica& p) { resultados_.Mostrar(p.Panel); }
 
 void VistaPracticaQt::PonerRotulos(const Texto& explica, const Texto& archivo) {
-    resultados_.ui->LabelArchivo->setText(aQString(archivo));
-    if (alPonerExplicacion) alPonerExplicacion(explica);
+    resultados_.PonerArchivo(archivo);
+    emit explicacionCambiada(explica);
 }
 
 void VistaPracticaQt::ReproducirSonido(Sonido s) { ::ReproducirSonido(s); }
 
-void VistaPracticaQt::MarcarTecla(unsigned char siguiente, bool colorines) {
-    if (alMarcarTecla) alMarcarTecla(siguiente, colorines);
-}
+void VistaPracticaQt::MarcarTecla(unsigned char siguiente, bool colorines) { emit teclaMarcada(siguiente, colorines); }
 
-void VistaPracticaQt::MarcarDedo(unsigned char siguiente, bool colorines) {
-    if (alMarcarDedo) alMarcarDedo(siguiente, colorines);
-}
+void VistaPracticaQt::MarcarDedo(unsigned char siguiente, bool colorines) { emit dedoMarcado(siguiente, colorines); }
 
 void VistaPracticaQt::IniciarReloj() { IniciarSiParado(TimerPPM); }
 void VistaPracticaQt::PararReloj() { TimerPPM.stop(); }
 
-void VistaPracticaQt::Pausa() {
-    if (alPausa) alPausa();
-}
+void VistaPracticaQt::Pausa() { emit pausaPedida(); }
 
 bool VistaPracticaQt::AtajoPulsado() {
     return TeclaPulsada(Qt::Key_Control) && TeclaPulsada(Qt::Key_F1 + ajustes::TeclaTrampa - 1);
 }
 
-void VistaPracticaQt::MostrarResultados(bool examen) {
-    if (alMostrarResultados) alMostrarResultados(examen);
-}
+void VistaPracticaQt::MostrarResultados(bool examen) { emit resultadosPedidos(examen); }

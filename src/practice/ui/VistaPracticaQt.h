@@ -1,12 +1,11 @@
 // The practice engine's window side: drives the writing zone and the results panel, owns the
 // practice clock, plays the sounds, hands the keystrokes of the typing windows to the engine,
-// and reaches the rest of the main window through callbacks. The main window builds it over
-// its zone and panel, attaches a SuperficieTecleo with it as receiver, and sets the callbacks.
+// and reaches the rest of the main window through its signals. The main window builds it over
+// its zone and panel, attaches a SuperficieTecleo with it as receiver, and connects the signals.
 #pragma once
 
 #include <QObject>
 #include <QTimer>
-#include <functional>
 
 #include "platform/ui/SuperficieTecleo.h"
 #include "practice/Practica.h"
@@ -20,6 +19,8 @@ class PanelResultados;
 void IniciarSiParado(QTimer& t);
 
 class VistaPracticaQt : public QObject, public VistaPractica, public ReceptorTecleo {
+    Q_OBJECT
+
 public:
     VistaPracticaQt(Practica& practica, PanelLineas& zona, PanelResultados& resultados, QObject* padre = nullptr);
     ~VistaPracticaQt() override;
@@ -29,13 +30,6 @@ public:
     void FormKeyPress(int key) override;
     void FormKeyUp(int tecla) override;
     void TrasTeclear() override;
-
-    QTimer TimerPPM;
-
-    std::function<void()> alPausa;
-    std::function<void(bool examen)> alMostrarResultados;
-    std::function<void(unsigned char siguiente, bool colorines)> alMarcarTecla, alMarcarDedo;
-    std::function<void(const Texto&)> alPonerExplicacion;
 
     int AnchoTexto(std::string_view t) override;
     int AnchoZona() override;
@@ -52,7 +46,20 @@ public:
     bool AtajoPulsado() override;
     void MostrarResultados(bool examen) override;
 
+    // TimerPPM, the practice clock, counts the seconds.
+    bool RelojEnMarcha() const { return TimerPPM.isActive(); }
+
+signals:
+    void pausaPedida();
+    // The practice ended: the lesson results are due (an exam writes its own report).
+    void resultadosPedidos(bool examen);
+    // The guide windows show the next character.
+    void teclaMarcada(unsigned char siguiente, bool colorines);
+    void dedoMarcado(unsigned char siguiente, bool colorines);
+    void explicacionCambiada(const Texto& explica);
+
 private:
+    QTimer TimerPPM;
     Practica& practica_;
     PanelLineas& zona_;
     PanelResultados& resultados_;

@@ -13,11 +13,12 @@ public:
     explicit TFGenerandoHTML(QWidget* padre = nullptr);
     ~TFGenerandoHTML() override;
 
-    std::unique_ptr<Ui::TFGenerandoHTML> ui;
-
 protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+
+private:
+    std::unique_ptr<Ui::TFGenerandoHTML> ui;
 };
 
 extern TFGenerandoHTML* FGenerandoHTML;

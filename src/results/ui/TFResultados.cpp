@@ -95,19 +95,19 @@ bool TFResultados::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TFResultados::PonerLineas(std::vector<Texto> nuevas) {
-    lineas = std::move(nuevas);
+    lineas_ = std::move(nuevas);
     Texto texto;
-    for (std::size_t i = 0; i < lineas.size(); ++i) texto.append(i ? "\n" : "").append(lineas[i]);
+    for (std::size_t i = 0; i < lineas_.size(); ++i) texto.append(i ? "\n" : "").append(lineas_[i]);
     ui->Memo1->setPlainText(aQString(texto));
     ui->Memo1->moveCursor(QTextCursor::Start);
 }
 
 void TFResultados::PrepararResultados(const TResultadosVivos& r, const Momento& ahora) {
     setWindowTitle(aQString(TituloResultados(r)));
-    calificacion = r.Calificacion;
-    PonerLineas(LineasResultados(r, FechaLarga(ahora), calificacion));
-    usuario = r.Usuario;
-    aciertoForzado = r.AciertoForzado;
+    calificacion_ = r.Calificacion;
+    PonerLineas(LineasResultados(r, FechaLarga(ahora), calificacion_));
+    usuario_ = r.Usuario;
+    aciertoForzado_ = r.AciertoForzado;
     ui->LabelNombrePrograma->setText(QStringLiteral("Tecluma"));
     ui->LabelFecha->setText(aQString(FechaCorta(ahora)));
 }
@@ -115,9 +115,9 @@ void TFResultados::PrepararResultados(const TResultadosVivos& r, const Momento& 
 void TFResultados::PrepararInformeLeccion(const TDatosUsuario& Datos) {
     setWindowTitle(aQString(TituloInforme(Datos)));
     PonerLineas(LineasInforme(Datos));
-    usuario = "Usuario: " + Datos.Nombre;
+    usuario_ = "Usuario: " + Datos.Nombre;
     // The report keeps no trace of the hidden chord; the current practice's says nothing of it.
-    aciertoForzado = false;
+    aciertoForzado_ = false;
     ui->LabelNombrePrograma->setText(QStringLiteral("Tecluma"));
     ui->LabelFecha->setText(aQString(Datos.Fecha));
 }
@@ -136,7 +136,7 @@ void TFResultados::btnGuardarClick() {
     const QString elegido = PedirArchivoGuardar(this, QStringLiteral("Guardar resultados de la lección en disco"),
                                                 QStringLiteral("Página web (*.htm)"));
     if (elegido.isEmpty()) return;
-    const Texto pagina = PaginaInformeLeccion(lineas, deQString(ui->LabelFecha->text()), usuario, aciertoForzado);
+    const Texto pagina = PaginaInformeLeccion(lineas_, deQString(ui->LabelFecha->text()), usuario_, aciertoForzado_);
     const std::string archivo = ConExtensionHtm(QFile::encodeName(elegido).toStdString());
     const QString ruta = QFile::decodeName(QByteArray::fromStdString(archivo));
     if (!SinError(GuardarTexto(CodificarHTML(pagina), archivo))) return;

@@ -29,15 +29,10 @@ public:
     void PrepararInformeLeccion(const TDatosUsuario& Datos);
 
     // The lines of the results text, as Memo1 shows them.
-    const std::vector<Texto>& Lineas() const { return lineas; }
+    const std::vector<Texto>& Lineas() const { return lineas_; }
 
     // The grade whose remark closes the results text of a practice.
-    int Calificacion() const { return calificacion; }
-
-    std::unique_ptr<Ui::TFResultados> ui;
-
-    void btnGuardarClick();
-    void LabelWeb1Click();
+    int Calificacion() const { return calificacion_; }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -45,11 +40,14 @@ protected:
 private:
     void FormCreate();
     void PonerLineas(std::vector<Texto> nuevas);
+    void btnGuardarClick();
+    void LabelWeb1Click();
 
-    std::vector<Texto> lineas;
-    Texto usuario;                // the caption of the main window's LabelUsuario
-    bool aciertoForzado = false;  // the hidden chord was used in this practice
-    int calificacion = 0;
+    std::unique_ptr<Ui::TFResultados> ui;
+    std::vector<Texto> lineas_;
+    Texto usuario_;                // the caption of the main window's LabelUsuario
+    bool aciertoForzado_ = false;  // the hidden chord was used in this practice
+    int calificacion_ = 0;
 };
 
 extern TFResultados* FResultados;

@@ -13,6 +13,7 @@
 #include "common/ui/ColoresQt.h"
 #include "common/ui/Dialogos.h"
 #include "common/ui/DibujoSvg.h"
+#include "common/ui/ListaVentanas.h"
 #include "common/ui/Marcos.h"
 #include "common/ui/MensajesError.h"
 #include "platform/Archivos.h"
@@ -42,7 +43,7 @@ void EsperarConMensajes(std::chrono::milliseconds pausa) {
 }  // namespace
 
 TFUsuarios& VentanaUsuarios() {
-    if (!FUsuarios) FUsuarios = new TFUsuarios();
+    if (!FUsuarios) VentanasDelPrograma().Crear(FUsuarios);
     return *FUsuarios;
 }
 
@@ -54,9 +55,7 @@ TFUsuarios::TFUsuarios(QWidget* padre) : QDialog(padre), ui(std::make_unique<Ui:
     FormCreate();
 }
 
-TFUsuarios::~TFUsuarios() {
-    if (FUsuarios == this) FUsuarios = nullptr;
-}
+TFUsuarios::~TFUsuarios() = default;
 
 namespace {
 // A password shows as asterisks.

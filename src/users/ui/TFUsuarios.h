@@ -31,15 +31,9 @@ public:
     // Empties the password box once the caller has used it.
     void OlvidarClave();
 
-    // Every user of the data file with the stored "pwd", filled when the dialog opens.
-    std::vector<std::pair<Texto, Texto>> TablaUsuarios;
-
-    std::unique_ptr<Ui::TFUsuarios> ui;
-
-    // Handlers, also reached by the tests.
+    // Fills the dialog as it opens: the names of the data file's sections, the password box
+    // emptied (measured by the benchmarks with 2,000 users).
     void FormShow();
-    void BtnAceptarClick();
-    void BtnCancelarClick();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -52,11 +46,17 @@ private:
     void Subrayar(QLabel* etiqueta, bool si);
     bool AceptarInicio();
     bool AceptarRegistro();
+    void BtnAceptarClick();
+    void BtnCancelarClick();
 
+    std::unique_ptr<Ui::TFUsuarios> ui;
+    // Every user of the data file with the stored "pwd", filled when the dialog opens.
+    std::vector<std::pair<Texto, Texto>> TablaUsuarios;
     bool aceptado_ = false;
     Texto nombreAceptado_;
 };
 
 extern TFUsuarios* FUsuarios;
-// The dialog, created on first use when start-up has not made it yet.
+// The dialog, created on first use into the program's list of windows when start-up has
+// not made it yet.
 TFUsuarios& VentanaUsuarios();

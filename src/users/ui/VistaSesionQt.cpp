@@ -8,17 +8,16 @@
 #include "platform/ui/TextoQt.h"
 #include "users/ui/TFUsuarios.h"
 
-void VistaSesionQt::PararReloj() {
-    if (alPararReloj) alPararReloj();
+void VistaSesionQt::PonerControles(QLabel* iniciarSesion, QAction* abrirUsuario) {
+    LabelIniciarSesion = iniciarSesion;
+    mnuAbrirUsuario = abrirUsuario;
 }
 
-void VistaSesionQt::CambiarCurso(int curso) {
-    if (alCambiarCurso) alCambiarCurso(curso);
-}
+void VistaSesionQt::PararReloj() { emit paradaRelojPedida(); }
 
-void VistaSesionQt::CargarLeccion(int leccion) {
-    if (alCargarLeccion) alCargarLeccion(leccion);
-}
+void VistaSesionQt::CambiarCurso(int curso) { emit cursoPedido(curso); }
+
+void VistaSesionQt::CargarLeccion(int leccion) { emit leccionPedida(leccion); }
 
 void VistaSesionQt::MostrarSesion(const SesionUsuario& s) {
     const bool abierta = s.Abierta();
@@ -27,7 +26,7 @@ void VistaSesionQt::MostrarSesion(const SesionUsuario& s) {
     if (mnuAbrirUsuario)
         mnuAbrirUsuario->setText(abierta ? QStringLiteral("Cerrar sesión de usuario")
                                          : QStringLiteral("Iniciar sesión de usuario..."));
-    if (LabelUsuario) LabelUsuario->setText(aQString(RotuloUsuario(s)));
+    emit usuarioMostrado(aQString(RotuloUsuario(s)));
 }
 
 void VistaSesionQt::MostrarError(const Resultado& r) { SinError(r); }
@@ -71,9 +70,7 @@ std::optional<Texto> VistaSesionQt::PedirClaveBaja() {
     return PedirTexto("Dar de baja este usuario", "Escriba la contraseña para confirmar su baja:"_w, "", true);
 }
 
-void VistaSesionQt::MostrarInforme(const TDatosUsuario& d) {
-    if (alMostrarInforme) alMostrarInforme(d);
-}
+void VistaSesionQt::MostrarInforme(const TDatosUsuario& d) { emit informePedido(d); }
 
 void MostrarOpcionesSesion(const SesionUsuario& s, std::initializer_list<QAction*> items) {
     for (QAction* a : items)

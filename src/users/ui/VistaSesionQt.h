@@ -2,7 +2,7 @@
 // log-in dialog, the questions and input boxes, and the words of every notice.
 #pragma once
 
-#include <functional>
+#include <QObject>
 #include <initializer_list>
 
 #include "users/Sesion.h"
@@ -10,15 +10,13 @@
 class QAction;
 class QLabel;
 
-class VistaSesionQt : public VistaSesion {
+class VistaSesionQt : public QObject, public VistaSesion {
+    Q_OBJECT
+
 public:
-    QLabel* LabelIniciarSesion = nullptr;  // "Iniciar sesión" / "Cerrar sesión"
-    QAction* mnuAbrirUsuario = nullptr;    // its menu twin
-    QLabel* LabelUsuario = nullptr;        // "Usuario: " + name, or nothing
-    std::function<void()> alPararReloj;
-    std::function<void(int curso)> alCambiarCurso;
-    std::function<void(int leccion)> alCargarLeccion;
-    std::function<void(const TDatosUsuario&)> alMostrarInforme;
+    // The main window's "Iniciar sesión" / "Cerrar sesión" link and its menu twin, whose
+    // captions follow the session.
+    void PonerControles(QLabel* iniciarSesion, QAction* abrirUsuario);
 
     void PararReloj() override;
     void CambiarCurso(int curso) override;
@@ -31,6 +29,18 @@ public:
     std::optional<Texto> PedirNumeroInforme(const Texto& lista) override;
     std::optional<Texto> PedirClaveBaja() override;
     void MostrarInforme(const TDatosUsuario& d) override;
+
+signals:
+    void paradaRelojPedida();
+    void cursoPedido(int curso);
+    void leccionPedida(int leccion);
+    void informePedido(const TDatosUsuario& datos);
+    // "Usuario: " + name, or nothing: the caption of the results panel's LabelUsuario.
+    void usuarioMostrado(const QString& rotulo);
+
+private:
+    QLabel* LabelIniciarSesion = nullptr;
+    QAction* mnuAbrirUsuario = nullptr;
 };
 
 // mnuUsuarioClick: the items that need a session are shown only during one.

@@ -1,26 +1,28 @@
 #include "apoyo/ui/VentanaDePractica.h"
 
+#include <QLabel>
+
+#include "apoyo/ui/Hijos.h"
 #include "platform/ui/SuperficieTecleo.h"
 #include "practice/ui/PanelLineas.h"
 #include "practice/ui/PanelResultados.h"
-#include "ui_PanelResultados.h"
 
 VentanaDePractica::VentanaDePractica(int alto) {
     resize(813, alto);
     zona = new PanelLineas(practica, this);
     resultados = new PanelResultados(this);
     vista = std::make_unique<VistaPracticaQt>(practica, *zona, *resultados);
-    zona->alCambiarAltura = [this](int d) { cambioAltura += d; };
-    vista->alMostrarResultados = [this](bool examen) {
+    connect(zona, &PanelLineas::alturaCambiada, this, [this](int d) { cambioAltura += d; });
+    connect(vista.get(), &VistaPracticaQt::resultadosPedidos, this, [this](bool examen) {
         resultadosMostrados.push_back(examen);
-        errorAlTerminar = zona->LabelError->text();
-        ppmAlTerminar = resultados->ui->LabelPPM->text();
-        nErroresAlTerminar = resultados->ui->LabelNErrores->text();
+        errorAlTerminar = Hijo<QLabel>(zona, "LabelError")->text();
+        ppmAlTerminar = Hijo<QLabel>(resultados, "LabelPPM")->text();
+        nErroresAlTerminar = Hijo<QLabel>(resultados, "LabelNErrores")->text();
         escritoAlTerminar = practica.TextoEscrito;
-    };
+    });
     new SuperficieTecleo(*this, vista.get());
     Colocar();
-    zona->AplicarFuente(zona->LabelACopiar->font());
+    zona->AplicarFuente(zona->Fuente());
 }
 
 VentanaDePractica::~VentanaDePractica() = default;

@@ -7,7 +7,7 @@
 TForm1* CrearVentanaPrincipal() {
     CrearVentanas();
     Ganchos().Limpiar();
-    Form1->DuracionCierre = 0;
+    Form1->FijarCierre(0);
     return Form1;
 }
 

@@ -9,11 +9,11 @@
 
 #include "Ajustes.h"
 #include "apoyo/ui/ApuntadorEscritorio.h"
+#include "apoyo/ui/Hijos.h"
 #include "app/ui/Arranque.h"
 #include "app/ui/TForm1.h"
 #include "common/ui/Dialogos.h"
 #include "platform/ui/Escritorio.h"
-#include "ui_TForm1.h"
 
 namespace {
 const QString Sitio = QString::fromUtf8(ajustes::SitioWeb);
@@ -27,10 +27,8 @@ TEST(EnlacesVentanaPrincipal, TheWebAndMailLinksOpenOnTheWindowThread) {
     Ganchos().Limpiar();
     TForm1* f = Form1;
     f->show();
-    Ui::TForm1& u = *f->ui;
-    for (QWidget* w :
-         {static_cast<QWidget*>(u.LabelWeb1), static_cast<QWidget*>(u.banner), static_cast<QWidget*>(u.LabelCorreo1)})
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(2, 2));
+    for (const char* enlace : {"LabelWeb1", "banner", "LabelCorreo1"})
+        QTest::mouseClick(Hijo<QWidget>(f, enlace), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_EQ(a.Abiertos(), (QStringList{QStringLiteral("ventana ") + Sitio, QStringLiteral("ventana ") + Sitio,
                                          QStringLiteral("ventana ") + Correo}));
     PonerEscritorio(antes);

@@ -5,38 +5,35 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "apoyo/ui/Hijos.h"
 #include "apoyo/ui/Teclear.h"
 #include "apoyo/ui/VentanaPrincipal.h"
 #include "app/ui/Arranque.h"
 #include "app/ui/TForm1.h"
 #include "common/ui/Dialogos.h"
-#include "practice/ui/PanelLineas.h"
-#include "practice/ui/PanelResultados.h"
 #include "results/ui/TFResultados.h"
 
 namespace {
-QString Texto_(const QLabel* l) { return l->text(); }
+QString Texto_(TForm1* f, const char* rotulo) { return Hijo<QLabel>(f, rotulo)->text(); }
 }  // namespace
 
 TEST(EscrituraVentanaPrincipal, ATwoLineTextTypedThroughUpdatesTheZoneAndFiguresAndEndsInTheResults) {
     TForm1* f = CrearVentanaPrincipal();
     MostrarVentanaPrincipal(f);
-    f->practica.EmpezarPractica("asdf\r\nñlkj"_w, false, 0, "Explicación"_w, "Prueba"_w);
-    PanelLineas* zona = f->panelLineas;
-    PanelResultados* panel = f->panelResultados;
-    EXPECT_EQ(Texto_(zona->LabelACopiar), QStringLiteral("asdf"));
+    f->PracticaActual().EmpezarPractica("asdf\r\nñlkj"_w, false, 0, "Explicación"_w, "Prueba"_w);
+    EXPECT_EQ(Texto_(f, "LabelACopiar"), QStringLiteral("asdf"));
 
     Teclear(f, "asx");
-    EXPECT_EQ(Texto_(zona->LabelError), QStringLiteral("Error: Ha pulsado \"x\" Pulse \"d\""));
-    EXPECT_EQ(Texto_(panel->LabelNErrores), QStringLiteral("Nº de errores: 1 (33%)"));
-    EXPECT_EQ(Texto_(panel->LabelNAciertos), QStringLiteral("Nº de aciertos: 2 (67%)"));
-    EXPECT_EQ(Texto_(panel->LabelNLinea), QStringLiteral("Línea nº 1 de 2"));
+    EXPECT_EQ(Texto_(f, "LabelError"), QStringLiteral("Error: Ha pulsado \"x\" Pulse \"d\""));
+    EXPECT_EQ(Texto_(f, "LabelNErrores"), QStringLiteral("Nº de errores: 1 (33%)"));
+    EXPECT_EQ(Texto_(f, "LabelNAciertos"), QStringLiteral("Nº de aciertos: 2 (67%)"));
+    EXPECT_EQ(Texto_(f, "LabelNLinea"), QStringLiteral("Línea nº 1 de 2"));
 
     Teclear(f, "df");
-    EXPECT_TRUE(Texto_(zona->LabelError).isEmpty());
-    EXPECT_EQ(Texto_(zona->LabelACopiar), QStringLiteral("ñlkj"));
-    EXPECT_EQ(Texto_(panel->LabelNLinea), QStringLiteral("Línea nº 2 de 2"));
-    EXPECT_EQ(f->practica.PosTexto, 1);
+    EXPECT_TRUE(Texto_(f, "LabelError").isEmpty());
+    EXPECT_EQ(Texto_(f, "LabelACopiar"), QStringLiteral("ñlkj"));
+    EXPECT_EQ(Texto_(f, "LabelNLinea"), QStringLiteral("Línea nº 2 de 2"));
+    EXPECT_EQ(f->PracticaActual().PosTexto, 1);
 
     // The last character ends the practice with the lesson results.
     bool resultados = false;
@@ -46,6 +43,6 @@ TEST(EscrituraVentanaPrincipal, ATwoLineTextTypedThroughUpdatesTheZoneAndFigures
     });
     Teclear(f, "ñlkj"_w);
     EXPECT_TRUE(resultados);
-    EXPECT_EQ(f->practica.PosTexto, 0);
+    EXPECT_EQ(f->PracticaActual().PosTexto, 0);
     DestruirVentanas();
 }

@@ -7,10 +7,10 @@
 #include <QTimer>
 #include <functional>
 
+#include "apoyo/ui/Hijos.h"
 #include "apoyo/ui/Teclear.h"
 #include "common/ui/Dialogos.h"
 #include "common/ui/TFMensajes.h"
-#include "ui_TFMensajes.h"
 
 namespace {
 void Tecla(QWidget* w, int tecla, const QString& texto = {}) {
@@ -30,27 +30,31 @@ TEST(TFMensajes, AShortTextGivesTheNarrowestWindowOfEachMode) {
     m.PrepararMensaje("Hola"_w, tmAviso);
     EXPECT_EQ(m.width(), 129 + 146);
     EXPECT_EQ(m.windowTitle(), QStringLiteral("Aviso"));
-    EXPECT_EQ(m.ui->lblCaption->text(), QStringLiteral("Aviso"));
-    EXPECT_EQ(m.ui->ImgOK->x(), (275 - 129) / 2);
-    EXPECT_EQ(m.ui->BordeOK->x(), m.ui->ImgOK->x() - 4);
+    EXPECT_EQ(Hijo<QLabel>(&m, "lblCaption")->text(), QStringLiteral("Aviso"));
+    const QLabel* ok = Hijo<QLabel>(&m, "ImgOK");
+    EXPECT_EQ(ok->x(), (275 - 129) / 2);
+    EXPECT_EQ(Hijo<QWidget>(&m, "BordeOK")->x(), ok->x() - 4);
 
     TFMensajes q;
     q.PrepararPregunta("¿Seguro?"_w);
     EXPECT_EQ(q.width(), 313 + 146);
     EXPECT_EQ(q.windowTitle(), QStringLiteral("Confirmación"));
-    EXPECT_EQ(q.ui->PanelRespuesta->x(), (459 - 313) / 2);
+    EXPECT_EQ(Hijo<QWidget>(&q, "PanelRespuesta")->x(), (459 - 313) / 2);
 }
 
 TEST(TFMensajes, TheTextBeginsWithAnEmptyLineAndKeepsItsLineBreaks) {
     TFMensajes m;
     m.PrepararMensaje(
         "La resolución de la pantalla es demasiado baja.\r\nSe recomienda un resolución de 1024x768"_w, tmError);
-    EXPECT_EQ(m.ui->lblTexto->text(),
-              QStringLiteral("\nLa resolución de la pantalla es demasiado baja.\nSe recomienda un resolución de 1024x768"));
-    EXPECT_EQ(m.ui->lblCaption->text(), QStringLiteral("Error"));
+    const QLabel* texto = Hijo<QLabel>(&m, "lblTexto");
+    const QLabel* ok = Hijo<QLabel>(&m, "ImgOK");
+    EXPECT_EQ(
+        texto->text(),
+        QStringLiteral("\nLa resolución de la pantalla es demasiado baja.\nSe recomienda un resolución de 1024x768"));
+    EXPECT_EQ(Hijo<QLabel>(&m, "lblCaption")->text(), QStringLiteral("Error"));
     // The answer area sits one answer-area height below the text.
-    EXPECT_EQ(m.ui->ImgOK->y(), m.ui->lblTexto->y() + m.ui->lblTexto->height() + 49);
-    EXPECT_EQ(m.height(), m.ui->ImgOK->y() + 49 + 10 + 36);
+    EXPECT_EQ(ok->y(), texto->y() + texto->height() + 49);
+    EXPECT_EQ(m.height(), ok->y() + 49 + 10 + 36);
 }
 
 TEST(TFMensajes, ALongTextWrapsAndGrowsDownwards) {
@@ -61,14 +65,14 @@ TEST(TFMensajes, ALongTextWrapsAndGrowsDownwards) {
     m.PrepararMensaje(largo, tmInformacion);
     EXPECT_LE(m.width(), TFMensajes::AnchoAjuste + 146);
     EXPECT_GT(m.width(), 275);
-    EXPECT_GT(m.height(), corto.height() + 3 * QFontMetrics(m.ui->lblTexto->font()).lineSpacing());
+    EXPECT_GT(m.height(), corto.height() + 3 * QFontMetrics(Hijo<QLabel>(&m, "lblTexto")->font()).lineSpacing());
 }
 
 TEST(TFMensajes, AKindOutsideTheTableChangesNothing) {
     TFMensajes m;
     m.PrepararMensaje("x"_w, static_cast<TTipoMensaje>(7));
-    EXPECT_EQ(m.ui->lblCaption->text(), QStringLiteral("Error"));
-    EXPECT_TRUE(m.ui->Imagen->pixmap().isNull());
+    EXPECT_EQ(Hijo<QLabel>(&m, "lblCaption")->text(), QStringLiteral("Error"));
+    EXPECT_TRUE(Hijo<QLabel>(&m, "Imagen")->pixmap().isNull());
 }
 
 TEST(TFMensajes, AnyCharacterKeyDismissesAMessage) {
@@ -94,12 +98,12 @@ TEST(TFMensajes, AQuestionAnswersYesOnEnterAndCancelsOnEscape) {
         q.PrepararPregunta("¿Guardar?"_w);
         q.show();
         QApplication::setActiveWindow(&q);
-        EXPECT_EQ(q.focusWidget(), q.ui->btnYes);
+        EXPECT_EQ(q.focusWidget(), Hijo<QPushButton>(&q, "btnYes"));
         Tecla(&q, Qt::Key_S, QStringLiteral("x"));
         EXPECT_TRUE(q.isVisible());
         Tecla(&q, Qt::Key_Return, QStringLiteral("\r"));
         EXPECT_FALSE(q.isVisible());
-        EXPECT_EQ(q.Tag, 1);
+        EXPECT_EQ(q.Respuesta(), 1);
     }
     {
         TFMensajes q;
@@ -107,14 +111,14 @@ TEST(TFMensajes, AQuestionAnswersYesOnEnterAndCancelsOnEscape) {
         q.show();
         Tecla(&q, Qt::Key_Escape, QStringLiteral("\x1b"));
         EXPECT_FALSE(q.isVisible());
-        EXPECT_EQ(q.Tag, 0);
+        EXPECT_EQ(q.Respuesta(), 0);
     }
     {
         TFMensajes q;
         q.PrepararPregunta("¿Guardar?"_w);
         q.show();
-        q.ui->btnNo->click();
-        EXPECT_EQ(q.Tag, 2);
+        Hijo<QPushButton>(&q, "btnNo")->click();
+        EXPECT_EQ(q.Respuesta(), 2);
     }
 }
 
@@ -132,9 +136,9 @@ TEST(TFMensajes, AQuestionClosedWithoutItsButtonsAnswersCancel) {
     };
     // The buttons' own answers first: a question that always said 0 would pass without them.
     const Manera maneras[] = {
-        {"the Yes button", [](TFMensajes& q) { q.ui->btnYes->click(); }, 1},
-        {"the No button", [](TFMensajes& q) { q.ui->btnNo->click(); }, 2},
-        {"the Cancel button", [](TFMensajes& q) { q.ui->btnCancel->click(); }, 0},
+        {"the Yes button", [](TFMensajes& q) { Hijo<QPushButton>(&q, "btnYes")->click(); }, 1},
+        {"the No button", [](TFMensajes& q) { Hijo<QPushButton>(&q, "btnNo")->click(); }, 2},
+        {"the Cancel button", [](TFMensajes& q) { Hijo<QPushButton>(&q, "btnCancel")->click(); }, 0},
         {"the close box", [](TFMensajes& q) { q.close(); }, 0},
         {"a rejection from outside", [](TFMensajes& q) { q.reject(); }, 0},
         {"hiding it", [](TFMensajes& q) { q.hide(); }, 0},
@@ -144,7 +148,7 @@ TEST(TFMensajes, AQuestionClosedWithoutItsButtonsAnswersCancel) {
         QTimer::singleShot(0, [&] {
             TFMensajes* q = PreguntaAbierta();
             ASSERT_NE(q, nullptr) << m.como;
-            preguntaba = q->ui->btnYes->isVisible() && q->ui->btnNo->isVisible();
+            preguntaba = Hijo<QPushButton>(q, "btnYes")->isVisible() && Hijo<QPushButton>(q, "btnNo")->isVisible();
             m.cerrar(*q);
         });
         EXPECT_EQ(Confirmar("¿Guardar?"_w), m.respuesta) << m.como;
@@ -156,19 +160,21 @@ TEST(TFMensajes, AQuestionClosedWithoutItsButtonsAnswersCancel) {
     q.PrepararPregunta("¿Guardar?"_w);
     q.show();
     q.close();
-    EXPECT_EQ(q.Tag, 0);
+    EXPECT_EQ(q.Respuesta(), 0);
 }
 
 TEST(TFMensajes, TheOkFrameFollowsThePointer) {
     TFMensajes m;
     m.PrepararMensaje("Hola"_w, tmAviso);
     m.show();
-    EXPECT_TRUE(m.ui->BordeOK->isHidden());
-    QTest::mouseMove(m.ui->ImgOK, QPoint(10, 10));
+    const QWidget* borde = Hijo<QWidget>(&m, "BordeOK");
+    QLabel* ok = Hijo<QLabel>(&m, "ImgOK");
+    EXPECT_TRUE(borde->isHidden());
+    QTest::mouseMove(ok, QPoint(10, 10));
     QMouseEvent dentro(QEvent::MouseMove, QPointF(10, 10), QPointF(10, 10), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(m.ui->ImgOK, &dentro);
-    EXPECT_TRUE(m.ui->BordeOK->isVisible());
+    QApplication::sendEvent(ok, &dentro);
+    EXPECT_TRUE(borde->isVisible());
     QMouseEvent fuera(QEvent::MouseMove, QPointF(-3, 10), QPointF(-3, 10), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(m.ui->ImgOK, &fuera);
-    EXPECT_FALSE(m.ui->BordeOK->isVisible());
+    QApplication::sendEvent(ok, &fuera);
+    EXPECT_FALSE(borde->isVisible());
 }

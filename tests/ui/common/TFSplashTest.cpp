@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTimer>
 
+#include "apoyo/ui/Hijos.h"
 #include "common/Sonido.h"
 #include "common/ui/TFSplash.h"
 
@@ -41,10 +43,10 @@ TEST(TFSplash, SixStepsTickAndTheSeventhClosesIt) {
     EXPECT_FALSE(s.isVisible());
     EXPECT_EQ(sonidos.contador.aciertos, 6);
     EXPECT_EQ(sonidos.contador.fallos, 0);
-    EXPECT_EQ(s.LabelVer->text(), QStringLiteral("v6.6.5.1"));
+    EXPECT_EQ(Hijo<QLabel>(&s, "LabelVer")->text(), QStringLiteral("v6.6.5.1"));
     // From wholly hidden to the left, seven steps of a sixth of the track (98 pixels).
-    EXPECT_EQ(s.ImgProgresoInt->x(), -600 + 7 * 98);
-    EXPECT_FALSE(s.TimerBarra.isActive());
+    EXPECT_EQ(Hijo<QLabel>(&s, "ImgProgresoInt")->x(), -600 + 7 * 98);
+    EXPECT_FALSE(Hijo<QTimer>(&s, "TimerBarra")->isActive());
 }
 
 TEST(TFSplash, WithKeySoundsOffItClosesInSilence) {

@@ -9,12 +9,12 @@
 #include <QTimer>
 #include <set>
 
+#include "apoyo/ui/Hijos.h"
 #include "apoyo/ui/Teclear.h"
 #include "guides/ui/TFTeclado.h"
 #include "guides/ui/TFTransparencia.h"
 #include "guides/ui/TfManos.h"
 #include "platform/ui/SuperficieTecleo.h"
-#include "ui_TFTransparencia.h"
 
 namespace {
 unsigned char Byte(const char* utf8) { return static_cast<unsigned char>(cp1252::DeUtf8(utf8)[0]); }
@@ -22,7 +22,7 @@ unsigned char Byte(const char* utf8) { return static_cast<unsigned char>(cp1252:
 std::set<std::string> Resaltadas(const TFTeclado& t) {
     std::set<std::string> r;
     for (int i = 0; i < NTeclas; ++i)
-        if (t.Estado.Color[i] == ColorResaltado) r.emplace(TablaTeclas()[i].Nombre);
+        if (t.Estado().Color[i] == ColorResaltado) r.emplace(TablaTeclas()[i].Nombre);
     return r;
 }
 
@@ -36,7 +36,7 @@ struct Repintado : QObject {
 };
 
 // The painted surface of a panel: its only child widget.
-QWidget* Superficie(QWidget* panel) { return panel->findChildren<QWidget*>().value(0); }
+QWidget* Superficie(const QWidget* panel) { return panel->findChildren<QWidget*>().value(0); }
 
 void Clic(QWidget* w, QPoint p) {
     QMouseEvent mueve(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
@@ -47,32 +47,31 @@ void Clic(QWidget* w, QPoint p) {
 
 TEST(TFTeclado, MarkingLightsTheKeysAndBlinksWithoutRestartingTheTimer) {
     TFTeclado t;
-    EXPECT_FALSE(t.Timer1->isActive());
-    EXPECT_EQ(t.Timer1->interval(), 300);
+    const QTimer* parpadeo = Hijo<QTimer>(&t, "Timer1");
+    EXPECT_FALSE(parpadeo->isActive());
+    EXPECT_EQ(parpadeo->interval(), 300);
     t.MarcarTecla(Byte("É"), true);
     EXPECT_EQ(Resaltadas(t), (std::set<std::string>{"Shapee", "Shapemayder", "Shapedieresis"}));
-    ASSERT_TRUE(t.Timer1->isActive());
-    const int id = t.Timer1->timerId();
+    ASSERT_TRUE(parpadeo->isActive());
+    const int id = parpadeo->timerId();
     t.MarcarTecla('f', true);
-    EXPECT_EQ(t.Timer1->timerId(), id) << "a running blink keeps its phase";
+    EXPECT_EQ(parpadeo->timerId(), id) << "a running blink keeps its phase";
     t.MarcarTecla(0, true);
-    EXPECT_FALSE(t.Timer1->isActive());
+    EXPECT_FALSE(parpadeo->isActive());
     EXPECT_TRUE(Resaltadas(t).empty());
 }
 
-TEST(TFTeclado, EachTickReadsTheFingerColourOption) {
+TEST(TFTeclado, EachTickFollowsTheFingerColourOptionAsItIsNow) {
     TFTeclado t;
-    bool colores = true;
-    t.LeerColores = [&] { return colores; };
     t.MarcarTecla('a', true);
     t.Timer1Timer();
     EXPECT_EQ(Resaltadas(t), std::set<std::string>{"Shapea"});
-    EXPECT_EQ(t.Estado.Color[IndiceTecla("Shapes")], ColorAnular);
-    colores = false;
+    EXPECT_EQ(t.Estado().Color[IndiceTecla("Shapes")], ColorAnular);
+    t.PonerColores(false);  // the check mark cleared while the key blinks
     t.Timer1Timer();
     EXPECT_TRUE(Resaltadas(t).empty());
-    EXPECT_EQ(t.Estado.Color[IndiceTecla("Shapes")], ColorTeclaLisa);
-    EXPECT_TRUE(t.Timer1->isActive());
+    EXPECT_EQ(t.Estado().Color[IndiceTecla("Shapes")], ColorTeclaLisa);
+    EXPECT_TRUE(Hijo<QTimer>(&t, "Timer1")->isActive());
 }
 
 TEST(TFTeclado, ABlinkRepaintsOnlyTheKeysThatChange) {
@@ -81,14 +80,15 @@ TEST(TFTeclado, ABlinkRepaintsOnlyTheKeysThatChange) {
     t.MarcarTecla('g', true);
     QApplication::processEvents();
     Repintado r;
-    QWidget* teclas = Superficie(t.PanelTeclado);
+    const QWidget* panel = Hijo<QWidget>(&t, "PanelTeclado");
+    QWidget* teclas = Superficie(panel);
     teclas->installEventFilter(&r);
     t.Timer1Timer();  // the highlight is already shown: nothing changes
     QApplication::processEvents();
     EXPECT_TRUE(r.region.isEmpty());
     t.Timer1Timer();  // dark phase: the key G alone
     QApplication::processEvents();
-    const QRect g = t.RectTecla(IndiceTecla("Shapeg")).translated(-t.PanelTeclado->pos());
+    const QRect g = t.RectTecla(IndiceTecla("Shapeg")).translated(-panel->pos());
     EXPECT_TRUE(r.region.boundingRect().contains(g));
     EXPECT_LE(r.region.boundingRect().width(), g.width() + 2);
     EXPECT_LE(r.region.boundingRect().height(), g.height() + 2);
@@ -98,34 +98,33 @@ TEST(TFTeclado, ViewsFollowTheCourse) {
     TFTeclado t;
     EXPECT_EQ(t.width(), 552);
     EXPECT_EQ(t.height(), 208);
+    const QWidget* numerico = Hijo<QWidget>(&t, "PanelTecladoN");
     t.VerTecladoNumerico(true);
     EXPECT_EQ(t.width(), 161);
-    EXPECT_FALSE(t.PanelTecladoN->isHidden());
-    EXPECT_EQ(t.PanelCerrar->geometry().right(), 160);
+    EXPECT_FALSE(numerico->isHidden());
+    EXPECT_EQ(Hijo<QLabel>(&t, "PanelCerrar")->geometry().right(), 160);
     t.VerTecladoNumerico(false);
     EXPECT_EQ(t.width(), 552);
-    EXPECT_TRUE(t.PanelTecladoN->isHidden());
+    EXPECT_TRUE(numerico->isHidden());
 }
 
 TEST(TFTeclado, ShowingPlacesItUnderTheMainWindowAndMarksTheNextCharacter) {
     TFTeclado t;
     t.MarcarTecla('a', true);
     t.MarcarTecla(0, true);
-    unsigned char siguiente = 0;
-    t.CaracterSiguiente = [&] { return siguiente; };
+    const QTimer* parpadeo = Hijo<QTimer>(&t, "Timer1");
     const QRect pantalla = QApplication::primaryScreen()->geometry();
     const QRect principal(100, 5, 964, 400);
-    t.Mostrar(principal, 410);
-    for (ColorBGR c : t.Estado.Color) EXPECT_EQ(c, ColorInactivo);
+    t.Mostrar(principal, 410, 0);
+    for (ColorBGR c : t.Estado().Color) EXPECT_EQ(c, ColorInactivo);
     EXPECT_EQ(t.y(), pantalla.y() + 406);
     EXPECT_EQ(t.x(), pantalla.x() + std::max(0, (pantalla.width() - 552 - 410) / 2 - 1));
-    EXPECT_FALSE(t.Timer1->isActive());
+    EXPECT_FALSE(parpadeo->isActive());
 
     t.hide();
-    siguiente = 'k';
-    t.Mostrar(principal, 410);
+    t.Mostrar(principal, 410, 'k');
     EXPECT_EQ(Resaltadas(t), std::set<std::string>{"Shapek"});
-    EXPECT_TRUE(t.Timer1->isActive());
+    EXPECT_TRUE(parpadeo->isActive());
 }
 
 TEST(TVentanaGuia, KeysGoToTheMainWindowAndTheCloseBoxHides) {
@@ -138,14 +137,14 @@ TEST(TVentanaGuia, KeysGoToTheMainWindowAndTheCloseBoxHides) {
     } principal;
     int cierres = 0;
     m.PonerReceptorTeclas(&principal);
-    m.AlCerrar = [&] { ++cierres; };
+    QObject::connect(&m, &TVentanaGuia::cerrada, [&] { ++cierres; });
     m.show();
     Teclear(&m, "añ\t"_w);
     ComponerTexto(&m, QStringLiteral("ó"));
     EXPECT_EQ(principal.pulsadas, "añó"_w) << "Tab comes only as a released key";
     EXPECT_EQ(principal.soltadas, (std::vector<int>{Qt::Key_A, Qt::Key_Ntilde, Qt::Key_Tab}));
 
-    Clic(m.PanelCerrar, {8, 8});
+    Clic(Hijo<QLabel>(&m, "PanelCerrar"), {8, 8});
     EXPECT_TRUE(m.isHidden());
     EXPECT_EQ(cierres, 1);
 }
@@ -153,28 +152,28 @@ TEST(TVentanaGuia, KeysGoToTheMainWindowAndTheCloseBoxHides) {
 TEST(TVentanaGuia, TheCloseBoxIsBoldOnlyWhileThePointerIsInside) {
     TFTeclado t;
     t.show();
+    QLabel* cerrar = Hijo<QLabel>(&t, "PanelCerrar");
     auto mover = [&](QPoint p) {
-        QMouseEvent e(QEvent::MouseMove, p, t.PanelCerrar->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
-                      Qt::NoModifier);
-        QApplication::sendEvent(t.PanelCerrar, &e);
+        QMouseEvent e(QEvent::MouseMove, p, cerrar->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(cerrar, &e);
     };
     mover({8, 8});
-    EXPECT_TRUE(t.PanelCerrar->font().bold());
+    EXPECT_TRUE(cerrar->font().bold());
     mover({0, 8});
-    EXPECT_FALSE(t.PanelCerrar->font().bold());
+    EXPECT_FALSE(cerrar->font().bold());
 }
 
 TEST(TfManos, MarksTheFingersOfTheNextCharacter) {
     TfManos m;
     m.MarcarDedo(Byte("Ó"), true);
-    EXPECT_TRUE(m.Estado.Visible[IndiceCirculo("Shape8")]);
-    EXPECT_EQ(m.Estado.Rotulo[IndiceCirculo("Shape9")], "´"_w);
-    EXPECT_EQ(m.Estado.Rotulo[IndiceCirculo("Shape1")], "My");
+    EXPECT_TRUE(m.Estado().Visible[IndiceCirculo("Shape8")]);
+    EXPECT_EQ(m.Estado().Rotulo[IndiceCirculo("Shape9")], "´"_w);
+    EXPECT_EQ(m.Estado().Rotulo[IndiceCirculo("Shape1")], "My");
     m.MarcarDedo('5', false);
-    EXPECT_TRUE(m.Estado.Visible[IndiceCirculo("Shape7N")]);
-    EXPECT_EQ(m.Estado.Color[IndiceCirculo("Shape7N")], ColorTeclaLisa);
+    EXPECT_TRUE(m.Estado().Visible[IndiceCirculo("Shape7N")]);
+    EXPECT_EQ(m.Estado().Color[IndiceCirculo("Shape7N")], ColorTeclaLisa);
     m.MarcarDedo(0, true);
-    for (bool v : m.Estado.Visible) EXPECT_FALSE(v);
+    for (bool v : m.Estado().Visible) EXPECT_FALSE(v);
 }
 
 TEST(TfManos, ViewsAndPlacementBesideTheKeyboard) {
@@ -182,15 +181,14 @@ TEST(TfManos, ViewsAndPlacementBesideTheKeyboard) {
     EXPECT_EQ(m.width(), 410);
     m.VerManoDerecha(true);
     EXPECT_EQ(m.width(), 209);
-    EXPECT_FALSE(m.PanelManoDerecha->isHidden());
+    EXPECT_FALSE(Hijo<QWidget>(&m, "PanelManoDerecha")->isHidden());
     m.VerManoDerecha(false);
     EXPECT_EQ(m.width(), 410);
 
     m.MarcarDedo('a', true);
-    m.CaracterSiguiente = [] { return static_cast<unsigned char>(0); };
     const QRect pantalla = QApplication::primaryScreen()->geometry();
-    m.Mostrar({100, 5, 964, 400}, 552);
-    for (bool v : m.Estado.Visible) EXPECT_FALSE(v) << "showing with no practice hides every circle";
+    m.Mostrar({100, 5, 964, 400}, 552, 0);
+    for (bool v : m.Estado().Visible) EXPECT_FALSE(v) << "showing with no practice hides every circle";
     const int izquierda = (pantalla.width() - 410 - 552) / 2 + 552 + 1;
     EXPECT_EQ(m.x(), pantalla.x() + std::min(izquierda, pantalla.width() - 410));
     EXPECT_EQ(m.y(), pantalla.y() + 406);
@@ -201,16 +199,18 @@ TEST(TFTransparencia, SlidersSetEachWindowsOpacity) {
     TFTeclado t;
     TfManos m;
     TFTransparencia d(&principal, &t, &m);
-    d.ui->TBTeclado->setValue(50);
+    QSlider* teclado = Hijo<QSlider>(&d, "TBTeclado");
+    const QLabel* valorTeclado = Hijo<QLabel>(&d, "LabelTeclado");
+    teclado->setValue(50);
     EXPECT_NEAR(t.windowOpacity(), 127 / 255.0, 0.002);
-    EXPECT_EQ(d.ui->LabelTeclado->text(), QStringLiteral("50 %"));
-    d.ui->TBManos->setValue(100);
+    EXPECT_EQ(valorTeclado->text(), QStringLiteral("50 %"));
+    Hijo<QSlider>(&d, "TBManos")->setValue(100);
     EXPECT_EQ(m.windowOpacity(), 0.0);
-    d.ui->TBMain->setValue(10);
+    Hijo<QSlider>(&d, "TBMain")->setValue(10);
     EXPECT_NEAR(principal.windowOpacity(), 229 / 255.0, 0.002);
-    d.ui->TBTeclado->setValue(0);
+    teclado->setValue(0);
     EXPECT_EQ(t.windowOpacity(), 1.0);
-    EXPECT_EQ(d.ui->LabelTeclado->text(), QStringLiteral("0 %"));
+    EXPECT_EQ(valorTeclado->text(), QStringLiteral("0 %"));
 }
 
 TEST(TFTransparencia, RowsOfHiddenWindowsAreLeftOutAndBalloonsFollowTheMainSlider) {
@@ -220,17 +220,20 @@ TEST(TFTransparencia, RowsOfHiddenWindowsAreLeftOutAndBalloonsFollowTheMainSlide
     m.show();
     TFTransparencia d(&principal, &t, &m);
     std::vector<bool> globos;
-    d.PonerGlobos = [&](bool si) { globos.push_back(si); };
+    QObject::connect(&d, &TFTransparencia::globosPedidos, [&](bool si) { globos.push_back(si); });
+    const QWidget* filaPrincipal = Hijo<QWidget>(&d, "PanelMain");
+    const QWidget* filaManos = Hijo<QWidget>(&d, "PanelManos");
+    QSlider* tbMain = Hijo<QSlider>(&d, "TBMain");
     d.show();
-    EXPECT_FALSE(d.ui->PanelMain->isHidden());
-    EXPECT_TRUE(d.ui->PanelTeclado->isHidden());
-    EXPECT_FALSE(d.ui->PanelManos->isHidden());
-    EXPECT_EQ(d.ui->PanelManos->y(), d.ui->PanelMain->y() + 54);
-    d.ui->TBMain->setValue(30);
+    EXPECT_FALSE(filaPrincipal->isHidden());
+    EXPECT_TRUE(Hijo<QWidget>(&d, "PanelTeclado")->isHidden());
+    EXPECT_FALSE(filaManos->isHidden());
+    EXPECT_EQ(filaManos->y(), filaPrincipal->y() + 54);
+    tbMain->setValue(30);
     d.done(2);
     d.show();  // reopened: the slider kept its place
-    EXPECT_EQ(d.ui->TBMain->value(), 30);
-    d.ui->TBMain->setValue(0);
+    EXPECT_EQ(tbMain->value(), 30);
+    tbMain->setValue(0);
     QTest::keyClick(&d, Qt::Key_Escape);
     EXPECT_TRUE(d.isHidden());
     EXPECT_EQ(d.result(), 2);

@@ -8,52 +8,56 @@
 #include <QTest>
 #include <QtMath>
 
+#include "apoyo/ui/Hijos.h"
 #include "apoyo/ui/Teclear.h"
 #include "apoyo/ui/VentanaDePractica.h"
 #include "common/ui/Dialogos.h"
 #include "platform/ui/TextoQt.h"
 #include "practice/ui/PanelLineas.h"
 #include "practice/ui/PanelResultados.h"
-#include "ui_PanelResultados.h"
 #include "practice/ui/VistaPracticaQt.h"
 
 namespace {
 QString Q(std::string_view t) { return aQString(t); }
 
+// The zone's and the panel's controls by their names.
+QLabel* Zona(const VentanaDePractica& w, const char* nombre) { return Hijo<QLabel>(w.zona, nombre); }
+QString Panel(const VentanaDePractica& w, const char* nombre) { return Hijo<QLabel>(w.resultados, nombre)->text(); }
+
 TEST(PanelesPractica, ALessonTypedToTheEndWithAMissAndADeadKeyKeepsZoneAndFiguresRight) {
     VentanaDePractica w;
     w.show();
     w.practica.EmpezarPractica("más sol\r\nfin"_w, false, 0, {}, "Prueba"_w);
-    EXPECT_EQ(w.zona->LabelACopiar->text(), Q("más sol"_w));
-    EXPECT_TRUE(w.zona->ImgFlecha->isVisible());
-    const int flechaInicio = w.zona->ImgFlecha->x();
+    EXPECT_EQ(Zona(w, "LabelACopiar")->text(), Q("más sol"_w));
+    EXPECT_TRUE(Zona(w, "ImgFlecha")->isVisible());
+    const int flechaInicio = Zona(w, "ImgFlecha")->x();
 
     Teclear(&w, "mx");
-    EXPECT_EQ(w.zona->LabelError->text(), Q("Error: Ha pulsado \"x\" Pulse \"á\""_w));
-    EXPECT_GT(w.zona->ImgFlecha->x(), flechaInicio);
+    EXPECT_EQ(Zona(w, "LabelError")->text(), Q("Error: Ha pulsado \"x\" Pulse \"á\""_w));
+    EXPECT_GT(Zona(w, "ImgFlecha")->x(), flechaInicio);
     ComponerTexto(&w, QStringLiteral("á"));  // ´ then a, composed by the input method
-    EXPECT_EQ(w.zona->LabelError->text(), QString());
+    EXPECT_EQ(Zona(w, "LabelError")->text(), QString());
     EXPECT_EQ(w.practica.PosTexto, 3);
 
     Teclear(&w, "s sol");
-    EXPECT_EQ(w.zona->LabelACopiar->text(), QStringLiteral("fin"));
-    EXPECT_EQ(w.zona->ImgFlecha->x(), flechaInicio);
-    EXPECT_EQ(w.resultados->ui->LabelNLinea->text(), Q("Línea nº 2 de 2"_w));
-    EXPECT_EQ(w.resultados->ui->LabelNErrores->text(), Q("Nº de errores: 1 (12%)"_w));
-    EXPECT_EQ(w.resultados->ui->LabelNAciertos->text(), Q("Nº de aciertos: 7 (88%)"_w));
-    EXPECT_EQ(w.resultados->ui->LabelNota->text(), QStringLiteral("Nota: 4 (sobre 100)"));
-    EXPECT_TRUE(w.resultados->ui->imgCara->isVisible());
-    EXPECT_TRUE(w.vista->TimerPPM.isActive());
+    EXPECT_EQ(Zona(w, "LabelACopiar")->text(), QStringLiteral("fin"));
+    EXPECT_EQ(Zona(w, "ImgFlecha")->x(), flechaInicio);
+    EXPECT_EQ(Panel(w, "LabelNLinea"), Q("Línea nº 2 de 2"_w));
+    EXPECT_EQ(Panel(w, "LabelNErrores"), Q("Nº de errores: 1 (12%)"_w));
+    EXPECT_EQ(Panel(w, "LabelNAciertos"), Q("Nº de aciertos: 7 (88%)"_w));
+    EXPECT_EQ(Panel(w, "LabelNota"), QStringLiteral("Nota: 4 (sobre 100)"));
+    EXPECT_TRUE(Hijo<QLabel>(w.resultados, "imgCara")->isVisible());
+    EXPECT_TRUE(w.vista->RelojEnMarcha());
 
     Teclear(&w, "fin");
     EXPECT_EQ(w.resultadosMostrados, (std::vector<bool>{false}));
     EXPECT_EQ(w.errorAlTerminar, QStringLiteral("Ha finalizado. Prueba"));
     EXPECT_EQ(w.nErroresAlTerminar, Q("Nº de errores: 1 (9%)"_w));
-    EXPECT_FALSE(w.vista->TimerPPM.isActive());
+    EXPECT_FALSE(w.vista->RelojEnMarcha());
     EXPECT_EQ(w.practica.PosTexto, 0);
-    EXPECT_EQ(w.zona->LabelACopiar->text(), QString());
-    EXPECT_FALSE(w.zona->ImgFlecha->isVisible());
-    EXPECT_EQ(w.resultados->ui->LabelNLinea->text(), Q("Línea nº0 de 0"_w));
+    EXPECT_EQ(Zona(w, "LabelACopiar")->text(), QString());
+    EXPECT_FALSE(Zona(w, "ImgFlecha")->isVisible());
+    EXPECT_EQ(Panel(w, "LabelNLinea"), Q("Línea nº0 de 0"_w));
 }
 
 TEST(PanelesPractica, AnExamBackspaceTakesBackAMiss) {
@@ -72,30 +76,30 @@ TEST(PanelesPractica, TabCountsOnceFromItsReleaseAndUnknownCharactersMiss) {
     w.practica.EmpezarPractica("a?", false, 0, {}, {});
     Teclear(&w, "\t");
     EXPECT_EQ(w.practica.NErrores, 1);
-    EXPECT_EQ(w.zona->LabelError->text(), QStringLiteral("Error: Ha pulsado \"TAB\" Pulse \"a\""));
+    EXPECT_EQ(Zona(w, "LabelError")->text(), QStringLiteral("Error: Ha pulsado \"TAB\" Pulse \"a\""));
     Teclear(&w, "a");
     ComponerTexto(&w, QStringLiteral("\u03A9"));
     EXPECT_EQ(w.practica.NErrores, 2);
-    EXPECT_EQ(w.zona->LabelError->text(), QStringLiteral("Error: Ha pulsado \"?\" Pulse \"?\""));
+    EXPECT_EQ(Zona(w, "LabelError")->text(), QStringLiteral("Error: Ha pulsado \"?\" Pulse \"?\""));
 }
 
 TEST(PanelesPractica, EscapeAsksTheMainWindowToPause) {
     VentanaDePractica w;
     int pausas = 0;
-    w.vista->alPausa = [&] { ++pausas; };
+    QObject::connect(w.vista.get(), &VistaPracticaQt::pausaPedida, [&] { ++pausas; });
     Teclear(&w, "\x1b");
     EXPECT_EQ(pausas, 0);  // no practice
     w.practica.EmpezarPractica("ab", false, 0, {}, {});
     Teclear(&w, "\x1b");
     EXPECT_EQ(pausas, 1);
-    EXPECT_FALSE(w.vista->TimerPPM.isActive());
+    EXPECT_FALSE(w.vista->RelojEnMarcha());
 }
 
 TEST(PanelesPractica, AKeystrokeKeepsTheRunningSecond) {
     VentanaDePractica w;
     w.practica.EmpezarPractica("abcd", false, 0, {}, {});
     Teclear(&w, "a");
-    QTimer& reloj = w.vista->TimerPPM;
+    const QTimer& reloj = *Hijo<QTimer>(w.vista.get(), "TimerPPM");
     ASSERT_TRUE(reloj.isActive());
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.practica.NSegundos == 1; }, 3000));
     // Well into the next second, a keystroke: the tick due at its end must stay where it was
@@ -109,7 +113,7 @@ TEST(PanelesPractica, AKeystrokeKeepsTheRunningSecond) {
     EXPECT_EQ(w.practica.NSegundos, segundos) << "a keystroke is no tick";
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.practica.NSegundos != segundos; }, 3000));
     EXPECT_EQ(w.practica.NSegundos, segundos + 1);
-    EXPECT_EQ(w.resultados->ui->LabelTiempo->text(), Q(TextoTiempo(segundos + 1)));
+    EXPECT_EQ(Panel(w, "LabelTiempo"), Q(TextoTiempo(segundos + 1)));
     w.vista->PararReloj();
 }
 
@@ -119,11 +123,12 @@ TEST(PanelesPractica, TheNextLineOptionGrowsTheZoneByOneLine) {
     w.practica.EmpezarPractica("uno\ndos", false, 0, {}, {});
     const int alto = w.zona->height();
     w.zona->mnuVerLineaSiguienteClick(true);
-    EXPECT_TRUE(w.zona->LabelSiguiente->isVisible());
-    EXPECT_EQ(w.zona->LabelSiguiente->text(), QStringLiteral("dos"));
+    EXPECT_TRUE(Zona(w, "LabelSiguiente")->isVisible());
+    EXPECT_EQ(Zona(w, "LabelSiguiente")->text(), QStringLiteral("dos"));
     EXPECT_GT(w.zona->height(), alto);
     EXPECT_EQ(w.cambioAltura, w.zona->height() - alto);
-    EXPECT_EQ(w.zona->LabelSiguiente->y(), w.zona->PBEscrito->y() + w.zona->PBEscrito->height());
+    const QWidget* escrito = Hijo<QWidget>(w.zona, "PBEscrito");
+    EXPECT_EQ(Zona(w, "LabelSiguiente")->y(), escrito->y() + escrito->height());
     w.zona->mnuVerLineaSiguienteClick(false);
     EXPECT_EQ(w.zona->height(), alto);
     EXPECT_EQ(w.cambioAltura, 0);
@@ -134,19 +139,19 @@ TEST(PanelesPractica, ABiggerFontFromTheDialogReLaysTheLine) {
     w.show();
     w.practica.EmpezarPractica("esta es una linea bastante larga para el ancho de la zona", false, 0, {}, {});
     Teclear(&w, "esta");
-    const QString antes = w.zona->LabelACopiar->text();
-    QFont grande = w.zona->LabelACopiar->font();
+    const QString antes = Zona(w, "LabelACopiar")->text();
+    QFont grande = Zona(w, "LabelACopiar")->font();
     grande.setPixelSize(60);
     Ganchos().fuentes.push_back(grande);
     w.zona->mnuTipoLetraClick();
-    EXPECT_EQ(w.zona->LabelACopiar->font().pixelSize(), 60);
-    EXPECT_TRUE(w.zona->LabelACopiar->text().startsWith(QStringLiteral(" es")));
-    EXPECT_LT(w.zona->LabelACopiar->text().size(), antes.size());
+    EXPECT_EQ(Zona(w, "LabelACopiar")->font().pixelSize(), 60);
+    EXPECT_TRUE(Zona(w, "LabelACopiar")->text().startsWith(QStringLiteral(" es")));
+    EXPECT_LT(Zona(w, "LabelACopiar")->text().size(), antes.size());
     EXPECT_EQ(w.practica.Pulsaciones, "");
     EXPECT_GT(w.cambioAltura, 0);
     // "esta" was measured in the old font while it was typed; it must not keep that width.
     EXPECT_EQ(w.zona->AnchoTexto("esta"),
-              qCeil(QFontMetricsF(w.zona->LabelACopiar->font()).horizontalAdvance(QStringLiteral("esta"))));
+              qCeil(QFontMetricsF(Zona(w, "LabelACopiar")->font()).horizontalAdvance(QStringLiteral("esta"))));
     Ganchos().Limpiar();
 }
 
@@ -155,7 +160,7 @@ TEST(PanelesPractica, HitsArePaintedNavyAndExamMissesRed) {
     w.show();
     w.practica.EmpezarPractica("hola", true, 0, {}, "Examen"_w);
     Teclear(&w, "hi");
-    const QImage img = w.zona->PBEscrito->grab().toImage();
+    const QImage img = Hijo<QWidget>(w.zona, "PBEscrito")->grab().toImage();
     int navy = 0, rojo = 0;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {

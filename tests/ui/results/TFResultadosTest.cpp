@@ -3,7 +3,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,6 +13,7 @@
 #include <mutex>
 
 #include "apoyo/ResultadosDePrueba.h"
+#include "apoyo/ui/Hijos.h"
 #include "common/ui/Dialogos.h"
 #include "common/Version.h"
 #include "platform/ui/Escritorio.h"
@@ -18,8 +21,6 @@
 #include "results/InformeHTML.h"
 #include "results/ui/TFGenerandoHTML.h"
 #include "results/ui/TFResultados.h"
-#include "ui_TFGenerandoHTML.h"
-#include "ui_TFResultados.h"
 #include "users/TDatosUsuario.h"
 
 namespace {
@@ -94,12 +95,13 @@ protected:
     }
     void TearDown() override { Ganchos().Limpiar(); }
 
-    QString Memo() const { return v.ui->Memo1->toPlainText(); }
+    QString Memo() { return Hijo<QPlainTextEdit>(&v, "Memo1")->toPlainText(); }
+    QLabel* Rotulo(const char* nombre) { return Hijo<QLabel>(&v, nombre); }
     // The save dialog answers `nombre`; returns the modal result the window ended with.
     int Guardar(const QString& nombre) {
         Ganchos().archivos.push_back(nombre);
         v.setResult(0);
-        v.btnGuardarClick();
+        Hijo<QPushButton>(&v, "btnGuardar")->click();
         return v.result();
     }
 
@@ -111,8 +113,8 @@ protected:
 TEST_F(TFResultadosTest, ThePracticeResultsShowTheDateAndTheComment) {
     v.PrepararResultados(ConNota(78), {2026, 12, 30, 18, 5, 9});
     EXPECT_EQ(v.windowTitle(), QStringLiteral("Resultados para: Lección 3"));
-    EXPECT_EQ(v.ui->LabelFecha->text(), QStringLiteral("30/12/2026 18:05:09"));
-    EXPECT_EQ(v.ui->LabelNombrePrograma->text(), QStringLiteral("Tecluma"));
+    EXPECT_EQ(Rotulo("LabelFecha")->text(), QStringLiteral("30/12/2026 18:05:09"));
+    EXPECT_EQ(Rotulo("LabelNombrePrograma")->text(), QStringLiteral("Tecluma"));
     const QStringList l = Memo().split(QLatin1Char('\n'));
     ASSERT_EQ(l.size(), 15);
     EXPECT_EQ(l[0], QStringLiteral("Resultados para: Lección 3 del curso Tecluma"));
@@ -148,7 +150,7 @@ TEST_F(TFResultadosTest, AStoredReportShowsItsLessonCourseTimeAndDate) {
     EXPECT_EQ(l[1], QStringLiteral("Realizado el lunes, 9 de febrero de 2026 a las 09:03 AM"));
     EXPECT_EQ(l[4], QStringLiteral("Tiempo: 2 m. 5 sg."));
     EXPECT_EQ(l[11], QStringLiteral("NINGUNO. NO HA COMETIDO ERRORES"));
-    EXPECT_EQ(v.ui->LabelFecha->text(), QStringLiteral("09/02/2026 9:03:40"));
+    EXPECT_EQ(Rotulo("LabelFecha")->text(), QStringLiteral("09/02/2026 9:03:40"));
 }
 
 TEST_F(TFResultadosTest, SavingWritesAnHtmFileOpensItAndSaysSo) {
@@ -221,11 +223,10 @@ TEST_F(TFResultadosTest, AFailedWriteIsReportedAndOpensNothing) {
 }
 
 TEST_F(TFResultadosTest, TheLinksOpenTheWebSite) {
-    EXPECT_EQ(v.ui->LabelWeb1->text(), aQString(SitioWeb));
-    EXPECT_EQ(v.ui->LabelWeb3->text(), aQString(SitioWeb));
-    EXPECT_EQ(v.ui->LabelWeb1->pos(), v.ui->LabelWeb2->pos() + QPoint(2, 1));
-    for (QWidget* w : {static_cast<QWidget*>(v.ui->LabelWeb1), static_cast<QWidget*>(v.ui->LabelWeb3),
-                       static_cast<QWidget*>(v.ui->LabelNombrePrograma)}) {
+    EXPECT_EQ(Rotulo("LabelWeb1")->text(), aQString(SitioWeb));
+    EXPECT_EQ(Rotulo("LabelWeb3")->text(), aQString(SitioWeb));
+    EXPECT_EQ(Rotulo("LabelWeb1")->pos(), Rotulo("LabelWeb2")->pos() + QPoint(2, 1));
+    for (QLabel* w : {Rotulo("LabelWeb1"), Rotulo("LabelWeb3"), Rotulo("LabelNombrePrograma")}) {
         EXPECT_EQ(w->cursor().shape(), Qt::PointingHandCursor);
         QTest::mouseClick(w, Qt::LeftButton);
     }
@@ -238,7 +239,7 @@ TEST_F(TFResultadosTest, ShowingIsModalAndReturnsWhenClosed) {
     QTimer::singleShot(0, &v, [this] {
         EXPECT_TRUE(v.isVisible());
         EXPECT_TRUE(v.isModal());
-        v.ui->btnCerrar->click();
+        Hijo<QPushButton>(&v, "btnCerrar")->click();
     });
     v.MostrarResultados(ResultadosDePrueba("Usuario: <b>Ana"));
     EXPECT_FALSE(v.isVisible());
@@ -281,13 +282,14 @@ TEST(TFGenerandoHTML, IsAFramelessWaitWindowOnTopWithAPictureOnlyWhileShown) {
     EXPECT_EQ(g.size(), QSize(496, 96));
     EXPECT_TRUE(g.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(g.windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(g.ui->Label1->text(), QStringLiteral("Generando página WEB con el resultado del examen"));
-    EXPECT_EQ(g.ui->Label2->text(), QStringLiteral("Espere un momento por favor..."));
-    EXPECT_EQ(g.ui->Panel1->geometry(), QRect(7, 7, 482, 82));
+    EXPECT_EQ(Hijo<QLabel>(&g, "Label1")->text(), QStringLiteral("Generando página WEB con el resultado del examen"));
+    EXPECT_EQ(Hijo<QLabel>(&g, "Label2")->text(), QStringLiteral("Espere un momento por favor..."));
+    EXPECT_EQ(Hijo<QWidget>(&g, "Panel1")->geometry(), QRect(7, 7, 482, 82));
     // Its picture is drawn when it shows and let go when it hides.
-    EXPECT_TRUE(g.ui->Image1->pixmap().isNull());
+    const QLabel* dibujo = Hijo<QLabel>(&g, "Image1");
+    EXPECT_TRUE(dibujo->pixmap().isNull());
     g.show();
-    EXPECT_EQ(g.ui->Image1->pixmap().deviceIndependentSize().toSize(), QSize(482, 82));
+    EXPECT_EQ(dibujo->pixmap().deviceIndependentSize().toSize(), QSize(482, 82));
     g.hide();
-    EXPECT_TRUE(g.ui->Image1->pixmap().isNull());
+    EXPECT_TRUE(dibujo->pixmap().isNull());
 }

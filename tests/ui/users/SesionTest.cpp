@@ -3,19 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTimer>
 
 #include "common/ui/Dialogos.h"
 #include "platform/ui/TextoQt.h"
 #include "practice/Practica.h"
-#include "ui_TFUsuarios.h"
 #include "users/ArchivoDatos.h"
 #include "apoyo/CarpetaTemporal.h"
+#include "apoyo/ui/Hijos.h"
 #include "users/Sesion.h"
 #include "users/TIniFile.h"
 #include "users/ui/TFUsuarios.h"
@@ -35,14 +37,15 @@ void Responder(Respuesta& r) {
     QTimer::singleShot(0, [&r] {
         TFUsuarios& d = VentanaUsuarios();
         if (!d.isVisible()) return Responder(r);  // the dialog is still being filled
-        for (int i = 0; i < d.ui->CBUsuarios->count(); ++i) r.lista << d.ui->CBUsuarios->itemText(i);
-        if (d.ui->CBUsuarios->isEditable())
-            d.ui->CBUsuarios->setEditText(r.nombre);
+        QComboBox* usuarios = Hijo<QComboBox>(&d, "CBUsuarios");
+        for (int i = 0; i < usuarios->count(); ++i) r.lista << usuarios->itemText(i);
+        if (usuarios->isEditable())
+            usuarios->setEditText(r.nombre);
         else
-            d.ui->CBUsuarios->setCurrentIndex(d.ui->CBUsuarios->findText(r.nombre));
-        d.ui->EditClave->setText(r.clave);
-        if (r.aceptar) d.BtnAceptarClick();
-        if (d.isVisible()) d.BtnCancelarClick();
+            usuarios->setCurrentIndex(usuarios->findText(r.nombre));
+        Hijo<QLineEdit>(&d, "EditClave")->setText(r.clave);
+        if (r.aceptar) Hijo<QPushButton>(&d, "BtnAceptar")->click();
+        if (d.isVisible()) Hijo<QPushButton>(&d, "BtnCancelar")->click();
     });
 }
 
@@ -52,22 +55,23 @@ protected:
         VentanaUsuarios();  // its creation chooses the data file; the tests choose theirs after it
         ArchivoDatos = dir / "Tecluma.dat";
         Ganchos().Limpiar();
-        v.LabelIniciarSesion = &labelSesion;
-        v.mnuAbrirUsuario = &accion;
-        v.LabelUsuario = &labelUsuario;
-        v.alCargarLeccion = [this](int n) {
-            p.EmpezarPractica("Primera línea\r\nsegunda"_w, false, n, "", "Lección "_w + std::to_string(n));
-        };
-        v.alMostrarInforme = [this](const TDatosUsuario& d) { informes.push_back(d); };
+        v.PonerControles(&labelSesion, &accion);
+        QObject::connect(&v, &VistaSesionQt::usuarioMostrado, &labelUsuario, &QLabel::setText);
+        QObject::connect(&v, &VistaSesionQt::leccionPedida, [this](int n) { CargarLeccion(n); });
+        QObject::connect(&v, &VistaSesionQt::informePedido, [this](const TDatosUsuario& d) { informes.push_back(d); });
         labelSesion.setText(QStringLiteral("Iniciar sesión"));
         accion.setText(QStringLiteral("&Iniciar sesión de usuario..."));
-        v.alCargarLeccion(1);
+        CargarLeccion(1);
     }
     void TearDown() override {
         Ganchos().Limpiar();
         ArchivoDatos = "Tecluma.dat";
     }
 
+    // What the main window does when the commands ask for a lesson.
+    void CargarLeccion(int n) {
+        p.EmpezarPractica("Primera línea\r\nsegunda"_w, false, n, "", "Lección "_w + std::to_string(n));
+    }
     void Registrar(const QString& nombre, const QString& clave) {
         Respuesta r{nombre, clave, true, {}};
         Responder(r);
@@ -100,7 +104,7 @@ TEST_F(SesionVentanaTest, RegisteringSetsTheCaptionsTellsTheLearnerAndEmptiesThe
     EXPECT_EQ(labelUsuario.text(), QStringLiteral("Usuario: Ana"));
     EXPECT_EQ(labelSesion.text(), QStringLiteral("Cerrar sesión"));
     EXPECT_EQ(accion.text(), QStringLiteral("Cerrar sesión de usuario"));
-    EXPECT_EQ(VentanaUsuarios().ui->EditClave->text(), QString());
+    EXPECT_EQ(Hijo<QLineEdit>(&VentanaUsuarios(), "EditClave")->text(), QString());
     EXPECT_TRUE(ClaveCorrecta(TIniFile(ArchivoDatos, false).ReadString("Ana", "pwd", ""), "abc"));
 }
 
@@ -241,16 +245,17 @@ TEST_F(SesionVentanaTest, TheDialogAnswersEnterAndEscape) {
     int resultado = -1;
     for (int tecla : {Qt::Key_Escape, Qt::Key_Return}) {
         QTimer::singleShot(0, [tecla] {
-            TFUsuarios& d = VentanaUsuarios();
-            d.ui->EditClave->setText(QStringLiteral("abc"));
-            d.ui->EditClave->setFocus();
+            QLineEdit* clave = Hijo<QLineEdit>(&VentanaUsuarios(), "EditClave");
+            clave->setText(QStringLiteral("abc"));
+            clave->setFocus();
             QKeyEvent k(QEvent::KeyPress, tecla, Qt::NoModifier);
-            QApplication::sendEvent(d.ui->EditClave, &k);
+            QApplication::sendEvent(clave, &k);
         });
         resultado = VentanaUsuarios().Ejecutar(TFUsuarios::Modo::inicio);
         EXPECT_EQ(resultado, tecla == Qt::Key_Escape ? 2 : 1);
     }
-    EXPECT_EQ(VentanaUsuarios().ui->Label1->text(), QStringLiteral("Elija un nombre de la lista y escriba la clave:"));
+    EXPECT_EQ(Hijo<QLabel>(&VentanaUsuarios(), "Label1")->text(),
+              QStringLiteral("Elija un nombre de la lista y escriba la clave:"));
 }
 
 }  // namespace
@@ -261,27 +266,28 @@ TEST(TFUsuarios, TheLinksUnderlineOnHoverAndAnswerClicks) {
     TFUsuarios& d = VentanaUsuarios();
     CarpetaTemporal dir;
     ArchivoDatos = dir / "Tecluma.dat";
-    QLabel* aceptar = d.ui->LabelAceptar;
+    QLabel* aceptar = Hijo<QLabel>(&d, "LabelAceptar");
+    QLineEdit* clave = Hijo<QLineEdit>(&d, "EditClave");
     QEvent entrar(QEvent::Enter), salir(QEvent::Leave);
     QApplication::sendEvent(aceptar, &entrar);
     EXPECT_TRUE(aceptar->font().underline());
     QApplication::sendEvent(aceptar, &salir);
     EXPECT_FALSE(aceptar->font().underline());
     EXPECT_EQ(aceptar->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(d.ui->EditClave->echoMode(), QLineEdit::Password);
-    d.ui->EditClave->setText(QStringLiteral("abc"));
-    EXPECT_EQ(d.ui->EditClave->displayText(), QStringLiteral("***"));
-    d.ui->EditClave->clear();
+    EXPECT_EQ(clave->echoMode(), QLineEdit::Password);
+    clave->setText(QStringLiteral("abc"));
+    EXPECT_EQ(clave->displayText(), QStringLiteral("***"));
+    clave->clear();
 
     QTimer::singleShot(0, [&d] {
         QMouseEvent clic(QEvent::MouseButtonRelease, QPointF(4, 4), QPointF(4, 4), Qt::LeftButton, Qt::NoButton,
                          Qt::NoModifier);
-        QApplication::sendEvent(d.ui->ImgCancelar, &clic);
+        QApplication::sendEvent(Hijo<QLabel>(&d, "ImgCancelar"), &clic);
     });
     EXPECT_EQ(d.Ejecutar(TFUsuarios::Modo::registro), 2);
-    EXPECT_EQ(d.ui->Label1->text(),
+    EXPECT_EQ(Hijo<QLabel>(&d, "Label1")->text(),
               QStringLiteral("Escriba el nombre y la clave del nuevo usuario que desea registrar:"));
-    EXPECT_EQ(d.ui->CBUsuarios->currentText(), QString());
+    EXPECT_EQ(Hijo<QComboBox>(&d, "CBUsuarios")->currentText(), QString());
     ArchivoDatos = "Tecluma.dat";
 }
 
