@@ -11,8 +11,8 @@
 #include "apoyo/ui/Aplicacion.h"
 #include "apoyo/ui/Hijos.h"
 #include "users/ArchivoDatos.h"
-#include "users/ui/TFUsuarios.h"
 #include "users/TIniFile.h"
+#include "users/ui/TFUsuarios.h"
 
 namespace {
 

@@ -53,7 +53,6 @@ void PracticaPulsacionMotor(benchmark::State& st) {
     st.SetLabel("line of " + std::to_string(linea.size()) + " characters");
 }
 
-
 // Counts the paint events and the pixels they cover, to show what a keystroke repaints.
 struct ContarPintado : QObject {
     long long eventos = 0, pixeles = 0;
@@ -64,8 +63,8 @@ struct ContarPintado : QObject {
             ++eventos;
             pixeles += static_cast<long long>(r.width()) * r.height();
             if (volcar)
-                std::fprintf(stderr, "%s %s %dx%d+%d+%d\n", o->metaObject()->className(),
-                             qPrintable(o->objectName()), r.width(), r.height(), r.x(), r.y());
+                std::fprintf(stderr, "%s %s %dx%d+%d+%d\n", o->metaObject()->className(), qPrintable(o->objectName()),
+                             r.width(), r.height(), r.x(), r.y());
         }
         return false;
     }

@@ -21,8 +21,8 @@ std::vector<std::uint8_t> Wav(const char* nombre) {
 
 std::unique_ptr<ReproductorSDL> Abrir(const char* controlador) {
     setenv("SDL_AUDIODRIVER", controlador, 1);
-    auto r = std::make_unique<ReproductorSDL>(
-        std::vector<std::vector<std::uint8_t>>{Wav("ACIERTO.wav"), Wav("FALLO.wav")});
+    auto r =
+        std::make_unique<ReproductorSDL>(std::vector<std::vector<std::uint8_t>>{Wav("ACIERTO.wav"), Wav("FALLO.wav")});
     r->EsperarDispositivo(std::chrono::seconds(3));
     return r;
 }

@@ -3,10 +3,9 @@
 // else runs. Measured by app-metrics.sh exactly as the program is.
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QWidget>
-
 #include <vector>
 
 namespace {

@@ -10,11 +10,11 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
-#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+#include <poll.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
-#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -187,7 +187,9 @@ int Latencia(int argc, char** argv) {
         return 1;
     }
     std::sort(ms.begin(), ms.end());
-    const auto pct = [&](double p) { return ms[std::min(ms.size() - 1, static_cast<std::size_t>(p * (ms.size() - 1) + 0.5))]; };
+    const auto pct = [&](double p) {
+        return ms[std::min(ms.size() - 1, static_cast<std::size_t>(p * (ms.size() - 1) + 0.5))];
+    };
     std::printf("latencia muestras=%zu mediana=%.3f p95=%.3f max=%.3f\n", ms.size(), pct(0.5), pct(0.95), ms.back());
     return 0;
 }

@@ -12,8 +12,8 @@ std::vector<ColorBGR> ColoresDegradado(int n, ColorBGR desde, ColorBGR hasta) {
         const int k = n - 1 - i;
         ColorBGR color = 0;
         for (int d : {0, 8, 16}) {
-            const long long v = static_cast<long long>(comp(desde, d)) * k / n +
-                                static_cast<long long>(comp(hasta, d)) * i / n;
+            const long long v =
+                static_cast<long long>(comp(desde, d)) * k / n + static_cast<long long>(comp(hasta, d)) * i / n;
             color |= (static_cast<ColorBGR>(v) & 0xFF) << d;
         }
         r.push_back(color);

@@ -33,11 +33,8 @@ struct Dedo {
 
 // The right hand alone, on the keypad.
 constexpr Dedo ManoDerecha[] = {
-    {"0", Indice("Shape5N")},
-    {"147", Indice("Shape6N")},
-    {"/258", Indice("Shape7N")},
-    {"*.369", Indice("Shape8N")},
-    {"\r+-", Indice("Shape9N")},
+    {"0", Indice("Shape5N")},     {"147", Indice("Shape6N")},  {"/258", Indice("Shape7N")},
+    {"*.369", Indice("Shape8N")}, {"\r+-", Indice("Shape9N")},
 };
 
 // Both hands on the main block; letters in either case.

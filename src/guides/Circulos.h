@@ -13,7 +13,7 @@ struct TCirculo {
     std::string_view Nombre;  // the circle's shape name
     TPanelManos Panel;
     TDedo Dedo;
-    int X, Y;            // the 20 x 20 circle, relative to its panel
+    int X, Y;  // the 20 x 20 circle, relative to its panel
     int XRotulo, YRotulo;
     bool RotuloCentrado;  // a 17-wide label with centred text
 };

@@ -16,10 +16,10 @@ struct TTecla {
     int X, Y, Ancho, Alto;    // relative to the panel
     std::string_view Rotulo;  // Windows-1252; '\r' splits a top and a bottom line
     TDedo Dedo;
-    int TamLetra;             // pixels
+    int TamLetra;  // pixels
     bool Negrita;
-    int BajarRotulo;          // pixels below the key's top
-    bool Tapa;                // the cover over the Enter key's seam, not a key of its own
+    int BajarRotulo;  // pixels below the key's top
+    bool Tapa;        // the cover over the Enter key's seam, not a key of its own
 };
 
 inline constexpr int NTeclas = 78;

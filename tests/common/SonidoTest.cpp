@@ -20,9 +20,8 @@ struct Caso {
 TEST(ReproducirSonido, EachFlagSilencesOnlyItsOwnSound) {
     using S = Sonido;
     const Caso casos[] = {
-        {true, true, S::Acierto, {S::Acierto}},  {true, true, S::Fallo, {S::Fallo}},
-        {false, true, S::Acierto, {}},           {false, true, S::Fallo, {S::Fallo}},
-        {true, false, S::Acierto, {S::Acierto}}, {true, false, S::Fallo, {}},
+        {true, true, S::Acierto, {S::Acierto}}, {true, true, S::Fallo, {S::Fallo}},      {false, true, S::Acierto, {}},
+        {false, true, S::Fallo, {S::Fallo}},    {true, false, S::Acierto, {S::Acierto}}, {true, false, S::Fallo, {}},
     };
     for (const auto& c : casos) {
         Grabadora g;

@@ -6,7 +6,6 @@
 #include "results/ResultadosLeccion.h"
 #include "users/TDatosUsuario.h"
 
-
 TEST(ComentarioNota, TheVerdictChangesAbove60AndAbove70) {
     const std::string_view malo = "Estos resultados no son buenos, deberías mejorarlos."_wv;
     const std::string_view aceptable = "Estos resultados son aceptables pero te aconsejo que los intentes mejorar.";
@@ -34,9 +33,8 @@ TEST(LineasResultados, AFinishedPracticeGivesItsTitleDateFiguresMissesAndVerdict
         "",
         "Estos resultados son buenos, puedes seguir adelante.",
     };
-    EXPECT_EQ(
-        LineasResultados(ResultadosDePrueba(), "miércoles, 30 de diciembre de 2026 a las 06:05 PM"_w, 78),
-        esperadas);
+    EXPECT_EQ(LineasResultados(ResultadosDePrueba(), "miércoles, 30 de diciembre de 2026 a las 06:05 PM"_w, 78),
+              esperadas);
     EXPECT_EQ(TituloResultados(ResultadosDePrueba("", "")), "Resultados para: Lección 3"_w);
 }
 

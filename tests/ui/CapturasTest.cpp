@@ -58,7 +58,8 @@ TEST(Capturas, SavesAPictureOfEveryWindowInKnownStates) {
     GuardarModal("usuarios-inicio", [] { FUsuarios->Ejecutar(TFUsuarios::Modo::inicio); });
     GuardarModal("transparencia", [] { FTransparencia->exec(); });
     GuardarModal("mensaje-error", [] { MostrarMensaje("El archivo no existe."_w, tmError); });
-    GuardarModal("mensaje-aviso", [] { MostrarMensaje("Solo se puede guardar el avance de las lecciones del curso", tmAviso); });
+    GuardarModal("mensaje-aviso",
+                 [] { MostrarMensaje("Solo se puede guardar el avance de las lecciones del curso", tmAviso); });
     GuardarModal("pregunta", [] { Confirmar("No ha guardado el trabajo realizado. ¿Desea guardarlo ahora?"_w); });
     Ganchos().activo = true;
     FGenerandoHTML->show();

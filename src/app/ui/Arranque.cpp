@@ -8,6 +8,7 @@
 
 #include "Recursos.inc"
 #include "app/ui/TForm1.h"
+#include "common/Sonido.h"
 #include "common/ui/Hilo.h"
 #include "common/ui/ListaVentanas.h"
 #include "common/ui/TFSplash.h"
@@ -16,7 +17,6 @@
 #include "guides/ui/TFTransparencia.h"
 #include "guides/ui/TfManos.h"
 #include "platform/ui/EntradaTeclas.h"
-#include "common/Sonido.h"
 #include "platform/ui/SonidoSDL.h"
 #include "results/ui/TFGenerandoHTML.h"
 #include "results/ui/TFResultados.h"

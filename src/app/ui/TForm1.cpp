@@ -12,10 +12,10 @@
 #include <random>
 
 #include "app/ui/Globos.h"
-#include "common/ui/ColoresQt.h"
-#include "common/ui/Dialogos.h"
 #include "common/Sonido.h"
 #include "common/Version.h"
+#include "common/ui/ColoresQt.h"
+#include "common/ui/Dialogos.h"
 #include "platform/ui/TextoQt.h"
 #include "platform/ui/Ventanas.h"
 #include "practice/ui/VistaPracticaQt.h"

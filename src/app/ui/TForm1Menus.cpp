@@ -1,17 +1,17 @@
 // The main window's menu tree, its options and the pause.
 #include <QAction>
 #include <QActionGroup>
-#include <QLabel>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 
 #include "app/ui/TForm1.h"
+#include "common/Sonido.h"
 #include "common/ui/Dialogos.h"
 #include "common/ui/Estilos.h"
 #include "common/ui/Fuentes.h"
 #include "content/Cursos.h"
 #include "platform/ui/TextoQt.h"
-#include "common/Sonido.h"
 #include "platform/ui/Ventanas.h"
 #include "ui_TForm1.h"
 

@@ -28,10 +28,14 @@ public:
 
     int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
         switch (m) {
-        case PM_MenuPanelWidth: return 1;
-        case PM_MenuVMargin: return 4;
-        case PM_MenuHMargin: return 0;
-        default: return QProxyStyle::pixelMetric(m, o, w);
+            case PM_MenuPanelWidth:
+                return 1;
+            case PM_MenuVMargin:
+                return 4;
+            case PM_MenuHMargin:
+                return 0;
+            default:
+                return QProxyStyle::pixelMetric(m, o, w);
         }
     }
 
@@ -56,7 +60,9 @@ public:
             return;
         const bool activo = m->state & State_Enabled, senalado = activo && (m->state & State_Selected);
         if (senalado) p->fillRect(r, QColor(0x00, 0x61, 0x9c));
-        const QColor color = !activo ? QColor(0x9a, 0xa3, 0xad) : senalado ? QColor(Qt::white) : QColor(0x0f, 0x2a, 0x4a);
+        const QColor color = !activo    ? QColor(0x9a, 0xa3, 0xad)
+                             : senalado ? QColor(Qt::white)
+                                        : QColor(0x0f, 0x2a, 0x4a);
         p->save();
         p->setPen(color);
         p->setFont(m->font);
@@ -64,8 +70,8 @@ public:
         if (m->checkType != QStyleOptionMenuItem::NotCheckable && m->checked) {
             p->setRenderHint(QPainter::Antialiasing);
             p->setPen(QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            const QPointF marca[] = {{r.left() + 10.5, medio + 0.5}, {r.left() + 13.5, medio + 3.5},
-                                     {r.left() + 19.5, medio - 3.5}};
+            const QPointF marca[] = {
+                {r.left() + 10.5, medio + 0.5}, {r.left() + 13.5, medio + 3.5}, {r.left() + 19.5, medio - 3.5}};
             p->drawPolyline(marca, 3);
             p->setPen(color);
         }
@@ -83,8 +89,8 @@ public:
             p->setRenderHint(QPainter::Antialiasing);
             p->setPen(Qt::NoPen);
             p->setBrush(color);
-            const QPointF flecha[] = {{r.right() - 16.0, medio - 4.0}, {r.right() - 12.0, medio + 0.0},
-                                      {r.right() - 16.0, medio + 4.0}};
+            const QPointF flecha[] = {
+                {r.right() - 16.0, medio - 4.0}, {r.right() - 12.0, medio + 0.0}, {r.right() - 16.0, medio + 4.0}};
             p->drawPolygon(flecha, 3);
         }
         p->restore();
@@ -117,11 +123,16 @@ public:
             return vertical ? QRect(r.x(), r.y() + desde, r.width(), n) : QRect(r.x() + desde, r.y(), n, r.height());
         };
         switch (sc) {
-        case SC_ScrollBarSlider: return tramo(pos, asa);
-        case SC_ScrollBarSubPage: return tramo(0, pos);
-        case SC_ScrollBarAddPage: return tramo(pos + asa, largo - pos - asa);
-        case SC_ScrollBarGroove: return r;
-        default: return {};  // the arrow buttons and the ends
+            case SC_ScrollBarSlider:
+                return tramo(pos, asa);
+            case SC_ScrollBarSubPage:
+                return tramo(0, pos);
+            case SC_ScrollBarAddPage:
+                return tramo(pos + asa, largo - pos - asa);
+            case SC_ScrollBarGroove:
+                return r;
+            default:
+                return {};  // the arrow buttons and the ends
         }
     }
     void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* o, QPainter* p,

@@ -1,7 +1,6 @@
 #include "common/ui/Formas.h"
 
 #include <QPainter>
-
 #include <algorithm>
 
 #include "common/ui/ColoresQt.h"

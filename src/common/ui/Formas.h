@@ -2,13 +2,12 @@
 // explanation's background.
 #pragma once
 
-#include "common/ui/DibujoSvg.h"
-
 #include <QColor>
 #include <QPixmap>
 #include <QWidget>
 
 #include "common/Degradado.h"
+#include "common/ui/DibujoSvg.h"
 
 // A rounded rectangle with a fill and an outline, given as 0xBBGGRR colours.
 class TShapeRedondeada : public QWidget {

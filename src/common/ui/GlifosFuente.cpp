@@ -14,9 +14,8 @@ void GlifosFuente::Poner(const QFont& f) {
     // (A font's spacing is 0 until set; 100 per cent is no change either.)
     const bool espaciado =
         f.letterSpacing() != 0 && !(f.letterSpacingType() == QFont::PercentageSpacing && f.letterSpacing() == 100);
-    propia_ = cruda_.isValid() && (f.styleStrategy() & QFont::PreferNoShaping) && !espaciado &&
-              f.wordSpacing() == 0 && !f.underline() && !f.overline() && !f.strikeOut() &&
-              f.capitalization() == QFont::MixedCase;
+    propia_ = cruda_.isValid() && (f.styleStrategy() & QFont::PreferNoShaping) && !espaciado && f.wordSpacing() == 0 &&
+              !f.underline() && !f.overline() && !f.strikeOut() && f.capitalization() == QFont::MixedCase;
     latin_.fill(Dato{});
     resto_.clear();
 }

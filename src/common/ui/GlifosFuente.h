@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QRawFont>
 #include <QStringView>
-
 #include <array>
 
 class QPainter;

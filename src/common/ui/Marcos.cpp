@@ -8,8 +8,7 @@
 namespace {
 class Pintor : public QObject {
 public:
-    Pintor(QWidget* w, std::function<void(QPainter&, const QRect&)> pintar)
-        : QObject(w), pintar_(std::move(pintar)) {}
+    Pintor(QWidget* w, std::function<void(QPainter&, const QRect&)> pintar) : QObject(w), pintar_(std::move(pintar)) {}
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Paint) {
             auto* w = static_cast<QWidget*>(o);

@@ -72,6 +72,7 @@ void RotuloRapido::Dibujar() {
     q.fillRect(QRectF(qFloor(izquierda), 0, width() - qFloor(izquierda), height()), fondo_ ? *fondo_ : Qt::transparent);
     q.setCompositionMode(QPainter::CompositionMode_SourceOver);
     q.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
-    if (desde < t.size()) glifos_.Dibujar(q, QPointF(desde == 0 ? x : izquierda, y + fm.ascent()), QStringView(t).mid(desde));
+    if (desde < t.size())
+        glifos_.Dibujar(q, QPointF(desde == 0 ? x : izquierda, y + fm.ascent()), QStringView(t).mid(desde));
     dibujado_ = t;
 }

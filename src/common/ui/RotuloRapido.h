@@ -3,10 +3,9 @@
 
 #include <QImage>
 #include <QLabel>
+#include <optional>
 
 #include "common/ui/GlifosFuente.h"
-
-#include <optional>
 
 // QLabel lays its whole text out and draws it at every repaint. These captions are repainted
 // at every keystroke: a figure changed by a digit or two, or the arrow crossed the chunk. The

@@ -6,13 +6,12 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "common/PartirLineas.h"
 #include "common/ui/ColoresQt.h"
 #include "common/ui/DibujoSvg.h"
 #include "common/ui/Marcos.h"
-#include "common/PartirLineas.h"
 #include "platform/ui/TextoQt.h"
 #include "ui_TFMensajes.h"
-
 
 TFMensajes::TFMensajes(QWidget* padre) : QDialog(padre), ui(std::make_unique<Ui::TFMensajes>()) {
     ui->setupUi(this);

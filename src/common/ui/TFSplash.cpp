@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "common/ui/DibujoSvg.h"
 #include "common/Sonido.h"
 #include "common/Version.h"
+#include "common/ui/DibujoSvg.h"
 #include "platform/ui/TextoQt.h"
 
 TFSplash* FSplash = nullptr;

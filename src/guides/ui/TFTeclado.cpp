@@ -1,9 +1,9 @@
 #include "guides/ui/TFTeclado.h"
 
 #include <QHash>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPaintEvent>
 #include <QTimer>
 
 #include "common/ui/ColoresQt.h"
@@ -175,7 +175,6 @@ void TFTeclado::PrepararMostrar() {
     Repintar(antes);
 }
 
-TPunto TFTeclado::Colocar(const TRectangulo& principal, int anchoPantalla, int altoPantalla,
-                          int anchoCompanera) const {
+TPunto TFTeclado::Colocar(const TRectangulo& principal, int anchoPantalla, int altoPantalla, int anchoCompanera) const {
     return ColocarTeclado(principal, anchoPantalla, altoPantalla, width(), height(), anchoCompanera);
 }

@@ -1,8 +1,8 @@
 #include "guides/ui/TfManos.h"
 
 #include <QHash>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QSvgRenderer>
 
 #include "common/ui/ColoresQt.h"
@@ -108,8 +108,8 @@ TfManos::TfManos(QWidget* padre) : TVentanaGuia(QStringLiteral("Manos"), AnchoMa
     manoDerecha_ = new SuperficieManos(PanelManoDerecha, estado_, pmManoDerecha,
                                        QStringLiteral(":/pictures/guias/mano-derecha.svg"), {3, 24, 198, 177});
     manoDerecha_->setGeometry(PanelManoDerecha->rect());
-    for (QWidget* w : {PanelManos, PanelManoDerecha, static_cast<QWidget*>(manos_),
-                       static_cast<QWidget*>(manoDerecha_)})
+    for (QWidget* w :
+         {PanelManos, PanelManoDerecha, static_cast<QWidget*>(manos_), static_cast<QWidget*>(manoDerecha_)})
         Arrastrable(w);
     estado_.ColorearDedos(true);
     SubirTitulo();
@@ -156,7 +156,6 @@ void TfManos::Repintar(const EstadoManos& antes) {
     }
 }
 
-TPunto TfManos::Colocar(const TRectangulo& principal, int anchoPantalla, int altoPantalla,
-                        int anchoCompanera) const {
+TPunto TfManos::Colocar(const TRectangulo& principal, int anchoPantalla, int altoPantalla, int anchoCompanera) const {
     return ColocarManos(principal, anchoPantalla, altoPantalla, width(), height(), anchoCompanera);
 }

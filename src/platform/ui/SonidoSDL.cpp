@@ -41,8 +41,8 @@ struct BibliotecaSDL {
         return f(InitSubSystem, "SDL_InitSubSystem") && f(QuitSubSystem, "SDL_QuitSubSystem") &&
                f(OpenAudioDevice, "SDL_OpenAudioDevice") && f(CloseAudioDevice, "SDL_CloseAudioDevice") &&
                f(PauseAudioDevice, "SDL_PauseAudioDevice") && f(RWFromConstMem, "SDL_RWFromConstMem") &&
-               f(LoadWAV_RW, "SDL_LoadWAV_RW") && f(FreeWAV, "SDL_FreeWAV") &&
-               f(BuildAudioCVT, "SDL_BuildAudioCVT") && f(ConvertAudio, "SDL_ConvertAudio");
+               f(LoadWAV_RW, "SDL_LoadWAV_RW") && f(FreeWAV, "SDL_FreeWAV") && f(BuildAudioCVT, "SDL_BuildAudioCVT") &&
+               f(ConvertAudio, "SDL_ConvertAudio");
     }
 };
 BibliotecaSDL sdl;
@@ -223,8 +223,7 @@ void ReproductorSDL::Rellenar(void* yo, std::uint8_t* flujo, int bytes) {
         }
     }
     std::memset(salida + escritos, 0, (n - escritos) * 2);
-    if (escritos == 0)
-        r->periodosSilencio_.fetch_add(1, std::memory_order_relaxed);
+    if (escritos == 0) r->periodosSilencio_.fetch_add(1, std::memory_order_relaxed);
     if (nuevo && escritos > 0)
         r->latencia_.store(AhoraNs() - r->instantePeticion_.load(std::memory_order_relaxed), std::memory_order_release);
 }

@@ -1,11 +1,12 @@
 #include "platform/ui/Ventanas.h"
 
-#include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
-#include <xcb/xcb.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -27,8 +28,8 @@ bool HayCompositorX11() {
         if (const char* punto = std::strrchr(d, '.')) pantalla = std::atoi(punto + 1);
     }
     const std::string nombre = "_NET_WM_CM_S" + std::to_string(pantalla);
-    auto* atomo = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 1, static_cast<uint16_t>(nombre.size()), nombre.c_str()), nullptr);
+    auto* atomo =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, static_cast<uint16_t>(nombre.size()), nombre.c_str()), nullptr);
     if (!atomo) return false;
     const xcb_atom_t a = atomo->atom;
     std::free(atomo);

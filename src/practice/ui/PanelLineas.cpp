@@ -6,11 +6,11 @@
 
 #include "common/ui/ColoresQt.h"
 #include "common/ui/Dialogos.h"
+#include "common/ui/Formas.h"
 #include "common/ui/Marcos.h"
 #include "common/ui/RotuloRapido.h"
 #include "platform/ui/TextoQt.h"
 #include "platform/ui/Ventanas.h"
-#include "common/ui/Formas.h"
 #include "practice/Practica.h"
 
 namespace {

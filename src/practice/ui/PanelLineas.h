@@ -7,9 +7,9 @@
 #include <QWidget>
 #include <string_view>
 
+#include "common/ui/Formas.h"
 #include "common/ui/GlifosFuente.h"
 #include "platform/Texto.h"
-#include "common/ui/Formas.h"
 
 struct Practica;
 struct ZonaEscritura;

@@ -1,10 +1,10 @@
 #include "practice/ui/PanelResultados.h"
 
 #include "common/ui/ColoresQt.h"
+#include "common/ui/Formas.h"
 #include "common/ui/Marcos.h"
 #include "platform/ui/TextoQt.h"
 #include "platform/ui/Ventanas.h"
-#include "common/ui/Formas.h"
 #include "ui_PanelResultados.h"
 
 namespace {
@@ -19,7 +19,6 @@ constexpr QSize TamanoCara(16, 15);
 QPixmap Cara(const char* nombre) {
     return PixmapSvg(QStringLiteral(":/pictures/motor/") + QLatin1String(nombre), TamanoCara);
 }
-
 
 void PonerTexto(QLabel* l, Texto& mostrado, const Texto& t) {
     if (t == mostrado) return;
@@ -50,8 +49,8 @@ PanelResultados::PanelResultados(QWidget* padre) : QWidget(padre), ui(std::make_
         PonerColor(l, QPalette::WindowText, ColorQt(Blanco));
     }
     // The figures lie on the frame's inside, clear of its corners.
-    for (RotuloRapido* r : {ui->LabelPPM, ui->LabelTiempo, ui->LabelNErrores, ui->LabelNAciertos, ui->LabelNota,
-                            ui->LabelNLinea})
+    for (RotuloRapido* r :
+         {ui->LabelPPM, ui->LabelTiempo, ui->LabelNErrores, ui->LabelNAciertos, ui->LabelNota, ui->LabelNLinea})
         r->PonerFondo(ColorQt(FondoResultados));
     ui->imgCaraSonrie->setPixmap(Cara("cara-sonrie.svg"));
     ui->imgCaraTriste->setPixmap(Cara("cara-triste.svg"));
@@ -61,7 +60,7 @@ PanelResultados::PanelResultados(QWidget* padre) : QWidget(padre), ui(std::make_
 }
 
 std::array<QLabel*, 8> PanelResultados::Rotulos() const {
-    return {ui->LabelPPM,  ui->LabelTiempo, ui->LabelNErrores,        ui->LabelNAciertos,
+    return {ui->LabelPPM,  ui->LabelTiempo, ui->LabelNErrores,      ui->LabelNAciertos,
             ui->LabelNota, ui->LabelNLinea, ui->LabelProgresoTotal, ui->LabelProgresoLinea};
 }
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <memory>
 
-#include "platform/Texto.h"
 #include "common/ui/Formas.h"
+#include "platform/Texto.h"
 #include "practice/Estadisticas.h"
 
 namespace Ui {

@@ -6,13 +6,13 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include "common/Version.h"
 #include "common/ui/ColoresQt.h"
 #include "common/ui/Dialogos.h"
 #include "common/ui/Estilos.h"
 #include "common/ui/Fuentes.h"
 #include "common/ui/Marcos.h"
 #include "common/ui/MensajesError.h"
-#include "common/Version.h"
 #include "online/ui/TVisitarWeb.h"
 #include "platform/ui/TextoQt.h"
 #include "results/ArchivoInforme.h"

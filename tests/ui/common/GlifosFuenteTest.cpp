@@ -41,19 +41,24 @@ QFont Letra(const char* familia, int px, bool negrita = false, bool cursiva = fa
 }  // namespace
 
 TEST(GlifosFuente, DrawsAndMeasuresWhatTheTextEngineDrawsAndMeasures) {
-    const QFont fuentes[] = {Letra("MS Sans Serif", 11),       Letra("Arial", 15, true),
-                             Letra("Courier New", 37, true),   Letra("Courier New", 27, true, true),
-                             Letra("Times New Roman", 19),     Letra("Arial", 13, false, true)};
+    const QFont fuentes[] = {Letra("MS Sans Serif", 11),     Letra("Arial", 15, true),
+                             Letra("Courier New", 37, true), Letra("Courier New", 27, true, true),
+                             Letra("Times New Roman", 19),   Letra("Arial", 13, false, true)};
     // Kerned pairs (AV, To), accents, the figures' signs, a tab, a character the Latin fonts
     // lack and one outside Latin-1.
-    const QStringList textos = {QStringLiteral("Nº de aciertos: 100 (50%)"), QStringLiteral("AVATAR To Yo fíjate"),
-                                QStringLiteral("ñandú ¿Qué? ¡Sí! «ü»"), QStringLiteral("a\tb"),
-                                QStringLiteral("x \u4e2d y"), QStringLiteral("5 € – “hola”"), QString()};
+    const QStringList textos = {QStringLiteral("Nº de aciertos: 100 (50%)"),
+                                QStringLiteral("AVATAR To Yo fíjate"),
+                                QStringLiteral("ñandú ¿Qué? ¡Sí! «ü»"),
+                                QStringLiteral("a\tb"),
+                                QStringLiteral("x \u4e2d y"),
+                                QStringLiteral("5 € – “hola”"),
+                                QString()};
     for (const QFont& f : fuentes) {
         const GlifosFuente g(f);
         const QFontMetricsF fm(f);
         for (const QString& t : textos) {
-            EXPECT_DOUBLE_EQ(g.Ancho(t), fm.horizontalAdvance(t)) << f.family().toStdString() << ": " << t.toStdString();
+            EXPECT_DOUBLE_EQ(g.Ancho(t), fm.horizontalAdvance(t))
+                << f.family().toStdString() << ": " << t.toStdString();
             for (const QPointF o : {QPointF(0, 30), QPointF(3.25, 31), QPointF(7.6, 29.5)})
                 for (const bool opaco : {true, false})
                     EXPECT_EQ(ConGlifos(g, t, o, opaco), ConDrawText(f, t, o, opaco))

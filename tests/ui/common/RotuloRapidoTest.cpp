@@ -40,9 +40,13 @@ QRect Tinta(const QImage& img) {
 }  // namespace
 
 TEST(RotuloRapido, RedrawnFromTheChangedWordItShowsWhatAFreshCaptionShows) {
-    const QStringList textos = {QStringLiteral("Nº de aciertos: 7 (88%)"), QStringLiteral("Nº de aciertos: 8 (89%)"),
-                                QStringLiteral("Nº de aciertos: 10 (90%)"), QStringLiteral("Nº de aciertos: 9"),
-                                QStringLiteral("PPM: 123"), QString(), QStringLiteral("Tiempo: 1 m. 5 sg.")};
+    const QStringList textos = {QStringLiteral("Nº de aciertos: 7 (88%)"),
+                                QStringLiteral("Nº de aciertos: 8 (89%)"),
+                                QStringLiteral("Nº de aciertos: 10 (90%)"),
+                                QStringLiteral("Nº de aciertos: 9"),
+                                QStringLiteral("PPM: 123"),
+                                QString(),
+                                QStringLiteral("Tiempo: 1 m. 5 sg.")};
     for (const bool opaco : {true, false}) {
         RotuloRapido cambiante;
         Preparar(cambiante, Letra(11), Qt::AlignLeft | Qt::AlignVCenter, QSize(137, 16));

@@ -44,8 +44,8 @@ TEST(TFMensajes, AShortTextGivesTheNarrowestWindowOfEachMode) {
 
 TEST(TFMensajes, TheTextBeginsWithAnEmptyLineAndKeepsItsLineBreaks) {
     TFMensajes m;
-    m.PrepararMensaje(
-        "La resolución de la pantalla es demasiado baja.\r\nSe recomienda un resolución de 1024x768"_w, tmError);
+    m.PrepararMensaje("La resolución de la pantalla es demasiado baja.\r\nSe recomienda un resolución de 1024x768"_w,
+                      tmError);
     const QLabel* texto = Hijo<QLabel>(&m, "lblTexto");
     const QLabel* ok = Hijo<QLabel>(&m, "ImgOK");
     EXPECT_EQ(
@@ -76,8 +76,9 @@ TEST(TFMensajes, AKindOutsideTheTableChangesNothing) {
 }
 
 TEST(TFMensajes, AnyCharacterKeyDismissesAMessage) {
-    const std::pair<int, QString> teclas[] = {
-        {Qt::Key_A, QStringLiteral("a")}, {Qt::Key_Return, QStringLiteral("\r")}, {Qt::Key_Escape, QStringLiteral("\x1b")}};
+    const std::pair<int, QString> teclas[] = {{Qt::Key_A, QStringLiteral("a")},
+                                              {Qt::Key_Return, QStringLiteral("\r")},
+                                              {Qt::Key_Escape, QStringLiteral("\x1b")}};
     for (const auto& [tecla, texto] : teclas) {
         TFMensajes m;
         m.PrepararMensaje("Hola"_w, tmAviso);

@@ -1,7 +1,6 @@
 // The sound device: a request reaches the mixer while the stream runs, and also after the
 // idle stream was closed and must be opened again.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <chrono>
@@ -35,7 +34,8 @@ std::vector<std::uint8_t> Onda() {
     pon16(34, 16);
     std::memcpy(&w[36], "data", 4);
     pon32(40, datos);
-    for (std::uint32_t i = 0; i < muestras; ++i) pon16(44 + 2 * i, (i / 25) % 2 ? 8000 : static_cast<std::uint16_t>(-8000));
+    for (std::uint32_t i = 0; i < muestras; ++i)
+        pon16(44 + 2 * i, (i / 25) % 2 ? 8000 : static_cast<std::uint16_t>(-8000));
     return w;
 }
 

@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QtMath>
 
-#include "platform/ui/TextoQt.h"
 #include "common/ui/Formas.h"
+#include "platform/ui/TextoQt.h"
 #include "practice/ui/PanelLineas.h"
 
 namespace {
@@ -25,8 +25,8 @@ int MayorDiferencia(const QImage& a, const QImage& b) {
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
-            d = std::max({d, std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
-                          std::abs(p.blue() - q.blue())});
+            d = std::max(
+                {d, std::abs(p.red() - q.red()), std::abs(p.green() - q.green()), std::abs(p.blue() - q.blue())});
         }
     return d;
 }
@@ -54,31 +54,32 @@ TEST(PinturaZona, RepaintingAStripOfTheTypedTextPaintsWhatTheWholeTextPaints) {
     }
     // A chosen font may be italic with glyphs reaching past their advance.
     for (const QString& familia : {QStringLiteral("Courier New"), QStringLiteral("Times New Roman")})
-    for (const bool cursiva : {false, true}) {
-        const QFont f = FuenteZona(37, cursiva, familia);
-        const AvancesFuente avances(f);
-        const QRect todo(0, 0, 930, 42);
-        QImage entero(todo.size(), QImage::Format_RGB32);
-        entero.fill(Qt::white);
-        {
-            QPainter p(&entero);
-            p.setFont(f);
-            PintarEscrito(log, p, todo, avances);
-        }
-        for (int x = 0; x < 900; x += 13) {
-            const QRect tira(x, 0, 30, 42);
-            QImage parte = entero.copy();
+        for (const bool cursiva : {false, true}) {
+            const QFont f = FuenteZona(37, cursiva, familia);
+            const AvancesFuente avances(f);
+            const QRect todo(0, 0, 930, 42);
+            QImage entero(todo.size(), QImage::Format_RGB32);
+            entero.fill(Qt::white);
             {
-                QPainter p(&parte);
-                // As the writing zone repaints a strip: white, then the characters reaching into it.
-                p.setClipRect(tira);
-                p.fillRect(tira, Qt::white);
+                QPainter p(&entero);
                 p.setFont(f);
-                PintarEscrito(log, p, tira, avances);
+                PintarEscrito(log, p, todo, avances);
             }
-            EXPECT_EQ(MayorDiferencia(entero, parte), 0) << familia.toStdString() << " strip at " << x << (cursiva ? " italic" : "");
+            for (int x = 0; x < 900; x += 13) {
+                const QRect tira(x, 0, 30, 42);
+                QImage parte = entero.copy();
+                {
+                    QPainter p(&parte);
+                    // As the writing zone repaints a strip: white, then the characters reaching into it.
+                    p.setClipRect(tira);
+                    p.fillRect(tira, Qt::white);
+                    p.setFont(f);
+                    PintarEscrito(log, p, tira, avances);
+                }
+                EXPECT_EQ(MayorDiferencia(entero, parte), 0)
+                    << familia.toStdString() << " strip at " << x << (cursiva ? " italic" : "");
+            }
         }
-    }
 }
 
 TEST(PinturaZona, AVariableWidthBarLooksLikeTheBarDrawnWhole) {

@@ -14,8 +14,8 @@
 
 #include "apoyo/ResultadosDePrueba.h"
 #include "apoyo/ui/Hijos.h"
-#include "common/ui/Dialogos.h"
 #include "common/Version.h"
+#include "common/ui/Dialogos.h"
 #include "platform/ui/Escritorio.h"
 #include "platform/ui/TextoQt.h"
 #include "results/InformeHTML.h"

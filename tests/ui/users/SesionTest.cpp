@@ -12,12 +12,12 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "apoyo/CarpetaTemporal.h"
+#include "apoyo/ui/Hijos.h"
 #include "common/ui/Dialogos.h"
 #include "platform/ui/TextoQt.h"
 #include "practice/Practica.h"
 #include "users/ArchivoDatos.h"
-#include "apoyo/CarpetaTemporal.h"
-#include "apoyo/ui/Hijos.h"
 #include "users/Sesion.h"
 #include "users/TIniFile.h"
 #include "users/ui/TFUsuarios.h"
