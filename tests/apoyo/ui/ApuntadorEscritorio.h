@@ -7,6 +7,7 @@
 #include <QThread>
 #include <mutex>
 
+#include "Ajustes.h"
 #include "platform/ui/Escritorio.h"
 
 struct ApuntadorEscritorio : ProgramasEscritorio {
@@ -25,3 +26,7 @@ struct ApuntadorEscritorio : ProgramasEscritorio {
         return abiertos;
     }
 };
+
+// What the program's web and mail links open, from the build settings.
+inline QString SitioEsperado() { return QString::fromUtf8(ajustes::SitioWeb); }
+inline QString CorreoEsperado() { return QStringLiteral("mailto:") + QString::fromUtf8(ajustes::CorreoAutor); }

@@ -11,8 +11,8 @@
 #include "platform/ui/Escritorio.h"
 
 namespace {
-const QString Sitio = QString::fromUtf8(ajustes::SitioWeb);
-const QString Correo = QStringLiteral("mailto:") + QString::fromUtf8(ajustes::CorreoAutor);
+const QString Sitio = SitioEsperado();
+const QString Correo = CorreoEsperado();
 }  // namespace
 
 TEST(Escritorio, AReplacedDesktopGetsTheSiteTheMailAndTheFilesUntilTheFormerIsPutBack) {
