@@ -104,6 +104,9 @@ std::vector<std::int16_t> Convertir(const std::vector<std::uint8_t>& wav) {
 }  // namespace
 
 ReproductorSDL::ReproductorSDL(std::vector<std::vector<std::uint8_t>> wavs) : wavs_(std::move(wavs)) {
+    // SDL's audio start installs SIGINT and SIGTERM handlers that only queue a quit event the
+    // program never reads, so `kill` would no longer end it. Set before the keeper thread runs.
+    setenv(SDL_HINT_NO_SIGNAL_HANDLERS, "1", 0);
     guardian_ = std::thread([this] { Guardian(); });
 }
 
