@@ -3,8 +3,10 @@
 #include <sodium.h>
 
 #include "common/Fechas.h"
+#include "content/Cursos.h"
 #include "practice/AjusteLinea.h"
 #include "practice/ErroresLetra.h"
+#include "practice/Estadisticas.h"
 #include "practice/Practica.h"
 #include "users/ArchivoDatos.h"
 #include "users/TIniFile.h"
@@ -12,19 +14,20 @@
 namespace {
 
 using D = TDatosUsuario;
-// Both records in one list: each record's keys keep their order.
+// Both records in one list: each record's keys keep their order. Every keystroke moves on at
+// most one character, so no line or position goes beyond a day's keystrokes either.
 constexpr CampoDatos Campos[] = {
     {"pwd", nullptr, &D::Clave, true, false},
-    {"NLeccion", &D::NLeccion, nullptr, true, true},
+    {"NLeccion", &D::NLeccion, nullptr, true, true, NLeccionesCurso},
     {"Fecha_Hora", nullptr, &D::FechaHora, false, true},
     {"Fecha", nullptr, &D::Fecha, false, true},
-    {"Nota", &D::Nota, nullptr, false, true},
-    {"NAciertos", &D::NAciertos, nullptr, true, true},
-    {"NErrores", &D::NErrores, nullptr, true, true},
-    {"NSegundos", &D::NSegundos, nullptr, true, true},
-    {"NLinea", &D::NLinea, nullptr, true, false},
-    {"PosEnLinea", &D::PosEnLinea, nullptr, true, false},
-    {"NCurso", &D::NCurso, nullptr, true, true},
+    {"Nota", &D::Nota, nullptr, false, true, 100},
+    {"NAciertos", &D::NAciertos, nullptr, true, true, MaximoPulsaciones},
+    {"NErrores", &D::NErrores, nullptr, true, true, MaximoPulsaciones},
+    {"NSegundos", &D::NSegundos, nullptr, true, true, MaximoSegundos},
+    {"NLinea", &D::NLinea, nullptr, true, false, MaximoPulsaciones},
+    {"PosEnLinea", &D::PosEnLinea, nullptr, true, false, MaximoPulsaciones},
+    {"NCurso", &D::NCurso, nullptr, true, true, NCursos - 1},
     {"NErrores_Caracteres", nullptr, &D::NErroresCaracteres, true, true},
 };
 
@@ -65,15 +68,18 @@ void Escribir(TIniFile& ini, const Texto& seccion, const TDatosUsuario& d, Regis
     }
 }
 
-// The fields of `registro` from `seccion`; a missing key keeps its value in `d`.
+// The fields of `registro` from `seccion`; a missing key keeps its value in `d`, and so does
+// a number that the program cannot have written.
 void Leer(const TIniFile& ini, const Texto& seccion, TDatosUsuario& d, Registro registro) {
     for (const CampoDatos& c : Campos) {
         if (!c.En(registro)) continue;
         const Texto clave(c.Clave);
-        if (c.Entero)
-            d.*c.Entero = ini.ReadInteger(seccion, clave, d.*c.Entero);
-        else
+        if (c.Entero) {
+            const int v = ini.ReadInteger(seccion, clave, d.*c.Entero);
+            if (c.Admite(v)) d.*c.Entero = v;
+        } else {
             d.*c.Cadena = ini.ReadString(seccion, clave, d.*c.Cadena);
+        }
     }
 }
 

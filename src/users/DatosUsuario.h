@@ -35,7 +35,10 @@ struct CampoDatos {
     int TDatosUsuario::*Entero = nullptr;
     Texto TDatosUsuario::*Cadena = nullptr;
     bool EnAvance = false, EnInforme = false;
+    int Maximo = 0;  // a number: the most that a practice stores in it; none is negative
     bool En(Registro r) const { return r == Registro::avance ? EnAvance : EnInforme; }
+    // Whether the program can have written `v` here; any other value is a damaged or forged file.
+    bool Admite(int v) const { return v >= 0 && v <= Maximo; }
 };
 // Every key of both records, in the order in which they are written: a key new to a section
 // goes right below its header, so the file lists a new section's keys backwards.
@@ -43,7 +46,8 @@ std::span<const CampoDatos> CamposDatos();
 
 Resultado GuardarDatosUsuario(const TDatosUsuario& Datos);
 Resultado GuardarInformeLeccion(const TDatosUsuario& Datos);
-// A key that is missing reads as 0 or "", and a report's lesson as `Numero`.
+// A key that is missing reads as 0 or "", and a report's lesson as `Numero`; so does a number
+// that no practice can have stored (CampoDatos::Admite).
 ConResultado<TDatosUsuario> LeerDatosUsuario(const Texto& Nombre);
 ConResultado<TDatosUsuario> LeerInformeLeccion(const Texto& Nombre, int Numero);
 // The users (sections that are not reports) with their stored "pwd", in file order.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/Cursos.h"
 #include "practice/AjusteLinea.h"
 #include "practice/ErroresLetra.h"
 #include "practice/Practica.h"
@@ -125,10 +126,11 @@ void Sesion::AbrirUsuario() {
 void Sesion::RestaurarSesion(const TDatosUsuario& Datos) {
     Practica& p = p_;
     // A damaged file may name a course, lesson, line or character that does not exist:
-    // the learner then starts at its nearest beginning instead of the program failing.
-    const int curso = Datos.NCurso >= 0 && Datos.NCurso <= 3 ? Datos.NCurso : 0;
+    // the learner then starts at its nearest beginning instead of the program failing. A
+    // lesson that the course lacks would leave the text of another in place.
+    const int curso = Datos.NCurso >= 0 && Datos.NCurso < NCursos ? Datos.NCurso : 0;
     v_.CambiarCurso(curso);
-    int leccion = std::max(Datos.NLeccion, 1);
+    int leccion = Datos.NLeccion >= 1 && Datos.NLeccion <= NLeccionesCurso ? Datos.NLeccion : 1;
     v_.CargarLeccion(leccion);
     if (p.LineasTexto.empty()) v_.CargarLeccion(leccion = 1);
 

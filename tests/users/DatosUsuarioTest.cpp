@@ -2,8 +2,11 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <climits>
 
 #include "apoyo/CarpetaTemporal.h"
+#include "content/Cursos.h"
+#include "practice/Estadisticas.h"
 #include "users/ArchivoDatos.h"
 #include "users/DatosUsuario.h"
 #include "users/TIniFile.h"
@@ -25,7 +28,7 @@ TDatosUsuario Ana() {
     d.Clave = "$argon2id$v=19$prueba";
     d.NLeccion = 3;
     d.NAciertos = 120;
-    d.NErrores = -4;
+    d.NErrores = 4;
     d.NSegundos = 65;
     d.NLinea = 2;
     d.PosEnLinea = 7;
@@ -39,7 +42,7 @@ TEST_F(DatosUsuarioTest, ProgressIsStoredUnderItsKeysAndReadBackTheSame) {
     // Each new key goes right below the header, so the first save lists them backwards.
     EXPECT_EQ(LeerClaro(ArchivoDatos), "~Ana|\r\nNErrores_Caracteres" + S + "1|0|2\r\nNCurso" + S + "2\r\nPosEnLinea" +
                                            S + "7\r\nNLinea" + S + "2\r\nNSegundos" + S + "65\r\nNErrores" + S +
-                                           "-4\r\nNAciertos" + S + "120\r\nNLeccion" + S + "3\r\npwd" + S +
+                                           "4\r\nNAciertos" + S + "120\r\nNLeccion" + S + "3\r\npwd" + S +
                                            "$argon2id$v=19$prueba\r\n");
     ConResultado<TDatosUsuario> leido = LeerDatosUsuario("Ana");
     ASSERT_TRUE(leido.ok());
@@ -67,7 +70,7 @@ TEST_F(DatosUsuarioTest, OneReportPerLessonThatALaterOneReplacesInPlace) {
     ASSERT_TRUE(GuardarInformeLeccion(r).ok());
     EXPECT_EQ(LeerClaro(ArchivoDatos), "~Ana_Estos_son_los_resultados_de_la_leccion_3|\r\nNErrores_Caracteres" + S +
                                            "1|0|2\r\nNCurso" + S + "2\r\nNSegundos" + S + "65\r\nNErrores" + S +
-                                           "-4\r\nNAciertos" + S + "120\r\nNota" + S + "71\r\nFecha" + S + r.Fecha +
+                                           "4\r\nNAciertos" + S + "120\r\nNota" + S + "71\r\nFecha" + S + r.Fecha +
                                            "\r\nFecha_Hora" + S + r.FechaHora + "\r\nNLeccion" + S + "3\r\n");
     r.NLeccion = 4;
     ASSERT_TRUE(GuardarInformeLeccion(r).ok());
@@ -94,6 +97,44 @@ TEST_F(DatosUsuarioTest, OneReportPerLessonThatALaterOneReplacesInPlace) {
     leido = LeerInformeLeccion("Ana", 9);
     ASSERT_TRUE(leido.ok());
     EXPECT_EQ(leido.valor.NLeccion, 9);
+}
+
+TEST_F(DatosUsuarioTest, NumbersNoPracticeCanProduceReadAsAMissingKey) {
+    const auto n = [](long long v) { return std::to_string(v); };
+    // Each number of the records and the most that a practice gives it; none is negative.
+    const std::pair<std::string_view, int> maximos[] = {
+        {"NLeccion", NLeccionesCurso},     {"Nota", 100},
+        {"NAciertos", MaximoPulsaciones},  {"NErrores", MaximoPulsaciones},
+        {"NSegundos", MaximoSegundos},     {"NLinea", MaximoPulsaciones},
+        {"PosEnLinea", MaximoPulsaciones}, {"NCurso", NCursos - 1},
+    };
+    const Texto informe = "Ana" + Texto(MarcaInforme) + "3";
+    for (const auto& [clave, maximo] : maximos) {
+        const auto campo = std::find_if(CamposDatos().begin(), CamposDatos().end(),
+                                        [&](const CampoDatos& c) { return c.Clave == clave; });
+        ASSERT_NE(campo, CamposDatos().end());
+        ASSERT_NE(campo->Entero, nullptr);
+        const std::pair<Texto, bool> casos[] = {{n(maximo), true},    {"0", true},         {n(maximo + 1LL), false},
+                                                {"-1", false},        {n(INT_MIN), false}, {n(INT_MAX), false},
+                                                {"0xFFFFFFFF", false}};
+        for (const auto& [valor, valido] : casos) {
+            SCOPED_TRACE(Texto(clave) + " = " + valor);
+            {
+                TIniFile ini(ArchivoDatos);
+                ini.WriteString("Ana", Texto(clave), valor);
+                ini.WriteString(informe, Texto(clave), valor);
+            }
+            const int leido = valido ? std::stoi(valor) : 0;
+            if (campo->En(Registro::avance)) {
+                EXPECT_EQ(LeerDatosUsuario("Ana").valor.*campo->Entero, leido);
+            }
+            // A report's lesson is the one its section is named after.
+            const int defecto = clave == "NLeccion" ? 3 : 0;
+            if (campo->En(Registro::informe)) {
+                EXPECT_EQ(LeerInformeLeccion("Ana", 3).valor.*campo->Entero, valido ? leido : defecto);
+            }
+        }
+    }
 }
 
 TEST_F(DatosUsuarioTest, UsersReportsAndRemovalTouchOnlyTheirOwnSections) {

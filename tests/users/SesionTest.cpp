@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <climits>
 
 #include "apoyo/CarpetaTemporal.h"
 #include "apoyo/VistaSesionFalsa.h"
+#include "content/Cursos.h"
+#include "practice/Estadisticas.h"
 #include "practice/Practica.h"
 #include "users/ArchivoDatos.h"
 #include "users/Sesion.h"
@@ -196,6 +199,9 @@ TEST_F(SesionTest, DamagedProgressStartsAtTheNearestBeginning) {
         {-1, 0, 0, 999, 0, 1, 1, Largo(TextoLeccion(1).substr(0, TextoLeccion(1).find('\r')))},
         {3, -7, 3, 2, 3, 1, 3, 2},
         {2, 4, 2, 0, 2, 4, 2, 1},
+        {INT_MIN, INT_MAX, INT_MAX, INT_MIN, 0, 1, 1, 1},
+        {1, NLeccionesCurso + 1, 2, INT_MAX, 1, 1, 2, Largo("segunda línea"_w)},  // no such lesson in the course
+        {INT_MAX, INT_MIN, INT_MIN, 1, 0, 1, 1, 1},
     };
     for (const auto& c : casos) {
         TDatosUsuario d;
@@ -211,6 +217,77 @@ TEST_F(SesionTest, DamagedProgressStartsAtTheNearestBeginning) {
         EXPECT_EQ(p.NLinea, c.lineaEsperada) << c.linea;
         EXPECT_EQ(p.PosTexto, c.posEsperada) << c.pos;
     }
+}
+
+TEST_F(SesionTest, CountsNoPracticeCanProduceReadAsZeroAtLogIn) {
+    const auto n = [](long long x) { return std::to_string(x); };
+    struct Caso {
+        std::vector<std::pair<Texto, Texto>> guardado;  // keys of Ana's section, as a damaged file holds them
+        int aciertos, errores, segundos;
+        Texto ppm, nota;
+    } casos[] = {
+        // 536870912 x 100 wraps to INT_MIN in 32 bits, and the total is -1: a division fault.
+        {{{"NAciertos", "-536870913"}, {"NErrores", "536870912"}}, 0, 0, 0, "PPM: 0", "Nota: "},
+        // 2000000000 x 60 wraps: "PPM: -4318071".
+        {{{"NAciertos", "2000000000"}, {"NSegundos", "60"}}, 0, 0, 60, "PPM: 0", "Nota: "},
+        {{{"NAciertos", n(INT_MAX)}, {"NErrores", n(INT_MAX)}, {"NSegundos", n(INT_MIN)}}, 0, 0, 0, "PPM: 0", "Nota: "},
+        {{{"NAciertos", "-1"}, {"NErrores", "0xFFFFFFFF"}, {"NSegundos", "-1"}}, 0, 0, 0, "PPM: 0", "Nota: "},
+        {{{"NAciertos", n(MaximoPulsaciones + 1LL)}, {"NErrores", "7"}, {"NSegundos", n(MaximoSegundos + 1LL)}},
+         0,
+         7,
+         0,
+         "PPM: 0",
+         "Nota: 0 (sobre 100)"},
+        // A whole day at the highest rate is still a practice.
+        {{{"NAciertos", n(MaximoPulsaciones)}, {"NErrores", n(MaximoPulsaciones)}, {"NSegundos", n(MaximoSegundos)}},
+         MaximoPulsaciones,
+         MaximoPulsaciones,
+         MaximoSegundos,
+         "PPM: 6000",
+         "Nota: 40 (sobre 100)"},
+    };
+    Registrar("Ana", "abc");
+    for (const auto& c : casos) {
+        {
+            TIniFile ini(ArchivoDatos);
+            for (const char* clave : {"NAciertos", "NErrores", "NSegundos"}) ini.WriteString("Ana", clave, "0");
+            for (const auto& [clave, valor] : c.guardado) ini.WriteString("Ana", clave, valor);
+        }
+        sesion.AbrirUsuario();  // closes
+        Entrar("Ana", "abc");
+        SCOPED_TRACE(c.guardado.front().second);
+        ASSERT_EQ(s.NombreUsuario, "Ana");
+        EXPECT_EQ(p.NAciertos, c.aciertos);
+        EXPECT_EQ(p.NErrores, c.errores);
+        EXPECT_EQ(p.NSegundos, c.segundos);
+        EXPECT_EQ(p.Panel.PPM, c.ppm);
+        EXPECT_EQ(p.Panel.Nota, c.nota);
+        Teclear("P");  // the counters go on from there
+        EXPECT_EQ(p.NAciertos, c.aciertos + 1);
+        v.confirmar.push_back(2);  // closing next time without saving it
+    }
+
+    // Tallies by character: a number no practice reaches reads as 0 and counts on from there.
+    TablaErrores tallas{};
+    tallas[PosicionEnAlfabeto('s')] = 5;
+    Texto texto = ErroresATexto(tallas);
+    const auto poner = [&](unsigned char letra, const Texto& valor) {
+        std::size_t desde = 0;
+        for (int k = 1; k < PosicionEnAlfabeto(letra); ++k) desde = texto.find('|', desde) + 1;
+        texto.replace(desde, texto.find('|', desde) - desde, valor);
+    };
+    poner('P', n(INT_MAX));
+    poner('a', "-1");
+    poner('d', n(MaximoPulsaciones + 1LL));
+    poner('f', n(MaximoPulsaciones));
+    { TIniFile(ArchivoDatos).WriteString("Ana", "NErrores_Caracteres", texto); }
+    sesion.AbrirUsuario();
+    Entrar("Ana", "abc");
+    tallas[PosicionEnAlfabeto('f')] = MaximoPulsaciones;
+    EXPECT_EQ(p.ErroresPorLetra, tallas);
+    Teclear("x");  // a miss on "P"
+    EXPECT_EQ(p.ErroresPorLetra[PosicionEnAlfabeto('P')], 1);
+    EXPECT_EQ(ListaErrores(p.ErroresPorLetra), "s : 5\r\nf : " + n(MaximoPulsaciones) + "\r\nP : 1\r\n");
 }
 
 TEST_F(SesionTest, SavingOutsideACourseLessonIsRefused) {
