@@ -18,11 +18,13 @@ enum class CodigoError {
     nombreVacio,
     nombreNoValido,  // it would break the data file's lines or pass for another section
     claveCorta,
+    clavesDistintas,  // the password and its repetition differ
     nombreRepetido,
     sinUsuarios,
     claveNoValida,
     // The session commands.
     claveNoProtegida,  // the password could not be hashed
+    claveNoRenovada,   // an old clear password could not be hashed: it stays as it was
     avanceFueraDelCurso,
     sinInformes,
     contrasenaBajaNoValida,

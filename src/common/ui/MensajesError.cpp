@@ -88,6 +88,8 @@ Texto MensajeError(const Resultado& r) {
                    "\"_Estos_son_los_resultados_de_la_leccion_\". Elija otro nombre."_w;
         case CodigoError::claveCorta:
             return "La clave debe tener una longitud mínima de 3 caracteres"_w;
+        case CodigoError::clavesDistintas:
+            return "Las dos claves escritas no coinciden. Escriba la misma clave en las dos casillas."_w;
         case CodigoError::nombreRepetido:
             return "Nombre de usuario que ya existe";
         case CodigoError::sinUsuarios:
@@ -96,6 +98,9 @@ Texto MensajeError(const Resultado& r) {
             return "Clave no válida"_w;
         case CodigoError::claveNoProtegida:
             return "No se ha podido proteger la clave. Inténtelo de nuevo."_w;
+        case CodigoError::claveNoRenovada:
+            return "No se ha podido proteger su clave: el archivo de datos la sigue guardando como antes. Se "
+                   "intentará de nuevo la próxima vez que inicie sesión."_w;
         case CodigoError::avanceFueraDelCurso:
             return "Solo se puede guardar el avance de las lecciones del curso";
         case CodigoError::sinInformes:
@@ -110,6 +115,7 @@ TTipoMensaje TipoMensajeError(const Resultado& r) {
     switch (r.codigo) {
         case CodigoError::nombreVacio:
         case CodigoError::claveCorta:
+        case CodigoError::clavesDistintas:
         case CodigoError::avanceFueraDelCurso:
             return tmAviso;
         default:
