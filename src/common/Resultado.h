@@ -12,6 +12,8 @@ enum class CodigoError {
     leerDatos,
     guardarDatos,     // the file keeps what it held
     sinMemoriaDatos,  // a change could not be held in memory; `errno_` is not set
+    // The folder of the data file could not be made; `archivo` is the folder.
+    crearCarpetaDatos,
     // A results page written to disk; `archivo` and `errno_` are set.
     guardarInforme,
     // The log-in and registration dialog.

@@ -8,6 +8,16 @@ TIniFile::TIniFile(const std::string& FileName, bool WriteBack) : FFileName(File
     ArchivoBloqueado::Lectura l = FFile.AbrirYLeer(FFileName, FWriteBack, true);
     if (l.error != 0 && l.alAbrir && !FWriteBack && !ExisteArchivo(FFileName))
         return;  // nothing to read; a reader need not create it
+    if (l.alAbrir && FWriteBack && (l.error == ENOENT || l.error == ENOTDIR)) {
+        // The folder is missing: the data folder could not be made at start-up, or has gone
+        // since. It is made now, or the reason why it cannot be is the failure.
+        const std::string carpeta = CarpetaDe(FFileName);
+        if (const int e = CrearCarpetas(carpeta); e != 0) {
+            Fallar(CodigoError::crearCarpetaDatos, e, carpeta);
+            return;
+        }
+        l = FFile.AbrirYLeer(FFileName, FWriteBack, true);
+    }
     if (l.error != 0) {
         Fallar(l.alAbrir ? CodigoError::abrirDatos : CodigoError::leerDatos, l.error);
         return;
@@ -21,11 +31,11 @@ TIniFile::TIniFile(const std::string& FileName, bool WriteBack) : FFileName(File
 
 TIniFile::~TIniFile() { Cerrar(); }
 
-void TIniFile::Fallar(CodigoError codigo, int error) {
+void TIniFile::Fallar(CodigoError codigo, int error, const std::string& archivo) {
     FFile.Cerrar();
     FContenido.Vaciar();
     FWriteBack = false;  // a failed object never touches the file
-    FError = {codigo, FFileName, error};
+    FError = {codigo, archivo.empty() ? FFileName : archivo, error};
 }
 
 bool TIniFile::Cerrar() {

@@ -14,7 +14,8 @@
 class TIniFile {
 public:
     // Opens (creating it empty when missing) and reads the whole file. With WriteBack the file
-    // stays locked against every other copy until the object goes, and is written back then.
+    // stays locked against every other copy until the object goes, and is written back then;
+    // a writer first makes the file's folder when it is missing.
     explicit TIniFile(const std::string& FileName, bool WriteBack = true);
     ~TIniFile();
     TIniFile(const TIniFile&) = delete;
@@ -32,14 +33,16 @@ public:
     // Writes back now (with WriteBack) and releases the file; the destructor then has
     // nothing left to do. False when the file could not be written: it then holds what it held.
     bool Cerrar();
-    // The first failure: abrirDatos, leerDatos, guardarDatos or sinMemoriaDatos with the file.
+    // The first failure: abrirDatos, leerDatos, guardarDatos or sinMemoriaDatos with the file,
+    // crearCarpetaDatos with its folder.
     const Resultado& Error() const { return FError; }
     bool Correcto() const { return FError.ok(); }
 
     const std::vector<std::string_view>& Lineas() const { return FContenido.Lineas(); }
 
 private:
-    void Fallar(CodigoError codigo, int error);
+    // The failure names `archivo`, or the file when it is empty.
+    void Fallar(CodigoError codigo, int error, const std::string& archivo = {});
     template <typename F>
     bool Cambiar(F cambio);
 

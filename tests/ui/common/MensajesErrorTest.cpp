@@ -13,6 +13,7 @@ TEST(MensajesError, EveryCodeHasItsSpanishMessageAndKind) {
     const std::string datos = "/home/ana/.local/share/Tecluma/Tecluma.dat";
     const std::string conTilde = "/home/ana/Lecciones de María/Tecluma.dat";
     const std::string pagina = "/home/ana/Lección 3.htm";
+    const std::string carpeta = "/home/ana/.local/share/Tecluma";
     const Texto prefijoPagina =
         "No se han podido guardar los resultados en el archivo: \r\n/home/ana/Lección 3.htm\r\n"_w;
     struct Caso {
@@ -57,6 +58,16 @@ TEST(MensajesError, EveryCodeHasItsSpanishMessageAndKind) {
          tmError},
         {{CodigoError::sinMemoriaDatos, conTilde},
          "Unable to write to /home/ana/Lecciones de María/Tecluma.dat"_w,
+         tmError},
+        {{CodigoError::crearCarpetaDatos, carpeta, EACCES},
+         "No se ha podido crear la carpeta del archivo de datos \"" + carpeta + "\": no tiene permiso para crearla.",
+         tmError},
+        {{CodigoError::crearCarpetaDatos, carpeta, EROFS},
+         "No se ha podido crear la carpeta del archivo de datos \"" + carpeta + "\": el disco es de solo lectura.",
+         tmError},
+        {{CodigoError::crearCarpetaDatos, carpeta, ENOTDIR},
+         "No se ha podido crear la carpeta del archivo de datos \"" + carpeta +
+             "\": una parte de su ruta es un archivo, no una carpeta.",
          tmError},
         {{CodigoError::guardarInforme, pagina, EACCES},
          prefijoPagina + "No tiene permiso para escribir en esa carpeta o en ese archivo.",
