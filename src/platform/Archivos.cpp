@@ -81,6 +81,22 @@ int ArchivoBloqueado::ReemplazarYSoltar(const std::function<bool(std::string& tr
     return e;
 }
 
+int ArchivoBloqueado::CopiarA(const std::string& destino) const {
+    if (fd_ < 0) return EBADF;
+    int fd = ::open(destino.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return errno;
+    if (::fchmod(fd, 0600) != 0) {
+        // Still no wider than 0600.
+    }
+    std::string datos;
+    int e = Reintentar([&] { return LeerTodo(datos); });
+    if (e == 0) e = EscribirTodo(fd, datos);
+    if (e == 0 && ::fsync(fd) != 0) e = errno;
+    if (::close(fd) != 0 && e == 0) e = errno;
+    if (e != 0) ::unlink(destino.c_str());
+    return e;
+}
+
 int ArchivoBloqueado::Abrir(const std::string& ruta, bool escritura, bool crear) {
     Cerrar();
     ruta_ = ruta;

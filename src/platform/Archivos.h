@@ -42,6 +42,9 @@ public:
     // Replaces the file opened for writing as ReemplazarArchivo does, waiting out passing
     // errors, and releases the lock. Returns 0 or an errno.
     int ReemplazarYSoltar(const std::function<bool(std::string& trozo, std::size_t dados)>& siguiente);
+    // Copies the open file, as it is now, to a new private file (0600) at `destino`, flushed to
+    // disk. It never replaces anything: EEXIST when the name is taken. Returns 0 or an errno.
+    int CopiarA(const std::string& destino) const;
     void Cerrar();
     bool Abierto() const { return fd_ >= 0; }
 

@@ -1,8 +1,16 @@
 #include "users/TIniFile.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <functional>
 #include <new>
+
+#include "common/Fechas.h"
+
+EntornoDatos& EntornoDeDatos() {
+    static EntornoDatos e;
+    return e;
+}
 
 TIniFile::TIniFile(const std::string& FileName, bool WriteBack) : FFileName(FileName), FWriteBack(WriteBack) {
     ArchivoBloqueado::Lectura l = FFile.AbrirYLeer(FFileName, FWriteBack, true);
@@ -24,6 +32,12 @@ TIniFile::TIniFile(const std::string& FileName, bool WriteBack) : FFileName(File
     }
     try {
         FContenido.CargarCifrado(std::move(l.datos));
+        if (FContenido.Danado()) {
+            // Its lines cannot be trusted: none is read or written back. The bytes stay in the
+            // file until the copy made by the first write back holds them.
+            FDanado = true;
+            FContenido.Vaciar();
+        }
     } catch (const std::bad_alloc&) {
         Fallar(CodigoError::leerDatos, ENOMEM);
     }
@@ -38,12 +52,30 @@ void TIniFile::Fallar(CodigoError codigo, int error, const std::string& archivo)
     FError = {codigo, archivo.empty() ? FFileName : archivo, error};
 }
 
+int TIniFile::CopiarDanado(std::string& copia) const {
+    // The system's names are UTF-8, and so is this literal.
+    const std::string base = FFileName + ".dañado-" + FormatearFecha("yyyy-mm-dd", EntornoDeDatos().reloj->Ahora());
+    int e = EEXIST;
+    for (int n = 1; e == EEXIST && n <= 1000; ++n) {
+        copia = n == 1 ? base : base + "-" + std::to_string(n);
+        e = FFile.CopiarA(copia);
+    }
+    return e;
+}
+
 bool TIniFile::Cerrar() {
     if (!FWriteBack) {
         FFile.Cerrar();
         return Correcto();
     }
     FWriteBack = false;
+    std::string copia;
+    if (FDanado) {
+        if (const int e = CopiarDanado(copia); e != 0) {
+            Fallar(CodigoError::copiarDatosDanados, e, copia);
+            return false;
+        }
+    }
     int e = 0;
     try {
         TrozosCifrados trozos(FContenido);
@@ -52,8 +84,14 @@ bool TIniFile::Cerrar() {
         e = ENOMEM;
     }
     if (e != 0) {
+        // The file is as it was, so the copy is not needed; the next write makes it again.
+        if (!copia.empty()) std::remove(copia.c_str());
         Fallar(CodigoError::guardarDatos, e);
         return false;
+    }
+    if (FDanado) {
+        FDanado = false;
+        if (EntornoDeDatos().avisar) EntornoDeDatos().avisar({CodigoError::datosDanados, copia});
     }
     return true;
 }

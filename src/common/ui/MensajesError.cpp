@@ -34,7 +34,8 @@ Texto MotivoDatos(int e) {
     }
 }
 
-// Why a folder could not be made, after its name.
+// Why a folder or a file could not be made, after its name; both are feminine in the
+// messages ("la carpeta", "la copia").
 Texto MotivoCrear(int e) {
     switch (e) {
         case EACCES:
@@ -100,6 +101,15 @@ Texto MensajeError(const Resultado& r) {
         case CodigoError::crearCarpetaDatos:
             return "No se ha podido crear la carpeta del archivo de datos \""_w + NombreVisible(r.archivo) + "\": "_w +
                    MotivoCrear(r.errno_) + "."_w;
+        case CodigoError::datosDanados:
+            return "El archivo de datos no se ha podido leer: estaba dañado o no es de este programa. Se ha guardado "
+                   "una copia de él, tal como estaba, en \""_w +
+                   NombreVisible(r.archivo) + "\". Los datos se guardan desde ahora en un archivo de datos nuevo."_w;
+        case CodigoError::copiarDatosDanados:
+            return "El archivo de datos está dañado o no es de este programa, y no se ha podido guardar una copia de "
+                   "él en \""_w +
+                   NombreVisible(r.archivo) + "\": "_w + MotivoCrear(r.errno_) +
+                   ". No se ha guardado nada: el archivo de datos sigue como estaba."_w;
         case CodigoError::guardarInforme:
             // The path as the save dialog gave it.
             return "No se han podido guardar los resultados en el archivo: \r\n"_w +
@@ -135,6 +145,7 @@ TTipoMensaje TipoMensajeError(const Resultado& r) {
         case CodigoError::nombreVacio:
         case CodigoError::claveCorta:
         case CodigoError::avanceFueraDelCurso:
+        case CodigoError::datosDanados:
             return tmAviso;
         default:
             return tmError;

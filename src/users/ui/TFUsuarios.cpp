@@ -22,6 +22,7 @@
 #include "users/ArchivoDatos.h"
 #include "users/DatosUsuario.h"
 #include "users/Sesion.h"
+#include "users/TIniFile.h"
 
 TFUsuarios* FUsuarios = nullptr;
 
@@ -70,6 +71,7 @@ public:
 void TFUsuarios::FormCreate() {
     PrepararArchivoDatos();
     Espera().esperar = EsperarConMensajes;
+    EntornoDeDatos().avisar = [](const Resultado& aviso) { SinError(aviso); };
 
     PonerFondo(ui->PanelMarco, QColor(0xc0, 0xc0, 0xc0));
     PonerMarco(ui->PanelBlanco, QColor(Qt::white), QColor(0x80, 0x80, 0x80), 1);
