@@ -12,6 +12,13 @@ enum class CodigoError {
     leerDatos,
     guardarDatos,     // the file keeps what it held
     sinMemoriaDatos,  // a change could not be held in memory; `errno_` is not set
+    // The folder of the data file could not be made; `archivo` is the folder.
+    crearCarpetaDatos,
+    // A file that is not this program's data was kept aside before it was written over:
+    // `archivo` is the copy. A notice, not a failure.
+    datosDanados,
+    // That copy could not be made, so nothing was written; `archivo` is the copy's name.
+    copiarDatosDanados,
     // A results page written to disk; `archivo` and `errno_` are set.
     guardarInforme,
     // The log-in and registration dialog.

@@ -34,6 +34,28 @@ Texto MotivoDatos(int e) {
     }
 }
 
+// Why a folder or a file could not be made, after its name; both are feminine in the
+// messages ("la carpeta", "la copia").
+Texto MotivoCrear(int e) {
+    switch (e) {
+        case EACCES:
+        case EPERM:
+            return "no tiene permiso para crearla"_w;
+        case EROFS:
+            return "el disco es de solo lectura"_w;
+        case ENOSPC:
+        case EDQUOT:
+            return "no queda espacio en el disco"_w;
+        case ENOTDIR:
+        case EEXIST:
+            return "una parte de su ruta es un archivo, no una carpeta"_w;
+        case ENAMETOOLONG:
+            return "el nombre es demasiado largo"_w;
+        default:
+            return "error del sistema "_w + std::to_string(e);
+    }
+}
+
 // Why a results page could not be written: a sentence of its own.
 Texto MotivoInforme(int e) {
     switch (e) {
@@ -76,6 +98,18 @@ Texto MensajeError(const Resultado& r) {
             return FalloDatos("guardar", r) + " Los datos guardados no han cambiado."_w;
         case CodigoError::sinMemoriaDatos:
             return "Unable to write to "_w + NombreVisible(r.archivo);
+        case CodigoError::crearCarpetaDatos:
+            return "No se ha podido crear la carpeta del archivo de datos \""_w + NombreVisible(r.archivo) + "\": "_w +
+                   MotivoCrear(r.errno_) + "."_w;
+        case CodigoError::datosDanados:
+            return "El archivo de datos no se ha podido leer: estaba dañado o no es de este programa. Se ha guardado "
+                   "una copia de él, tal como estaba, en \""_w +
+                   NombreVisible(r.archivo) + "\". Los datos se guardan desde ahora en un archivo de datos nuevo."_w;
+        case CodigoError::copiarDatosDanados:
+            return "El archivo de datos está dañado o no es de este programa, y no se ha podido guardar una copia de "
+                   "él en \""_w +
+                   NombreVisible(r.archivo) + "\": "_w + MotivoCrear(r.errno_) +
+                   ". No se ha guardado nada: el archivo de datos sigue como estaba."_w;
         case CodigoError::guardarInforme:
             // The path as the save dialog gave it.
             return "No se han podido guardar los resultados en el archivo: \r\n"_w +
@@ -117,6 +151,7 @@ TTipoMensaje TipoMensajeError(const Resultado& r) {
         case CodigoError::claveCorta:
         case CodigoError::clavesDistintas:
         case CodigoError::avanceFueraDelCurso:
+        case CodigoError::datosDanados:
             return tmAviso;
         default:
             return tmError;

@@ -23,6 +23,7 @@
 #include "users/ArchivoDatos.h"
 #include "users/DatosUsuario.h"
 #include "users/Sesion.h"
+#include "users/TIniFile.h"
 
 TFUsuarios* FUsuarios = nullptr;
 
@@ -61,6 +62,7 @@ TFUsuarios::~TFUsuarios() = default;
 void TFUsuarios::FormCreate() {
     PrepararArchivoDatos();
     Espera().esperar = EsperarConMensajes;
+    EntornoDeDatos().avisar = [](const Resultado& aviso) { SinError(aviso); };
 
     PonerFondo(ui->PanelMarco, QColor(0xc0, 0xc0, 0xc0));
     PonerMarco(ui->PanelBlanco, QColor(Qt::white), QColor(0x80, 0x80, 0x80), 1);

@@ -18,6 +18,7 @@
 #include "apoyo/CarpetaTemporal.h"
 #include "apoyo/ui/Hijos.h"
 #include "common/ui/Dialogos.h"
+#include "common/ui/MensajesError.h"
 #include "platform/ui/TextoQt.h"
 #include "practice/Practica.h"
 #include "users/ArchivoDatos.h"
@@ -255,6 +256,24 @@ TEST_F(SesionVentanaTest, AFileHeldByAnotherCopyIsToldByName) {
     EXPECT_EQ(s.NombreUsuario, "");
     EXPECT_EQ(labelUsuario.text(), QString());
     EXPECT_EQ(labelSesion.text(), QStringLiteral("Iniciar sesión"));
+}
+
+// The copy of a damaged file is told before the registration it came with, and only once.
+TEST_F(SesionVentanaTest, RegisteringOverADamagedFileTellsOnceWhereTheOldOneIsKept) {
+    const RelojFijo reloj{Momento{2026, 12, 30, 10, 0, 0}};
+    EntornoDeDatos().reloj = &reloj;
+    EscribirClaro(ArchivoDatos, "sin secciones\r\n");
+    Registrar(QStringLiteral("Ana"), QStringLiteral("abc"));
+    Registrar(QStringLiteral("Luis"), QStringLiteral("abc"));
+    EntornoDeDatos().reloj = &RelojDelSistema();
+    const std::string copia = ArchivoDatos + ".dañado-2026-12-30";
+    ASSERT_EQ(Ganchos().mensajes.size(), 3u);
+    EXPECT_EQ(Ganchos().mensajes[0].texto, MensajeError({CodigoError::datosDanados, copia}));
+    EXPECT_EQ(Ganchos().mensajes[0].tipo, tmAviso);
+    EXPECT_NE(Ganchos().mensajes[0].texto.find(NombreVisible(copia)), Texto::npos);
+    EXPECT_EQ(Ganchos().mensajes[1].texto, "El usuario Ana ha sido registrado y acaba de Iniciar Sesión"_w);
+    EXPECT_EQ(Ganchos().mensajes[2].texto, "El usuario Luis ha sido registrado y acaba de Iniciar Sesión"_w);
+    EXPECT_EQ(LeerClaro(copia), "sin secciones\r\n");
 }
 
 TEST_F(SesionVentanaTest, TheDialogAnswersEnterAndEscape) {
