@@ -65,12 +65,13 @@ void TForm1::IniciarPiezas() {
     connect(mnuTipoLetra, &QAction::triggered, panelLineas_, &PanelLineas::mnuTipoLetraClick);
     connect(mnuVerLineaSiguiente, &QAction::triggered, panelLineas_, &PanelLineas::mnuVerLineaSiguienteClick);
     connect(mnuNoRomperPalabras, &QAction::triggered, panelLineas_, &PanelLineas::mnuNoRomperPalabrasClick);
-    connect(mnuPermitirRetroceso, &QAction::triggered, this, [this] { PararRelojPractica(); });
+    connect(mnuPermitirRetroceso, &QAction::triggered, this, &TForm1::mnuPermitirRetrocesoClick);
     connect(grupoCursos_, &QActionGroup::triggered, this, &TForm1::mnuCursoClick);
     connect(mnuVerResultados, &QAction::triggered, this, &TForm1::mnuVerResultadosClick);
 
     // Lesson 1 of the first course: the learner can type at once.
     CrearMenuLecciones(mnuLecciones, this, [this](QAction* a) { LeccionClick(practica_, a); });
+    CrearMenuExamenes();
     CargarLeccion(practica_, 0);
 }
 

@@ -23,7 +23,9 @@ int Confirmar(const Texto& texto);
 std::optional<Texto> PedirTexto(const Texto& titulo, const Texto& pregunta, const Texto& inicial, bool oculto = false);
 // Open and save dialogs; `filtro` as Qt writes it ("Página web (*.htm)"). Empty when cancelled.
 QString PedirArchivoAbrir(QWidget* padre, const QString& titulo, const QString& filtro, const QString& carpeta = {});
-QString PedirArchivoGuardar(QWidget* padre, const QString& titulo, const QString& filtro, const QString& inicial = {});
+// `avisarSiExiste` false replaces an existing file without asking.
+QString PedirArchivoGuardar(QWidget* padre, const QString& titulo, const QString& filtro, const QString& inicial = {},
+                            bool avisarSiExiste = true);
 std::optional<QFont> PedirFuente(QWidget* padre, const QFont& inicial);
 
 // Test hooks. While `activo` is set nothing is shown: messages are recorded, and each
