@@ -104,7 +104,12 @@ TEST_F(MenuExamenesTest, ALessonExamOfTheKeypadCourseIsNamedAfterTheCourse) {
     Item("mnuTecladoNumerico")->trigger();
     Item("ExamenLeccion3")->trigger();
     EXPECT_EQ(Rotulo("LabelArchivo"), QStringLiteral("Examen Lección nº 3 (Tec. Num)"));
-    EXPECT_EQ(Rotulo("LabelExplica"), aQString(AvisoExamenLeccion(3)));
+    // The notice opens with an empty line.
+    EXPECT_EQ(Rotulo("LabelExplica"),
+              QStringLiteral("\nEstá realizando el examen de la lección nº 3\nDebe procurar que "
+                             "la nota final de los exámenes sea superior a 75 puntos.\nDurante "
+                             "la realización de los exámenes, no se producirán interrupciones "
+                             "de la escritura al cometer errores"));
     EXPECT_TRUE(P().ModoExamen);
     EXPECT_EQ(P().NLeccion, 0);
     EXPECT_EQ(P().NCurso, CursoTecladoNumerico);
@@ -115,7 +120,7 @@ TEST_F(MenuExamenesTest, TakingABuiltInExamRunsItsTextWithoutStoppingOnErrors) {
     MostrarVentanaPrincipal(f);
     Item("mnuRealizarExamen2")->trigger();
     EXPECT_EQ(Rotulo("LabelArchivo"), QStringLiteral("Examen nº 2"));
-    EXPECT_EQ(Rotulo("LabelExplica"), aQString(AvisoExamenIncorporado(2)));
+    EXPECT_EQ(Rotulo("LabelExplica"), aQStringLineas(AvisoExamenIncorporado(2)));
     ASSERT_FALSE(P().LineasTexto.empty());
     EXPECT_EQ(P().LineasTexto.front(), Texto(Recortar(LineasVisor(TextosExamen[1]).front())));
     const unsigned char primero = Car(P().TextoACopiar, 1);
