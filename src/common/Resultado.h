@@ -21,6 +21,8 @@ enum class CodigoError {
     copiarDatosDanados,
     // A results page written to disk; `archivo` and `errno_` are set.
     guardarInforme,
+    // A plain-text file the learner saves (an exam text); `archivo` and `errno_` are set.
+    guardarTexto,
     // The log-in and registration dialog.
     nombreVacio,
     nombreNoValido,  // it would break the data file's lines or pass for another section

@@ -13,11 +13,13 @@
 #include "app/ui/TForm1.h"
 #include "common/ui/Dialogos.h"
 #include "common/ui/TFMensajes.h"
+#include "content/Cursos.h"
 #include "guides/ui/TFTeclado.h"
 #include "guides/ui/TFTransparencia.h"
 #include "guides/ui/TfManos.h"
 #include "results/ui/TFGenerandoHTML.h"
 #include "results/ui/TFResultados.h"
+#include "results/ui/TFVerExamen.h"
 #include "users/ui/TFUsuarios.h"
 
 namespace {
@@ -61,6 +63,15 @@ TEST(Capturas, SavesAPictureOfEveryWindowInKnownStates) {
     GuardarModal("mensaje-aviso",
                  [] { MostrarMensaje("Solo se puede guardar el avance de las lecciones del curso", tmAviso); });
     GuardarModal("pregunta", [] { Confirmar("No ha guardado el trabajo realizado. ¿Desea guardarlo ahora?"_w); });
+    GuardarModal("ver-examen", [] { FVerExamen->MostrarExamen(TextosExamen[0]); });
+    GuardarModal("aviso-sin-impresora", [] {
+        MostrarMensaje(
+            "No hay ninguna impresora instalada. Instale una impresora en el sistema para poder imprimir el examen."_w,
+            tmAviso);
+    });
+    GuardarModal("aviso-retroceso", [] {
+        MostrarMensaje("Lo sentimos: Esta opción no es modificable después de empezar el Examen"_w, tmAviso);
+    });
     Ganchos().activo = true;
     FGenerandoHTML->show();
     Guardar(FGenerandoHTML, "generando");

@@ -78,9 +78,11 @@ QString PedirArchivoAbrir(QWidget* padre, const QString& titulo, const QString& 
     return QFileDialog::getOpenFileName(padre, titulo, carpeta, filtro);
 }
 
-QString PedirArchivoGuardar(QWidget* padre, const QString& titulo, const QString& filtro, const QString& inicial) {
+QString PedirArchivoGuardar(QWidget* padre, const QString& titulo, const QString& filtro, const QString& inicial,
+                            bool avisarSiExiste) {
     if (Ganchos().activo) return Siguiente(Ganchos().archivos, QString());
-    return QFileDialog::getSaveFileName(padre, titulo, inicial, filtro);
+    const QFileDialog::Options opciones = avisarSiExiste ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
+    return QFileDialog::getSaveFileName(padre, titulo, inicial, filtro, nullptr, opciones);
 }
 
 std::optional<QFont> PedirFuente(QWidget* padre, const QFont& inicial) {

@@ -27,7 +27,9 @@ std::optional<Texto> PedirTexto(const Texto& titulo, const Texto& pregunta, cons
 std::optional<std::string> PedirClave(const Texto& titulo, const Texto& pregunta);
 // Open and save dialogs; `filtro` as Qt writes it ("Página web (*.htm)"). Empty when cancelled.
 QString PedirArchivoAbrir(QWidget* padre, const QString& titulo, const QString& filtro, const QString& carpeta = {});
-QString PedirArchivoGuardar(QWidget* padre, const QString& titulo, const QString& filtro, const QString& inicial = {});
+// `avisarSiExiste` false replaces an existing file without asking.
+QString PedirArchivoGuardar(QWidget* padre, const QString& titulo, const QString& filtro, const QString& inicial = {},
+                            bool avisarSiExiste = true);
 std::optional<QFont> PedirFuente(QWidget* padre, const QFont& inicial);
 
 // Test hooks. While `activo` is set nothing is shown: messages are recorded, and each

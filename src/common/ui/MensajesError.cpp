@@ -56,7 +56,7 @@ Texto MotivoCrear(int e) {
     }
 }
 
-// Why a results page could not be written: a sentence of its own.
+// Why a results page or a text file could not be written: a sentence of its own.
 Texto MotivoInforme(int e) {
     switch (e) {
         case EACCES:
@@ -113,6 +113,10 @@ Texto MensajeError(const Resultado& r) {
         case CodigoError::guardarInforme:
             // The path as the save dialog gave it.
             return "No se han podido guardar los resultados en el archivo: \r\n"_w +
+                   deQString(QFile::decodeName(QByteArray::fromStdString(r.archivo))) + "\r\n" +
+                   MotivoInforme(r.errno_);
+        case CodigoError::guardarTexto:
+            return "No se ha podido guardar el texto en el archivo: \r\n"_w +
                    deQString(QFile::decodeName(QByteArray::fromStdString(r.archivo))) + "\r\n" +
                    MotivoInforme(r.errno_);
         case CodigoError::nombreVacio:

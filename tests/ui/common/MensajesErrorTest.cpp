@@ -100,6 +100,10 @@ TEST(MensajesError, EveryCodeHasItsSpanishMessageAndKind) {
         {{CodigoError::guardarInforme, pagina, EIO},
          prefijoPagina + "El sistema no ha permitido escribir el archivo.",
          tmError},
+        {{CodigoError::guardarTexto, "/home/ana/Exámenes/examen 1.txt", EACCES},
+         "No se ha podido guardar el texto en el archivo: \r\n/home/ana/Exámenes/examen 1.txt\r\nNo tiene permiso "
+         "para escribir en esa carpeta o en ese archivo."_w,
+         tmError},
         {CodigoError::nombreVacio, "Asigne un nombre o pulse Cancelar", tmAviso},
         {CodigoError::nombreNoValido,
          "El nombre de usuario no puede contener los signos ~ ni |, caracteres de control ni el texto \""_w +
