@@ -64,10 +64,11 @@ bool ArrastreVentana::eventFilter(QObject* o, QEvent* e) {
     switch (e->type()) {
         case QEvent::MouseButtonPress: {
             auto* m = static_cast<QMouseEvent*>(e);
-            if (m->button() != Qt::LeftButton) return false;
+            // Qt asks the X window manager for a move by the first button: the other buttons
+            // are followed here, as is any button where no window manager can be asked.
             QWindow* w = ventana_->window()->windowHandle();
-            if (w && w->startSystemMove()) return true;
-            // No window manager to ask: follow the mouse ourselves.
+            arrastrando_ = false;
+            if (m->button() == Qt::LeftButton && w && w->startSystemMove()) return true;
             arrastrando_ = true;
             origenRaton_ = m->globalPosition().toPoint();
             origenVentana_ = ventana_->window()->pos();
