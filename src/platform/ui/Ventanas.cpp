@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -53,6 +54,14 @@ void PonerOpacidad(QWidget* ventana, int alfa) {
     if (!ventana) return;
     alfa = std::clamp(alfa, 0, 255);
     ventana->setWindowOpacity(alfa >= 255 ? 1.0 : alfa / 255.0);
+}
+
+void CentrarEnPantalla(QWidget* ventana) {
+    const QScreen* s = ventana ? ventana->screen() : nullptr;
+    if (!s) return;
+    const QRect p = s->geometry();
+    const QSize t = ventana->frameGeometry().size();
+    ventana->move(p.x() + (p.width() - t.width()) / 2, p.y() + (p.height() - t.height()) / 2);
 }
 
 ArrastreVentana::ArrastreVentana(QWidget* ventana) : QObject(ventana), ventana_(ventana) {}
