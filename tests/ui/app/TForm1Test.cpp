@@ -3,12 +3,14 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "apoyo/ui/Hijos.h"
 #include "apoyo/ui/Teclear.h"
@@ -18,6 +20,7 @@
 #include "app/ui/TForm1.h"
 #include "common/Sonido.h"
 #include "common/ui/Dialogos.h"
+#include "common/ui/TFMensajes.h"
 #include "common/ui/TFSplash.h"
 #include "guides/Dedos.h"
 #include "guides/ui/TFTeclado.h"
@@ -82,6 +85,24 @@ QStringList L(std::initializer_list<const char*> l) {
     QStringList r;
     for (const char* s : l) r << QString::fromUtf8(s);
     return r;
+}
+
+// For one test the messages open their real window, as the learner sees them.
+struct MensajesReales {
+    MensajesReales() { Ganchos().activo = false; }
+    ~MensajesReales() { Ganchos().activo = true; }
+    MensajesReales(const MensajesReales&) = delete;
+    MensajesReales& operator=(const MensajesReales&) = delete;
+};
+
+// Runs `f` with the modal window of class T once it is open; gives up after a few seconds.
+template <class T>
+void AlAbrirse(std::function<void(T*)> f, QDeadlineTimer plazo = QDeadlineTimer(5000)) {
+    QTimer::singleShot(1, qApp, [f, plazo] {
+        auto* d = dynamic_cast<T*>(QApplication::activeModalWidget());
+        if (d && d->isVisible()) return f(d);
+        if (!plazo.hasExpired()) AlAbrirse<T>(f, plazo);
+    });
 }
 }  // namespace
 
@@ -273,7 +294,6 @@ TEST_F(TForm1Test, MenuWordPopsUpOnlyTheVisibleItemsAtTheLabelsCorner) {
     // Without a session only the log-in, registration and exit items show.
     EXPECT_EQ(Visibles(Menu("mnuUsuario")), L({"mnuAbrirUsuario", "mnuNuevoUsuario", "N3", "mnuSalir"}));
     EXPECT_EQ(Menu("mnuUsuario")->pos(), sesion->mapToGlobal(QPoint(0, sesion->height())));
-    EXPECT_FALSE(Control("imgBotoncito")->isVisible());
     Menu("mnuUsuario")->hide();
 
     // The options handler runs first: the reports item stays hidden without a session.
@@ -409,6 +429,47 @@ TEST_F(TForm1Test, HoverPutsTheButtonBehindMenuWordsAndBoldsTheWindowMarks) {
     EXPECT_FALSE(b->isVisible());
     QApplication::sendEvent(Rotulo("LabelCerrar"), &sale);
     EXPECT_FALSE(Rotulo("LabelCerrar")->font().bold());
+}
+
+TEST_F(TForm1Test, TheButtonStaysBehindAMenuWordUntilItsMenuCloses) {
+    Mostrar();
+    const QWidget* b = Control("imgBotoncito");
+    const std::pair<const char*, const char*> palabras[] = {
+        {"LabelMnuUsuarios", "mnuUsuario"}, {"LabelmnuLecciones", "mnuLecciones"}, {"LabelmnuExamenes", "mnuExamenes"},
+        {"LabelmnuJuegos", "mnuJuegos"},    {"LabelmnuOpciones", "mnuOpciones"},   {"LabelmnuAyuda", "mnuAyuda"}};
+    for (const auto& [rotulo, menu] : palabras) {
+        QLabel* l = Rotulo(rotulo);
+        QHoverEvent entra(QEvent::HoverEnter, QPointF(3, 3), QPointF(3, 3), QPointF(-1, -1));
+        QApplication::sendEvent(l, &entra);
+        Clic(rotulo);
+        ASSERT_TRUE(Menu(menu)->isVisible()) << rotulo;
+        EXPECT_TRUE(b->isVisible()) << rotulo;
+        EXPECT_EQ(b->geometry(), QRect(l->x() - 7, l->y() - 5, l->width() + 14, 24)) << rotulo;
+        // The open menu takes the mouse: the word hears that the pointer left it.
+        QHoverEvent sale(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1), QPointF(3, 3));
+        QApplication::sendEvent(l, &sale);
+        EXPECT_TRUE(b->isVisible()) << rotulo;
+        Menu(menu)->hide();
+        EXPECT_FALSE(b->isVisible()) << rotulo;
+    }
+    // "PAUSA" keeps it while the pause message of a running practice is open.
+    NuevoArranque();
+    Mostrar();
+    b = Control("imgBotoncito");
+    const MensajesReales reales;
+    bool durante = false;
+    AlAbrirse<TFMensajes>([&](TFMensajes* m) {
+        QHoverEvent sale(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1), QPointF(3, 3));
+        QApplication::sendEvent(Rotulo("LabelmnuPausa"), &sale);
+        durante = b->isVisible();
+        m->done(1);
+    });
+    QHoverEvent entra(QEvent::HoverEnter, QPointF(3, 3), QPointF(3, 3), QPointF(-1, -1));
+    QApplication::sendEvent(Rotulo("LabelmnuPausa"), &entra);
+    Clic("LabelmnuPausa");
+    EXPECT_TRUE(durante);
+    EXPECT_FALSE(b->isVisible());
+    f->PararRelojPractica();
 }
 
 TEST_F(TForm1Test, ResizingKeepsTheWindowWithinTheScreenAndAtLeast550High) {
