@@ -3,15 +3,19 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
+#include "apoyo/CarpetaTemporal.h"
 #include "apoyo/ui/Hijos.h"
 #include "apoyo/ui/Teclear.h"
 #include "apoyo/ui/VentanaPrincipal.h"
@@ -28,6 +32,7 @@
 #include "guides/ui/TfManos.h"
 #include "results/ui/TFGenerandoHTML.h"
 #include "results/ui/TFResultados.h"
+#include "users/ArchivoDatos.h"
 #include "users/ui/TFUsuarios.h"
 
 namespace {
@@ -666,6 +671,36 @@ TEST_F(TForm1Test, DuringASessionTheMenusShowItsItems) {
     Menu("mnuOpciones")->hide();
     EXPECT_FALSE(Item("mnuGuardarUsuario")->isVisible());
     EXPECT_FALSE(Item("mnuVerInformes")->isVisible());
+}
+
+TEST_F(TForm1Test, TheSessionLinkShowsItsWholeCaptionWhileTheRegistrationNoticeIsOpen) {
+    NuevoArranque();
+    Mostrar();
+    const CarpetaTemporal carpeta;
+    const std::string archivo = ArchivoDatos;
+    ArchivoDatos = carpeta / "Tecluma.dat";
+    const MensajesReales reales;
+    AlAbrirse<TFUsuarios>([](TFUsuarios* d) {
+        Hijo<QComboBox>(d, "CBUsuarios")->setEditText(QStringLiteral("Ana"));
+        Hijo<QLineEdit>(d, "EditClave")->setText(QStringLiteral("abc"));
+        Hijo<QPushButton>(d, "BtnAceptar")->click();
+    });
+    const QLabel* enlace = Rotulo("LabelIniciarSesion");
+    QString texto;
+    QRect caja;
+    int necesario = 0;
+    AlAbrirse<TFMensajes>([&](TFMensajes* m) {
+        texto = enlace->text();
+        caja = enlace->geometry();
+        necesario = enlace->sizeHint().width();
+        m->done(1);
+    });
+    QTest::mouseClick(Rotulo("LabelSuscribirse"), Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(texto, QStringLiteral("Cerrar sesión"));
+    EXPECT_GE(caja.width(), necesario) << "the caption is cut";
+    EXPECT_EQ(enlace->geometry(), caja) << "nothing moves once the notice is closed";
+    ArchivoDatos = archivo;
+    NuevoArranque();
 }
 
 TEST_F(TForm1Test, CancellingTheUnsavedWorkQuestionKeepsTheWindowOpen) {
