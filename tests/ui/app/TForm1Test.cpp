@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -376,6 +377,33 @@ TEST_F(TForm1Test, KeysOfTheWindowAndOfTheGuidesReachThePractice) {
     EXPECT_EQ(p.NErrores, 0);
     QTest::keyRelease(f, Qt::Key_Tab);
     EXPECT_EQ(p.NErrores, 1);
+    f->PararRelojPractica();
+}
+
+TEST_F(TForm1Test, ACharacterOutsideTheCodePageIsAMissInEveryWindowThatTypes) {
+    Mostrar();
+    Practica& p = f->PracticaActual();
+    // A pressed key that carries the character, or the input method's commit of it.
+    const auto pulsar = [](QWidget* w) {
+        QKeyEvent pulsa(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("\u03A9"));
+        QApplication::sendEvent(w, &pulsa);
+    };
+    const auto componer = [](QWidget* w) { ComponerTexto(w, QStringLiteral("\u03A9")); };
+    const struct {
+        const char* caso;
+        QWidget* ventana;
+        std::function<void(QWidget*)> teclear;
+    } casos[] = {{"main window, key", f, pulsar},     {"main window, commit", f, componer},
+                 {"keyboard, key", FTeclado, pulsar}, {"keyboard, commit", FTeclado, componer},
+                 {"hands, key", fManos, pulsar},      {"hands, commit", fManos, componer}};
+    for (const auto& c : casos) {
+        // Where "?" is due: the character must not pass for the code page's stand-in.
+        p.EmpezarPractica("?a", false, 0, {}, {});
+        c.teclear(c.ventana);
+        EXPECT_EQ(p.NAciertos, 0) << c.caso;
+        EXPECT_EQ(p.NErrores, 1) << c.caso;
+        EXPECT_EQ(p.PosTexto, 1) << c.caso;
+    }
     f->PararRelojPractica();
 }
 
