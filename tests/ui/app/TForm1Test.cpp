@@ -407,6 +407,30 @@ TEST_F(TForm1Test, ACharacterOutsideTheCodePageIsAMissInEveryWindowThatTypes) {
     f->PararRelojPractica();
 }
 
+TEST_F(TForm1Test, KeysReachingAnyWindowWhileTheResultsAreOpenAreNotJudged) {
+    Mostrar();
+    Practica& p = f->PracticaActual();
+    p.EmpezarPractica("ab", false, 0, {}, "Prueba"_w);
+    Teclear(f, "a");
+    bool abierta = false;
+    std::vector<int> antes, despues;
+    QTimer::singleShot(0, f, [&] {
+        abierta = FResultados->isVisible();
+        antes = {p.NAciertos, p.NErrores, p.PosTexto, static_cast<int>(p.Pulsaciones.size())};
+        // A hit and a miss for the character still shown, from each window that types.
+        for (QWidget* w : {static_cast<QWidget*>(FTeclado), static_cast<QWidget*>(fManos), static_cast<QWidget*>(f)}) {
+            Teclear(w, "ax\t");
+            ComponerTexto(w, QStringLiteral("a"));
+        }
+        despues = {p.NAciertos, p.NErrores, p.PosTexto, static_cast<int>(p.Pulsaciones.size())};
+        FResultados->done(2);
+    });
+    Teclear(f, "b");
+    EXPECT_TRUE(abierta);
+    EXPECT_EQ(despues, antes);
+    EXPECT_EQ(p.PosTexto, 0) << "the practice ended as usual";
+}
+
 TEST_F(TForm1Test, OptionCommandsStopThePracticeClockAndTheExceptionsDoNot) {
     Mostrar();
     QAction* const paran[] = {Item("mnuConSonidoTeclas"),  Item("mnuConSonidoErrores"),
