@@ -75,6 +75,9 @@ private:
     void PrepararTitulo();
     void AlClic(QWidget* w, std::function<void()> f);
     void Resaltar(QLabel* etiqueta, bool dentro);
+    // The button picture stays behind a word of the strip while what it opened is open.
+    void FijarBotoncito(QLabel* palabra);
+    void SoltarBotoncito();
     void FormClose();
     void PasoEfecto();
     void TerminarCierre();
@@ -182,6 +185,7 @@ private:
     QRect pantallaFija_;
     ArrastreVentana* arrastre_ = nullptr;
     QHash<QObject*, std::function<void()>> clics_;
+    QLabel* palabraAbierta_ = nullptr;
     bool mostrada_ = false;
     bool cerrada_ = false;
     PlanCierre plan_;

@@ -163,6 +163,9 @@ void TForm1::mnuTransparenciaClick() {
 void TForm1::PrepararSesion() {
     vistaSesion_.PonerControles(ui->LabelIniciarSesion, mnuAbrirUsuario);
     connect(&vistaSesion_, &VistaSesionQt::usuarioMostrado, panelResultados_, &PanelResultados::PonerUsuario);
+    // The link's caption has just changed with the session: the band is laid out at once, since
+    // the command may go on with a message in front of it.
+    connect(&vistaSesion_, &VistaSesionQt::usuarioMostrado, this, &TForm1::AjustarEnlacesSesion);
     connect(&vistaSesion_, &VistaSesionQt::paradaRelojPedida, this, &TForm1::PararRelojPractica);
     connect(&vistaSesion_, &VistaSesionQt::cursoPedido, this, [this](int curso) {
         if (QAction* a = ItemCurso(mnuCurso, curso)) mnuCursoClick(a);
@@ -171,21 +174,12 @@ void TForm1::PrepararSesion() {
     connect(&vistaSesion_, &VistaSesionQt::informePedido, this, [](const TDatosUsuario& d) {
         if (FResultados) FResultados->MostrarInformeLeccion(d);
     });
-    connect(mnuNuevoUsuario, &QAction::triggered, this, [this] {
-        comandosSesion_.NuevoUsuario();
-        AjustarEnlacesSesion();
-    });
-    connect(mnuAbrirUsuario, &QAction::triggered, this, [this] {
-        comandosSesion_.AbrirUsuario();
-        AjustarEnlacesSesion();
-    });
+    connect(mnuNuevoUsuario, &QAction::triggered, this, [this] { comandosSesion_.NuevoUsuario(); });
+    connect(mnuAbrirUsuario, &QAction::triggered, this, [this] { comandosSesion_.AbrirUsuario(); });
     connect(mnuGuardarUsuario, &QAction::triggered, this, [this] { comandosSesion_.GuardarAvanceUsuario(); });
     for (QAction* a : {mnuVerInformes, mnuVerInformes2})
         connect(a, &QAction::triggered, this, [this] { comandosSesion_.VerInformes(); });
-    connect(mnuDarDeBaja, &QAction::triggered, this, [this] {
-        comandosSesion_.DarDeBaja();
-        AjustarEnlacesSesion();
-    });
+    connect(mnuDarDeBaja, &QAction::triggered, this, [this] { comandosSesion_.DarDeBaja(); });
 }
 
 // "Iniciar sesión" and "Cerrar sesión" differ in width: the band is laid out again.
@@ -212,13 +206,11 @@ void QuitarSubrayado(QLabel* l) {
 void TForm1::LabelSuscribirseClick() {
     QuitarSubrayado(ui->LabelSuscribirse);
     comandosSesion_.NuevoUsuario();
-    AjustarEnlacesSesion();
 }
 
 void TForm1::LabelIniciarSesionClick() {
     QuitarSubrayado(ui->LabelIniciarSesion);
     comandosSesion_.AbrirUsuario();
-    AjustarEnlacesSesion();
 }
 
 void TForm1::LabelWeb1Click() { ElEscritorio().AbrirWeb(); }

@@ -117,19 +117,24 @@ void TForm1::PrepararTitulo() {
     u.LabelCorreo->move(0, 52);
     u.ImageLogo->move(0, 80 - u.ImageLogo->height() - 4);
 
-    // Clickable controls.
+    // Clickable controls. A pop-up menu or the pause message takes the mouse: the word that
+    // opened it keeps its picture until it closes.
     auto pausa = [this] {
+        FijarBotoncito(ui->LabelmnuPausa);
         mnuPausaClick();
-        ui->imgBotoncito->hide();
+        SoltarBotoncito();
     };
     const std::pair<QLabel*, QMenu*> palabras[] = {
         {u.LabelMnuUsuarios, mnuUsuario}, {u.LabelmnuLecciones, mnuLecciones}, {u.LabelmnuExamenes, mnuExamenes},
         {u.LabelmnuJuegos, mnuJuegos},    {u.LabelmnuOpciones, mnuOpciones},   {u.LabelmnuAyuda, mnuAyuda}};
     for (const auto& [etiqueta, menu] : palabras) {
         AlClic(etiqueta, [this, etiqueta = etiqueta, menu = menu] {
+            FijarBotoncito(etiqueta);
             MostrarMenuEtiqueta(menu, etiqueta);
-            ui->imgBotoncito->hide();
+            // A menu without a visible item does not open.
+            if (!menu->isVisible()) SoltarBotoncito();
         });
+        connect(menu, &QMenu::aboutToHide, this, &TForm1::SoltarBotoncito);
     }
     AlClic(u.LabelmnuPausa, pausa);
     AlClic(u.LabelCerrar, [this] { mnuSalirClick(); });
@@ -231,12 +236,24 @@ void TForm1::Resaltar(QLabel* l, bool dentro) {
         l->setFont(f);
         return;
     }
+    if (palabraAbierta_) return;
     if (dentro) {
         u.imgBotoncito->setGeometry(l->x() - 7, l->y() - 5, l->width() + 14, u.imgBotoncito->height());
         u.imgBotoncito->show();
     } else {
         u.imgBotoncito->hide();
     }
+}
+
+void TForm1::FijarBotoncito(QLabel* palabra) {
+    palabraAbierta_ = nullptr;
+    Resaltar(palabra, true);
+    palabraAbierta_ = palabra;
+}
+
+void TForm1::SoltarBotoncito() {
+    palabraAbierta_ = nullptr;
+    ui->imgBotoncito->hide();
 }
 
 void TForm1::LabelMinimizarClick() { showMinimized(); }

@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -55,6 +56,14 @@ void PonerOpacidad(QWidget* ventana, int alfa) {
     ventana->setWindowOpacity(alfa >= 255 ? 1.0 : alfa / 255.0);
 }
 
+void CentrarEnPantalla(QWidget* ventana) {
+    const QScreen* s = ventana ? ventana->screen() : nullptr;
+    if (!s) return;
+    const QRect p = s->geometry();
+    const QSize t = ventana->frameGeometry().size();
+    ventana->move(p.x() + (p.width() - t.width()) / 2, p.y() + (p.height() - t.height()) / 2);
+}
+
 ArrastreVentana::ArrastreVentana(QWidget* ventana) : QObject(ventana), ventana_(ventana) {}
 
 void ArrastreVentana::Vigilar(QWidget* superficie) { superficie->installEventFilter(this); }
@@ -64,10 +73,11 @@ bool ArrastreVentana::eventFilter(QObject* o, QEvent* e) {
     switch (e->type()) {
         case QEvent::MouseButtonPress: {
             auto* m = static_cast<QMouseEvent*>(e);
-            if (m->button() != Qt::LeftButton) return false;
+            // Qt asks the X window manager for a move by the first button: the other buttons
+            // are followed here, as is any button where no window manager can be asked.
             QWindow* w = ventana_->window()->windowHandle();
-            if (w && w->startSystemMove()) return true;
-            // No window manager to ask: follow the mouse ourselves.
+            arrastrando_ = false;
+            if (m->button() == Qt::LeftButton && w && w->startSystemMove()) return true;
             arrastrando_ = true;
             origenRaton_ = m->globalPosition().toPoint();
             origenVentana_ = ventana_->window()->pos();

@@ -22,8 +22,12 @@ bool PuedeTranslucir();
 // 0..255 as a layered window's alpha; 255 makes the window opaque again.
 void PonerOpacidad(QWidget* ventana, int alfa);
 
-// Installed on any plain surface of a window (an event filter), a left-button drag moves the
-// whole window: through the window manager when there is one, else by the mouse's movement.
+// Puts a window in the middle of its screen, its frame included.
+void CentrarEnPantalla(QWidget* ventana);
+
+// Installed on any plain surface of a window (an event filter), a drag with any mouse button
+// moves the whole window: through the window manager when there is one, else by the mouse's
+// movement.
 class ArrastreVentana : public QObject {
 public:
     explicit ArrastreVentana(QWidget* ventana);
