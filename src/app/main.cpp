@@ -10,6 +10,7 @@ int main(int argc, char* argv[]) {
     PrepararPantalla();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tecluma"));
+    VigilarSenales();
     IniciarRecursos();
     IniciarSonido();
     CrearVentanas();
@@ -18,5 +19,5 @@ int main(int argc, char* argv[]) {
     InstalarVolcadoEstado();
     // Once the first frames are drawn, start-up's scratch memory is given back.
     QTimer::singleShot(1000, [] { DevolverMemoriaLibre(); });
-    return TerminarPrograma(app.exec());
+    return TerminarPrograma(BuclePrincipal());
 }

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "apoyo/CarpetaTemporal.h"
 #include "apoyo/ui/Hijos.h"
 #include "apoyo/ui/Teclear.h"
 #include "apoyo/ui/VentanaPrincipal.h"
@@ -25,6 +26,8 @@
 #include "guides/ui/TfManos.h"
 #include "results/ui/TFGenerandoHTML.h"
 #include "results/ui/TFResultados.h"
+#include "users/ArchivoDatos.h"
+#include "users/TIniFile.h"
 #include "users/ui/TFUsuarios.h"
 
 namespace {
@@ -621,6 +624,34 @@ TEST_F(TForm1Test, CancellingTheUnsavedWorkQuestionKeepsTheWindowOpen) {
     Ganchos().confirmar = {2};
     EXPECT_TRUE(f->close());
     EXPECT_TRUE(f->CierreEnCurso());
+    NuevoArranque();
+}
+
+TEST_F(TForm1Test, AnEndWithoutQuestionsSavesTheWorkSilentlyUnlessClosingWasAnswered) {
+    CarpetaTemporal dir;
+    ArchivoDatos = dir / "Tecluma.dat";
+    Mostrar();
+    Ganchos().Limpiar();
+    Practica& p = f->PracticaActual();
+    f->SesionActual().NombreUsuario = "Ana";
+    Teclear(f, "asd");
+    ASSERT_FALSE(p.AvanceGuardado);
+    const int pos = p.PosTexto;
+
+    f->GuardarAvanceAlTerminar();
+    EXPECT_TRUE(p.AvanceGuardado);
+    EXPECT_EQ(TIniFile(ArchivoDatos, false).ReadInteger("Ana", "PosEnLinea", 0), pos);
+    EXPECT_TRUE(Ganchos().preguntas.empty());
+    EXPECT_TRUE(Ganchos().mensajes.empty());
+
+    // "No" to the closing question: the work that follows is not saved behind the learner's back.
+    Teclear(f, "f");
+    Ganchos().confirmar = {2};
+    f->FijarCierre(0);
+    ASSERT_TRUE(f->close());
+    f->GuardarAvanceAlTerminar();
+    EXPECT_EQ(TIniFile(ArchivoDatos, false).ReadInteger("Ana", "PosEnLinea", 0), pos);
+    ArchivoDatos = "Tecluma.dat";
     NuevoArranque();
 }
 
