@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPointer>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -39,6 +42,20 @@ std::vector<std::uint8_t> LeerRecurso(const QString& nombre) {
 }  // namespace
 
 void IniciarRecursos() { TECLUMA_RECURSOS }
+
+void IniciarTraducciones() {
+    static QPointer<QTranslator> traduccion;
+    if (!qApp || traduccion) return;
+    // Texts that Qt takes from the locale follow as well (the file dialog's file types).
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    auto* t = new QTranslator(qApp);
+    if (t->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(t);
+        traduccion = t;
+    } else {
+        delete t;
+    }
+}
 
 void VigilarSenales() {
     static QPointer<SenalesTerminar> senales;

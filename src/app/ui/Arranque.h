@@ -5,6 +5,9 @@ class QApplication;
 
 // Registers the compiled-in resources (pictures, sounds).
 void IniciarRecursos();
+// Qt's own dialogs (file and font dialogs, the buttons of the input boxes) speak Spanish,
+// whatever the system's language: Qt's Spanish translation is loaded when it is installed.
+void IniciarTraducciones();
 // From here on SIGTERM and SIGINT end the run as closing the main window with "Sí" would,
 // asking nothing: every event loop returns, a modal dialog's included, and TerminarPrograma
 // saves the learner's progress. A second signal meanwhile changes nothing.

@@ -57,20 +57,22 @@ std::optional<Texto> PedirTexto(const Texto& titulo, const Texto& pregunta, cons
     return deQString(r);
 }
 
+// The desktop's own file and font dialogs speak the system's language: Qt's widgets are used
+// instead, which speak the program's (IniciarTraducciones).
 QString PedirArchivoAbrir(QWidget* padre, const QString& titulo, const QString& filtro, const QString& carpeta) {
     if (Ganchos().activo) return Siguiente(Ganchos().archivos, QString());
-    return QFileDialog::getOpenFileName(padre, titulo, carpeta, filtro);
+    return QFileDialog::getOpenFileName(padre, titulo, carpeta, filtro, nullptr, QFileDialog::DontUseNativeDialog);
 }
 
 QString PedirArchivoGuardar(QWidget* padre, const QString& titulo, const QString& filtro, const QString& inicial) {
     if (Ganchos().activo) return Siguiente(Ganchos().archivos, QString());
-    return QFileDialog::getSaveFileName(padre, titulo, inicial, filtro);
+    return QFileDialog::getSaveFileName(padre, titulo, inicial, filtro, nullptr, QFileDialog::DontUseNativeDialog);
 }
 
 std::optional<QFont> PedirFuente(QWidget* padre, const QFont& inicial) {
     if (Ganchos().activo) return Siguiente(Ganchos().fuentes, std::optional<QFont>{});
     bool ok = false;
-    QFont f = QFontDialog::getFont(&ok, inicial, padre);
+    QFont f = QFontDialog::getFont(&ok, inicial, padre, QString(), QFontDialog::DontUseNativeDialog);
     if (!ok) return std::nullopt;
     return f;
 }
