@@ -212,6 +212,14 @@ void Sesion::DarDeBaja() {
     v_.Avisar(AvisoSesion::usuarioEliminado, nombre);
 }
 
+Resultado Sesion::GuardarAvancePendiente() {
+    v_.PararReloj();
+    if (p_.AvanceGuardado || p_.NLeccion <= 0 || !s_.Abierta()) return {};
+    Resultado r = GuardarDatosUsuario(DatosDeSesion(p_, s_));
+    if (r.ok()) p_.AvanceGuardado = true;
+    return r;
+}
+
 bool ProgresoDeSesion::HayUsuario() { return s_.Estado().Abierta(); }
 
 void ProgresoDeSesion::GuardarInformeLeccion(const InformeLeccion& informe) {

@@ -89,6 +89,9 @@ public:
     void DarDeBaja();
     // Before closing a session, registering, logging in and closing the window: false means stop.
     bool ComprobarAvanceGuardado();
+    // For an end that nobody can be asked about: the progress that answering "Sí" to
+    // ComprobarAvanceGuardado would save, saved with no question and no notice.
+    Resultado GuardarAvancePendiente();
     // Puts a user's saved progress back into the practice.
     void RestaurarSesion(const TDatosUsuario& Datos);
 

@@ -569,3 +569,49 @@ TEST_F(SesionTest, AFileThatCannotBeWrittenSaysSoAndLeavesTheSession) {
 }
 
 }  // namespace
+
+TEST_F(SesionTest, SavingWithoutAskingStoresWhatYesWouldAndSaysNothing) {
+    Registrar("Ana", "abc");
+    Teclear("Prim");
+    const int pos = p.PosTexto;
+    const std::size_t avisos = v.avisos.size();
+
+    ASSERT_TRUE(sesion.GuardarAvancePendiente().ok());
+    EXPECT_TRUE(p.AvanceGuardado);
+    EXPECT_EQ(v.preguntas, 0);
+    EXPECT_EQ(v.avisos.size(), avisos);
+    EXPECT_TRUE(v.errores.empty());
+    EXPECT_EQ(TIniFile(ArchivoDatos, false).ReadInteger("Ana", "PosEnLinea", 0), pos);
+    // Answering "Sí" now writes the very same file.
+    const std::string sinPreguntar = LeerClaro(ArchivoDatos);
+    p.AvanceGuardado = false;
+    v.confirmar.push_back(1);
+    ASSERT_TRUE(sesion.ComprobarAvanceGuardado());
+    EXPECT_EQ(LeerClaro(ArchivoDatos), sinPreguntar);
+
+    // Saved work, a text outside the course, no session: the file is left alone.
+    const std::string antes = LeerBytes(ArchivoDatos);
+    EXPECT_TRUE(sesion.GuardarAvancePendiente().ok());
+    Teclear("e");
+    p.NLeccion = 0;
+    EXPECT_TRUE(sesion.GuardarAvancePendiente().ok());
+    p.NLeccion = 1;
+    const SesionUsuario abierta = s;
+    s = SesionUsuario();
+    EXPECT_TRUE(sesion.GuardarAvancePendiente().ok());
+    s = abierta;
+    EXPECT_EQ(LeerBytes(ArchivoDatos), antes);
+
+    // A file that cannot be written comes back to the caller, and the work stays unsaved.
+    const auto guardada = Espera().total;
+    Espera().total = std::chrono::milliseconds(50);
+    {
+        TIniFile otraCopia(ArchivoDatos);
+        EXPECT_EQ(sesion.GuardarAvancePendiente().codigo, CodigoError::abrirDatos);
+        otraCopia.Cerrar();
+    }
+    Espera().total = guardada;
+    EXPECT_FALSE(p.AvanceGuardado);
+    EXPECT_TRUE(v.errores.empty());
+    EXPECT_EQ(v.avisos.size(), avisos + 1);  // only the "Sí" above told
+}

@@ -2,6 +2,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -17,6 +21,7 @@
 #include "guides/ui/TFTransparencia.h"
 #include "guides/ui/TfManos.h"
 #include "platform/ui/EntradaTeclas.h"
+#include "platform/ui/Senales.h"
 #include "platform/ui/SonidoSDL.h"
 #include "results/ui/TFGenerandoHTML.h"
 #include "results/ui/TFResultados.h"
@@ -27,6 +32,7 @@ TForm1* Form1 = nullptr;
 
 namespace {
 std::unique_ptr<ReproductorSDL> reproductor;
+bool terminacionPedida = false;
 
 std::vector<std::uint8_t> LeerRecurso(const QString& nombre) {
     QFile f(nombre);
@@ -37,6 +43,36 @@ std::vector<std::uint8_t> LeerRecurso(const QString& nombre) {
 }  // namespace
 
 void IniciarRecursos() { TECLUMA_RECURSOS }
+
+void IniciarTraducciones() {
+    static QPointer<QTranslator> traduccion;
+    if (!qApp || traduccion) return;
+    // Texts that Qt takes from the locale follow as well (the file dialog's file types).
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    auto* t = new QTranslator(qApp);
+    if (t->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(t);
+        traduccion = t;
+    } else {
+        delete t;
+    }
+}
+
+void VigilarSenales() {
+    static QPointer<SenalesTerminar> senales;
+    if (!qApp || senales) return;
+    senales = new SenalesTerminar(qApp);
+    QObject::connect(senales, &SenalesTerminar::senalRecibida, qApp, [] {
+        if (terminacionPedida) return;
+        terminacionPedida = true;
+        // Every loop returns, the dialogs' ones as if cancelled, and any dialog opened on the
+        // way out returns at once; the progress is saved once nothing is left on the stack.
+        QCoreApplication::exit(0);
+    });
+}
+
+// QApplication::exec would forget an exit asked for before it runs.
+int BuclePrincipal() { return terminacionPedida ? 0 : QApplication::exec(); }
 
 void IniciarSonido() {
     if (reproductor) return;
@@ -79,6 +115,7 @@ void CrearVentanas() {
 void DestruirVentanas() { VentanasDelPrograma().Destruir(); }
 
 int TerminarPrograma(int codigo) {
+    if (terminacionPedida && Form1) Form1->GuardarAvanceAlTerminar();
     // Opening a page or a file takes the desktop well under this; a download polls the cancel.
     const bool libres = TerminarHilos(std::chrono::milliseconds(2000));
     DestruirVentanas();

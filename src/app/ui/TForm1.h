@@ -45,6 +45,11 @@ public:
     void IniciarRelojPractica();
     bool RelojPracticaEnMarcha() const;
 
+    // An end that nobody can be asked about (a signal): the progress that "Sí" to the closing
+    // question would save is saved, with no question and no notice; a failure is printed.
+    // Once the window is closing the question has been answered, and nothing is saved.
+    void GuardarAvanceAlTerminar();
+
     // The closing effect runs (Cerrando).
     bool CierreEnCurso() const { return Cerrando; }
     // How long the closing effect lasts (ms; 0 plays it at once) and which one (-1 draws one).

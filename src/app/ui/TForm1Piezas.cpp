@@ -5,9 +5,11 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <cstdio>
 
 #include "app/ui/Globos.h"
 #include "app/ui/TForm1.h"
+#include "common/ui/MensajesError.h"
 #include "content/Lecciones.h"
 #include "content/ui/MenuLecciones.h"
 #include "guides/ui/TFTeclado.h"
@@ -136,6 +138,12 @@ unsigned char TForm1::CaracterSiguiente() const {
 }
 
 bool TForm1::FormCloseQuery() { return comandosSesion_.ComprobarAvanceGuardado(); }
+
+void TForm1::GuardarAvanceAlTerminar() {
+    if (Cerrando) return;
+    const Resultado r = comandosSesion_.GuardarAvancePendiente();
+    if (!r.ok()) std::fprintf(stderr, "Tecluma: %s\n", aQString(MensajeError(r)).toUtf8().constData());
+}
 
 void TForm1::MostrarGuia(Guia g, bool visible) {
     TVentanaGuia* v = g == Guia::manos ? static_cast<TVentanaGuia*>(fManos) : static_cast<TVentanaGuia*>(FTeclado);

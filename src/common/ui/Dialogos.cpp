@@ -73,22 +73,25 @@ std::optional<std::string> PedirClave(const Texto& titulo, const Texto& pregunta
     return d.textValue().toStdString();
 }
 
+// The desktop's own file and font dialogs speak the system's language: Qt's widgets are used
+// instead, which speak the program's (IniciarTraducciones).
 QString PedirArchivoAbrir(QWidget* padre, const QString& titulo, const QString& filtro, const QString& carpeta) {
     if (Ganchos().activo) return Siguiente(Ganchos().archivos, QString());
-    return QFileDialog::getOpenFileName(padre, titulo, carpeta, filtro);
+    return QFileDialog::getOpenFileName(padre, titulo, carpeta, filtro, nullptr, QFileDialog::DontUseNativeDialog);
 }
 
 QString PedirArchivoGuardar(QWidget* padre, const QString& titulo, const QString& filtro, const QString& inicial,
                             bool avisarSiExiste) {
     if (Ganchos().activo) return Siguiente(Ganchos().archivos, QString());
-    const QFileDialog::Options opciones = avisarSiExiste ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
+    QFileDialog::Options opciones = QFileDialog::DontUseNativeDialog;
+    if (!avisarSiExiste) opciones |= QFileDialog::DontConfirmOverwrite;
     return QFileDialog::getSaveFileName(padre, titulo, inicial, filtro, nullptr, opciones);
 }
 
 std::optional<QFont> PedirFuente(QWidget* padre, const QFont& inicial) {
     if (Ganchos().activo) return Siguiente(Ganchos().fuentes, std::optional<QFont>{});
     bool ok = false;
-    QFont f = QFontDialog::getFont(&ok, inicial, padre);
+    QFont f = QFontDialog::getFont(&ok, inicial, padre, QString(), QFontDialog::DontUseNativeDialog);
     if (!ok) return std::nullopt;
     return f;
 }

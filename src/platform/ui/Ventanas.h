@@ -4,8 +4,16 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QString>
 
 class QWidget;
+
+// Before the application object exists: whether Qt will find the display that the chosen
+// platform needs (an X server, a Wayland compositor), as Qt chooses it from the command line
+// (-platform, -display), QT_QPA_PLATFORM and XDG_SESSION_TYPE. Empty when it will or when the
+// platform needs none (offscreen); otherwise one line that says why, for the program to print
+// instead of letting Qt abort.
+QString FaltaPantalla(int argc, char* argv[]);
 
 // Before the application object exists: how the windows reach an X display. Each keystroke
 // repaints a few small rectangles of three windows; through shared memory the toolkit must

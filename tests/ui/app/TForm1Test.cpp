@@ -35,6 +35,7 @@
 #include "results/ui/TFResultados.h"
 #include "results/ui/TFVerExamen.h"
 #include "users/ArchivoDatos.h"
+#include "users/TIniFile.h"
 #include "users/ui/TFUsuarios.h"
 
 namespace {
@@ -772,6 +773,34 @@ TEST_F(TForm1Test, CancellingTheUnsavedWorkQuestionKeepsTheWindowOpen) {
     Ganchos().confirmar = {2};
     EXPECT_TRUE(f->close());
     EXPECT_TRUE(f->CierreEnCurso());
+    NuevoArranque();
+}
+
+TEST_F(TForm1Test, AnEndWithoutQuestionsSavesTheWorkSilentlyUnlessClosingWasAnswered) {
+    CarpetaTemporal dir;
+    ArchivoDatos = dir / "Tecluma.dat";
+    Mostrar();
+    Ganchos().Limpiar();
+    Practica& p = f->PracticaActual();
+    f->SesionActual().NombreUsuario = "Ana";
+    Teclear(f, "asd");
+    ASSERT_FALSE(p.AvanceGuardado);
+    const int pos = p.PosTexto;
+
+    f->GuardarAvanceAlTerminar();
+    EXPECT_TRUE(p.AvanceGuardado);
+    EXPECT_EQ(TIniFile(ArchivoDatos, false).ReadInteger("Ana", "PosEnLinea", 0), pos);
+    EXPECT_TRUE(Ganchos().preguntas.empty());
+    EXPECT_TRUE(Ganchos().mensajes.empty());
+
+    // "No" to the closing question: the work that follows is not saved behind the learner's back.
+    Teclear(f, "f");
+    Ganchos().confirmar = {2};
+    f->FijarCierre(0);
+    ASSERT_TRUE(f->close());
+    f->GuardarAvanceAlTerminar();
+    EXPECT_EQ(TIniFile(ArchivoDatos, false).ReadInteger("Ana", "PosEnLinea", 0), pos);
+    ArchivoDatos = "Tecluma.dat";
     NuevoArranque();
 }
 
