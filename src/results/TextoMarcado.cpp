@@ -97,6 +97,7 @@ public:
         derecha_ = r.Derecha;
         abajo_ = r.Arriba + m.Alto(estilo);
         hecho_.Fondo = r.Arriba;
+        hecho_.Derecha = r.Izquierda;
     }
 
     void Etiqueta(std::string_view nombre) {
@@ -120,20 +121,18 @@ public:
             const int cabe = derecha_ - izquierda_;
             const int ancho = m_.Ancho(tramo, estilo_);
             if (ancho <= cabe) {
-                Anadir(tramo);
-                izquierda_ += ancho;
+                Anadir(tramo, ancho);
                 return;
             }
             if (izquierda_ == r_.Izquierda && m_.Ancho(tramo.substr(0, 1), estilo_) > cabe) {
                 // A character wider than the whole line still takes a line of its own: the
                 // rest of the text would otherwise never be reached.
-                Anadir(tramo.substr(0, 1));
-                izquierda_ += m_.Ancho(tramo.substr(0, 1), estilo_);
+                Anadir(tramo.substr(0, 1), m_.Ancho(tramo.substr(0, 1), estilo_));
                 tramo.remove_prefix(1);
                 continue;
             }
             const std::size_t n = Cabe(tramo, cabe);
-            if (n > 0) Anadir(tramo.substr(0, n));
+            if (n > 0) Anadir(tramo.substr(0, n), m_.Ancho(tramo.substr(0, n), estilo_));
             tramo.remove_prefix(n);
             SiguienteLinea();
         }
@@ -151,9 +150,11 @@ private:
         abajo_ = arriba_ + m_.Alto(estilo_);
     }
 
-    void Anadir(std::string_view t) {
+    void Anadir(std::string_view t, int ancho) {
         hecho_.Tramos.push_back({Texto(t), izquierda_, arriba_, estilo_, color_});
+        izquierda_ += ancho;
         hecho_.Fondo = abajo_;
+        hecho_.Derecha = std::max(hecho_.Derecha, izquierda_);
     }
 
     // The longest beginning of `tramo` no wider than `cabe`, the whole of it being wider.

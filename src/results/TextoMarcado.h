@@ -83,6 +83,8 @@ struct TextoColocado {
     std::vector<TramoMarcado> Tramos;
     // The bottom of the last line box that holds a run (the rectangle's top when none does).
     int Fondo = 0;
+    // The right end of the run that reaches furthest (the rectangle's left when none does).
+    int Derecha = 0;
 };
 
 // Lays `texto` out in `r`, starting with the font colour `color` and the style bits `estilo`.

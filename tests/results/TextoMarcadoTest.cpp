@@ -105,10 +105,14 @@ TEST(TextoMarcado, ACharacterWiderThanTheLabelTakesALineOfItsOwn) {
     EXPECT_EQ(Tramos("ab</>c", {0, 0, 5, 100}), "a@0,0 | b@0,16 | c@0,32");
 }
 
-TEST(TextoMarcado, TheBottomIsThatOfTheLastLineWithText) {
+TEST(TextoMarcado, TheTextReachesTheBottomOfItsLastLineAndTheEndOfItsWidestOne) {
     MedidorFijo m;
-    EXPECT_EQ(ColocarTextoMarcado("abc</>def</>", {0, 10, 200, 500}, Lima, 0, m).Fondo, 42);
-    EXPECT_EQ(ColocarTextoMarcado("", {0, 10, 200, 500}, Lima, 0, m).Fondo, 10);
+    const TextoColocado c = ColocarTextoMarcado("abc</>d<B>ef</B></>", {5, 10, 200, 500}, Lima, 0, m);
+    EXPECT_EQ(c.Fondo, 42);
+    EXPECT_EQ(c.Derecha, 5 + 10 + 24);
+    const TextoColocado vacio = ColocarTextoMarcado("", {5, 10, 200, 500}, Lima, 0, m);
+    EXPECT_EQ(vacio.Fondo, 10);
+    EXPECT_EQ(vacio.Derecha, 5);
 }
 
 TEST(TextoMarcado, TheTypedTextOfAnExamIsLimeWithItsMissesInRed) {

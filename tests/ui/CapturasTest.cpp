@@ -16,8 +16,10 @@
 #include "guides/ui/TFTeclado.h"
 #include "guides/ui/TFTransparencia.h"
 #include "guides/ui/TfManos.h"
+#include "results/InformeExamen.h"
 #include "results/ui/TFGenerandoHTML.h"
 #include "results/ui/TFResultados.h"
+#include "results/ui/TFResultadosExamen.h"
 #include "users/ui/TFUsuarios.h"
 
 namespace {
@@ -61,6 +63,13 @@ TEST(Capturas, SavesAPictureOfEveryWindowInKnownStates) {
     GuardarModal("mensaje-aviso",
                  [] { MostrarMensaje("Solo se puede guardar el avance de las lecciones del curso", tmAviso); });
     GuardarModal("pregunta", [] { Confirmar("No ha guardado el trabajo realizado. ¿Desea guardarlo ahora?"_w); });
+    GuardarModal("resultados-examen", [] {
+        Practica& p = Form1->PracticaActual();
+        p.EmpezarPractica("Una prueba de examen\r\ncon dos líneas"_w, true, 0, "Examen"_w, "Examen nº 1"_w);
+        Teclear(Form1, "Una prurba de rxamen"_w);
+        FResultadosExamen->MostrarResultadosExamen(ResultadosExamen(p, "Usuario: Ana"));
+        p.ReiniciarPractica();
+    });
     Ganchos().activo = true;
     FGenerandoHTML->show();
     Guardar(FGenerandoHTML, "generando");
