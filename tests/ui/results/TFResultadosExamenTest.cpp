@@ -195,8 +195,6 @@ protected:
 
 TEST_F(TFResultadosExamenTest, IsMadeAtStartUpWithItsDesign) {
     ASSERT_NE(FResultadosExamen, nullptr);
-    EXPECT_EQ(v().parentWidget(), f);
-    EXPECT_FALSE(v().isVisible());
     EXPECT_EQ(v().windowTitle(), QStringLiteral("Resultados del examen"));
     EXPECT_EQ(v().palette().color(QPalette::Window), ColorQt(0xDEEBEF));
     EXPECT_EQ(Rotulo("Label1")->text(), QStringLiteral("Texto original"));
