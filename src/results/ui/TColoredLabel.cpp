@@ -105,6 +105,7 @@ TColoredLabel::TColoredLabel(QWidget* padre) : QLabel(padre) {
     // The owner sets the size; the caption is never parsed as Qt's rich text.
     setTextFormat(Qt::PlainText);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TColoredLabel::PonerTexto(const Texto& texto) { setText(aQString(texto)); }

@@ -388,6 +388,9 @@ TEST_F(TFResultadosExamenTest, SavesAPictureAndAReportForReview) {
     Examinarse(texto, tecleado, [&] {
         QTest::qWait(50);  // the boxes show their scroll bars
         EXPECT_TRUE(v().grab().save(destino + QStringLiteral("/resultados-examen.png")));
+        QEvent entra(QEvent::Enter);
+        QApplication::sendEvent(Rotulo("Boton"), &entra);
+        EXPECT_TRUE(Hijo<QWidget>(&v(), "PanelBoton")->grab().save(destino + QStringLiteral("/cerrar-encima.png")));
         QFile::remove(destino + QStringLiteral("/examen.htm"));
         Guardar(destino + QStringLiteral("/examen"));
     });
