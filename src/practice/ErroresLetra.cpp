@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string>
 
+#include "practice/Estadisticas.h"
+
 int PosicionEnAlfabeto(unsigned char c) {
     static const std::array<unsigned char, 256> posiciones = [] {
         std::array<unsigned char, 256> p{};
@@ -41,12 +43,13 @@ Texto SacarToken(std::string_view separador, Texto& texto) {
 }
 
 namespace {
-// A decimal integer, possibly signed; anything else (or out of range) reads as 0.
+// A tally in decimal; anything else, and a number that no practice can reach, reads as 0.
 int Entero(std::string_view t) {
     if (!t.empty() && t.front() == '+') t.remove_prefix(1);
     int v = 0;
     const auto [fin, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    return (ec == std::errc() && fin == t.data() + t.size() && !t.empty()) ? v : 0;
+    const bool leido = ec == std::errc() && fin == t.data() + t.size() && !t.empty();
+    return leido && v >= 0 && v <= MaximoPulsaciones ? v : 0;
 }
 
 // Calls `f(k, valor)` for the first 104 tokens of a stored tally text. Tokens are taken

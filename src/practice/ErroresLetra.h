@@ -26,7 +26,8 @@ Texto SacarToken(std::string_view separador, Texto& texto);
 
 // Entries 1..104 in decimal joined by "|".
 Texto ErroresATexto(const TablaErrores& errores);
-// The reverse; tokens that are not integers and missing tokens give 0, surplus ones are ignored.
+// The reverse; tokens that are not tallies (not integers, or outside 0..MaximoPulsaciones) and
+// missing tokens give 0, surplus ones are ignored.
 void TextoAErrores(std::string_view texto, TablaErrores& errores);
 // One line "name : count" + CR LF per character of the alphabet with misses.
 Texto ListaErrores(const TablaErrores& errores);

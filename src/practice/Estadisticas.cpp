@@ -1,16 +1,26 @@
 #include "practice/Estadisticas.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <string>
 
-int CalcularPPM(int aciertos, int segundos) { return segundos > 0 ? aciertos * 60 / segundos : 0; }
+namespace {
+// Sums and products of counters are worked out in 64 bits, where none of them overflows; a
+// figure that an int cannot hold comes back as the nearest one it can.
+using Ancho = std::int64_t;
+int AEntero(Ancho v) { return static_cast<int>(std::clamp<Ancho>(v, INT_MIN, INT_MAX)); }
+}  // namespace
+
+int CalcularPPM(int aciertos, int segundos) { return segundos > 0 ? AEntero(Ancho{aciertos} * 60 / segundos) : 0; }
 
 int PorcentajeErrores(int aciertos, int errores) {
-    const int total = aciertos + errores;
-    return total != 0 ? errores * 100 / total : 0;
+    const Ancho total = Ancho{aciertos} + errores;
+    return total != 0 ? AEntero(Ancho{errores} * 100 / total) : 0;
 }
 
 int PorcentajeAciertos(int aciertos, int errores) {
-    return aciertos + errores != 0 ? 100 - PorcentajeErrores(aciertos, errores) : 0;
+    return Ancho{aciertos} + errores != 0 ? AEntero(100 - Ancho{PorcentajeErrores(aciertos, errores)}) : 0;
 }
 
 int PuntosVelocidad(int ppm) {
@@ -27,7 +37,9 @@ int PuntosErrores(int e) {
     return 0;
 }
 
-int MediaPonderada(int a, int pesoA, int b, int pesoB) { return (a * pesoA + b * pesoB) / (pesoA + pesoB); }
+int MediaPonderada(int a, int pesoA, int b, int pesoB) {
+    return AEntero((Ancho{a} * pesoA + Ancho{b} * pesoB) / (Ancho{pesoA} + pesoB));
+}
 
 int CalcularNota(int porcentajeErrores, int ppm) {
     return MediaPonderada(PuntosErrores(porcentajeErrores), PesoErrores, PuntosVelocidad(ppm), PesoVelocidad);
@@ -43,7 +55,7 @@ TCara CaraDeNota(int nota) {
 namespace {
 Texto Num(int n) { return std::to_string(n); }
 // Bar width for `pos` of `max`; no lines or an empty line must not divide by zero.
-int Proporcion(int ancho, int pos, int max) { return max > 0 ? ancho * pos / max : 0; }
+int Proporcion(int ancho, int pos, int max) { return max > 0 ? AEntero(Ancho{ancho} * pos / max) : 0; }
 }  // namespace
 
 Texto TextoTiempo(int segundos) { return "Tiempo: " + Num(segundos / 60) + " m. " + Num(segundos % 60) + " sg."; }
@@ -70,7 +82,7 @@ void CalcularFiguras(const Contadores& c, FigurasPanel& p) {
     p.NErrores = "Nº de errores: "_w + Num(c.NErrores) + " (" + Num(e) + "%)";
     p.NAciertos =
         "Nº de aciertos: "_w + Num(c.NAciertos) + " (" + Num(PorcentajeAciertos(c.NAciertos, c.NErrores)) + "%)";
-    p.Nota = c.NAciertos + c.NErrores != 0 ? "Nota: " + Num(n) + " (sobre 100)" : Texto("Nota: ");
+    p.Nota = Ancho{c.NAciertos} + c.NErrores != 0 ? "Nota: " + Num(n) + " (sobre 100)" : Texto("Nota: ");
     if (const TCara cara = CaraDeNota(n); cara != TCara::Ninguna) p.Cara = cara;
     p.NLinea = "Línea nº "_w + Num(c.NLinea) + " de " + Num(c.Lineas);
     p.Calificacion = n;

@@ -14,6 +14,13 @@ inline constexpr int ErrorMaximo = 13;
 inline constexpr int PesoErrores = 6;
 inline constexpr int PesoVelocidad = 4;
 
+// The most that one practice can produce: a whole day of typing at 100 keystrokes a second,
+// beyond any typist and four times the usual repeat rate of a key held down. A stored count
+// above these comes from a damaged or forged file, never from practice. Kept low enough that
+// every product of the figures also fits in 32 bits.
+inline constexpr int MaximoSegundos = 24 * 60 * 60;
+inline constexpr int MaximoPulsaciones = 100 * MaximoSegundos;
+
 // Only hits count as strokes; 0 without seconds.
 int CalcularPPM(int aciertos, int segundos);
 // Both 0 before the first keystroke; otherwise they add up to 100.

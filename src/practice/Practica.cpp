@@ -254,7 +254,8 @@ void Practica::ReajustarTrasFuente() {
 }
 
 void Practica::TimerPPMTimer() {
-    ++NSegundos;
+    // A lesson left open for days stops at a day: more would not be read back from the file.
+    if (NSegundos < MaximoSegundos) ++NSegundos;
     ActualizarResultados();
 }
 

@@ -21,7 +21,7 @@ bool EscribirTodo(int fd, std::string_view texto) {
 }
 }  // namespace
 
-Resultado GuardarTexto(std::string_view texto, const std::string& archivo) {
+Resultado GuardarTexto(std::string_view texto, const std::string& archivo, CodigoError fallo) {
     struct stat previo {};
     const bool existia = ::stat(archivo.c_str(), &previo) == 0;
     const mode_t modo = previo.st_mode & 07777;
@@ -39,14 +39,14 @@ Resultado GuardarTexto(std::string_view texto, const std::string& archivo) {
 
     if (existia && S_ISREG(previo.st_mode)) ::chmod(archivo.c_str(), modo);
     if (codigo == 0) return {};
-    return {CodigoError::guardarInforme, archivo, codigo};
+    return {fallo, archivo, codigo};
 }
 
-std::string ConExtensionHtm(std::string_view archivo) {
+std::string ConExtension(std::string_view archivo, std::string_view extension) {
     const std::size_t barra = archivo.rfind('/');
     const std::size_t inicio = barra == std::string_view::npos ? 0 : barra + 1;
     const std::size_t punto = archivo.rfind('.');
     std::string r(archivo);
     if (punto != std::string_view::npos && punto > inicio) r.erase(punto);
-    return r + ".htm";
+    return r.append(extension);
 }

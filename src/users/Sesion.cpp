@@ -2,24 +2,26 @@
 
 #include <algorithm>
 
+#include "content/Cursos.h"
 #include "practice/AjusteLinea.h"
 #include "practice/ErroresLetra.h"
 #include "practice/Practica.h"
 #include "users/ContenidoIni.h"
 
-Resultado ComprobarRegistro(std::string_view nombre, std::string_view clave,
+Resultado ComprobarRegistro(std::string_view nombre, std::string_view claveUtf8, std::string_view repetidaUtf8,
                             const std::vector<std::pair<Texto, Texto>>& usuarios) {
     if (Recortar(nombre).empty()) return CodigoError::nombreVacio;
     if (Resultado r = ComprobarNombreUsuario(nombre); !r.ok()) return r;
-    if (Recortar(clave).size() < 3) return CodigoError::claveCorta;
+    if (LargoClave(claveUtf8) < 3) return CodigoError::claveCorta;
+    if (Recortar(claveUtf8) != Recortar(repetidaUtf8)) return CodigoError::clavesDistintas;
     for (const auto& u : usuarios)
         if (MismoNombre(nombre, u.first)) return CodigoError::nombreRepetido;
     return {};
 }
 
-Resultado ComprobarInicio(std::string_view nombre, std::string_view clave, const Texto& guardada) {
+Resultado ComprobarInicio(std::string_view nombre, std::string_view claveUtf8, const Texto& guardada) {
     if (Recortar(nombre).empty()) return CodigoError::sinUsuarios;
-    if (!ClaveCorrecta(guardada, clave)) return CodigoError::claveNoValida;
+    if (!ClaveCorrecta(guardada, claveUtf8)) return CodigoError::claveNoValida;
     return {};
 }
 
@@ -36,6 +38,23 @@ TDatosUsuario PrimerRegistro(const Texto& nombre, const Texto& hash, int curso) 
 }
 
 Texto RotuloUsuario(const SesionUsuario& s) { return s.Abierta() ? "Usuario: " + s.NombreUsuario : Texto(); }
+
+namespace {
+
+// A clear password that the user has just typed is replaced in the file by its hash, and in
+// `d` once that hash exists; the file's other keys stay as they are. What failed comes back.
+Resultado ProtegerClaveAntigua(TDatosUsuario& d, std::string_view claveUtf8) {
+    if (EsHashClave(d.Clave) || !ClaveCorrecta(d.Clave, claveUtf8)) return {};
+    Texto hash = HashClave(claveUtf8);
+    if (hash.empty()) return CodigoError::claveNoRenovada;
+    Resultado r = RenovarClaveUsuario(d.Nombre, d.Clave, hash);
+    // Even when the file could not be written, the next save writes the hash.
+    OlvidarClave(d.Clave);
+    d.Clave = std::move(hash);
+    return r;
+}
+
+}  // namespace
 
 bool Sesion::Bien(const Resultado& r) {
     if (r.ok()) return true;
@@ -82,8 +101,8 @@ void Sesion::NuevoUsuario() {
     if (!ComprobarAvanceGuardado()) return;
     std::optional<Credenciales> c = v_.PedirUsuario(ModoUsuarios::registro);
     if (!c) return;
-    const Texto hash = HashClave(c->Clave);
-    OlvidarClave(c->Clave);
+    const Texto hash = HashClave(c->ClaveUtf8);
+    OlvidarClave(c->ClaveUtf8);
     if (hash.empty()) {
         v_.MostrarError(CodigoError::claveNoProtegida);
         return;
@@ -111,24 +130,26 @@ void Sesion::AbrirUsuario() {
     if (!c) return;
     ConResultado<TDatosUsuario> leido = LeerDatosUsuario(c->Nombre);
     if (!Bien(leido.resultado)) {
-        OlvidarClave(c->Clave);
+        OlvidarClave(c->ClaveUtf8);
         return;
     }
     TDatosUsuario& d = leido.valor;
-    // A password that an older file holds in the clear is hashed now and written so at the next save.
-    if (!EsHashClave(d.Clave)) d.Clave = HashClave(c->Clave);
-    OlvidarClave(c->Clave);
+    const Resultado protegida = ProtegerClaveAntigua(d, c->ClaveUtf8);
+    OlvidarClave(c->ClaveUtf8);
     RestaurarSesion(d);
     v_.MostrarSesion(s_);
+    // The session goes on whatever the learner is told.
+    if (!protegida.ok()) v_.MostrarError(protegida);
 }
 
 void Sesion::RestaurarSesion(const TDatosUsuario& Datos) {
     Practica& p = p_;
     // A damaged file may name a course, lesson, line or character that does not exist:
-    // the learner then starts at its nearest beginning instead of the program failing.
-    const int curso = Datos.NCurso >= 0 && Datos.NCurso <= 3 ? Datos.NCurso : 0;
+    // the learner then starts at its nearest beginning instead of the program failing. A
+    // lesson that the course lacks would leave the text of another in place.
+    const int curso = Datos.NCurso >= 0 && Datos.NCurso < NCursos ? Datos.NCurso : 0;
     v_.CambiarCurso(curso);
-    int leccion = std::max(Datos.NLeccion, 1);
+    int leccion = Datos.NLeccion >= 1 && Datos.NLeccion <= NLeccionesCurso ? Datos.NLeccion : 1;
     v_.CargarLeccion(leccion);
     if (p.LineasTexto.empty()) v_.CargarLeccion(leccion = 1);
 
@@ -177,7 +198,7 @@ void Sesion::VerInformes() {
 
 void Sesion::DarDeBaja() {
     v_.PararReloj();
-    std::optional<Texto> respuesta = v_.PedirClaveBaja();
+    std::optional<std::string> respuesta = v_.PedirClaveBaja();
     if (!respuesta) return;
     const bool valida = ClaveCorrecta(s_.ClaveUsuario, *respuesta);
     OlvidarClave(*respuesta);

@@ -52,7 +52,7 @@ TEST(ErroresTexto, ATallyReadsBackExactlyAsWritten) {
 
 TEST(ErroresTexto, MalformedTextReadsAsZeros) {
     const std::pair<const char*, std::vector<int>> casos[] = {
-        {"1|2", {1, 2, 0}}, {"", {0, 0, 0}},           {"x|3|4z| 5|-2", {0, 3, 0, 0, -2}},
+        {"1|2", {1, 2, 0}}, {"", {0, 0, 0}},           {"x|3|4z| 5|-2", {0, 3, 0, 0, 0}},
         {"|7|", {0, 7, 0}}, {"99999999999|1", {0, 1}},
     };
     for (const auto& [texto, esperado] : casos) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "practice/Estadisticas.h"
 
 namespace {
@@ -42,6 +44,29 @@ TEST(Figuras, NoKeystrokeAndNoTimeDivideByNothing) {
     EXPECT_EQ(PorcentajeErrores(0, 0), 0);
     EXPECT_EQ(PorcentajeAciertos(0, 0), 0);
     EXPECT_EQ(CalcularNota(0, 0), 60);
+}
+
+TEST(Figuras, ProductsBeyond32BitsAreComputedExactly) {
+    struct Caso {
+        int aciertos, errores, segundos;
+        int ppm, pctErrores, pctAciertos;
+    } casos[] = {
+        {2000000000, 0, 60, 2000000000, 0, 100},  // 32 bits: "PPM: -4318071"
+        {INT_MAX, INT_MAX, INT_MAX, 60, 50, 50},
+        {1, INT_MAX, 1, 60, 99, 1},
+        {INT_MAX, 0, 1, INT_MAX, 0, 100},  // more strokes a minute than an int holds: the most it does
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.aciertos << " hits, " << c.errores << " misses, " << c.segundos << " s");
+        EXPECT_EQ(CalcularPPM(c.aciertos, c.segundos), c.ppm);
+        EXPECT_EQ(PorcentajeErrores(c.aciertos, c.errores), c.pctErrores);
+        EXPECT_EQ(PorcentajeAciertos(c.aciertos, c.errores), c.pctAciertos);
+    }
+    // 536870912 x 100 wraps to INT_MIN in 32 bits, and the total is -1: no division fault, and
+    // the grade stays a grade.
+    const int e = PorcentajeErrores(-536870913, 536870912);
+    EXPECT_NE(CaraDeNota(CalcularNota(e, CalcularPPM(-536870913, 1))), TCara::Ninguna);
+    EXPECT_NE(CaraDeNota(CalcularNota(PorcentajeAciertos(-536870913, 536870912), 0)), TCara::Ninguna);
 }
 
 TEST(Figuras, FacesChangeAt41And66AndIgnoreGradesOutOfRange) {
@@ -101,6 +126,21 @@ TEST(Panel, BeforeTheFirstKeystrokeTheGradeHasNoNumberButAFace) {
     EXPECT_EQ(p.Nota, "Nota: ");
     EXPECT_EQ(p.Calificacion, 60);
     EXPECT_EQ(p.Cara, TCara::Normal);
+}
+
+TEST(Panel, CountersBeyond32BitProductsGiveExactFiguresAndFullBars) {
+    FigurasPanel p;
+    CalcularFiguras(Contadores{INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX}, p);
+    EXPECT_EQ(p.PPM, "PPM: 60");
+    EXPECT_EQ(p.Tiempo, "Tiempo: 35791394 m. 7 sg.");
+    EXPECT_EQ(p.NErrores, "Nº de errores: 2147483647 (50%)"_w);
+    EXPECT_EQ(p.NAciertos, "Nº de aciertos: 2147483647 (50%)"_w);
+    EXPECT_EQ(p.Nota, "Nota: 4 (sobre 100)");
+    EXPECT_EQ(p.AnchoTotal, AnchoPanelProgreso);
+    EXPECT_EQ(p.AnchoLinea, AnchoPanelProgreso);
+    // Counters that add up to 0 only in 32 bits are keystrokes all the same.
+    CalcularFiguras(Contadores{INT_MIN, INT_MIN, 0, 1, 1, 1, 1}, p);
+    EXPECT_EQ(p.Nota, "Nota: 0 (sobre 100)");
 }
 
 TEST(Panel, AnEmptyLineOrTextDoesNotDivideByZero) {

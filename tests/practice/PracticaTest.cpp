@@ -354,6 +354,16 @@ TEST(Reloj, EveryTickCountsASecondAndEveryEndStopsTheClock) {
     EXPECT_FALSE(v.vista.relojEnMarcha);
 }
 
+TEST(Reloj, AnOpenLessonCountsAtMostADaySoItsSavedSecondsReadBack) {
+    ConVista v;
+    v.Empezar("abc");
+    v.Teclear("a");
+    v.p.NSegundos = MaximoSegundos - 1;
+    v.p.TimerPPMTimer();
+    v.p.TimerPPMTimer();
+    EXPECT_EQ(v.p.NSegundos, MaximoSegundos);
+}
+
 TEST(Zona, AFullChunkGivesWayToTheRestOfTheLine) {
     ConVista v;
     v.vista.anchoZona = 65;  // six characters fit

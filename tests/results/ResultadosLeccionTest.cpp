@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
+#include "apoyo/CarpetaTemporal.h"
 #include "apoyo/ResultadosDePrueba.h"
 #include "practice/ErroresLetra.h"
+#include "practice/Estadisticas.h"
 #include "practice/Practica.h"
 #include "results/ResultadosLeccion.h"
+#include "users/ArchivoDatos.h"
+#include "users/DatosUsuario.h"
 #include "users/TDatosUsuario.h"
+#include "users/TIniFile.h"
 
 TEST(ComentarioNota, TheVerdictChangesAbove60AndAbove70) {
     const std::string_view malo = "Estos resultados no son buenos, deberías mejorarlos."_wv;
@@ -115,6 +122,74 @@ TEST(LineasInforme, WithoutMissesItSaysNoneAndMissesOutsideTheListingLeaveItEmpt
     EXPECT_EQ(l[10], "Nº de errores cometidos por letras:"_w);
     EXPECT_EQ(l[11], "");
     EXPECT_EQ(l.size(), 13u);
+}
+
+namespace {
+class InformeGuardado : public ::testing::Test {
+protected:
+    void SetUp() override { ArchivoDatos = dir / "Tecluma.dat"; }
+    void TearDown() override { ArchivoDatos = "Tecluma.dat"; }
+    // Ana's report of lesson 3 as the file holds it, shown.
+    std::vector<Texto> Mostrar(const std::vector<std::pair<Texto, Texto>>& claves) {
+        {
+            TIniFile ini(ArchivoDatos);
+            for (const auto& [clave, valor] : claves) ini.WriteString(seccion, clave, valor);
+        }
+        const ConResultado<TDatosUsuario> leido = LeerInformeLeccion("Ana", 3);
+        EXPECT_TRUE(leido.ok());
+        return LineasInforme(leido.valor);
+    }
+    CarpetaTemporal dir;
+    const Texto seccion = "Ana" + Texto(MarcaInforme) + "3";
+};
+}  // namespace
+
+TEST_F(InformeGuardado, CountsNoPracticeCanProduceShowAsZero) {
+    const auto n = [](long long v) { return std::to_string(v); };
+    const std::vector<Texto> ceros = {"PPM: 0", "Tiempo: 0 m. 0 sg.", "Nº de errores: 0 (0%)"_w,
+                                      "Nº de aciertos: 0 (0%)"_w, "Nota: 60 (sobre 100)"};
+    std::vector<Texto> minuto = ceros;
+    minuto[1] = "Tiempo: 1 m. 0 sg.";
+    struct Caso {
+        Texto aciertos, errores, segundos;
+        std::vector<Texto> figuras;  // PPM, time, misses, hits, grade
+    } casos[] = {
+        // 536870912 x 100 wraps to INT_MIN in 32 bits, and the total is -1: a division fault.
+        {"-536870913", "536870912", "60", minuto},
+        // 2000000000 x 60 wraps: "PPM: -4318071".
+        {"2000000000", "0", "60", minuto},
+        {n(INT_MAX), n(INT_MAX), n(INT_MIN), ceros},
+        {"-1", "-1", "0xFFFFFFFF", ceros},
+        {n(MaximoPulsaciones + 1LL),
+         "3",
+         n(MaximoSegundos + 1LL),
+         {"PPM: 0", "Tiempo: 0 m. 0 sg.", "Nº de errores: 3 (100%)"_w, "Nº de aciertos: 0 (0%)"_w,
+          "Nota: 0 (sobre 100)"}},
+        // A whole day at the highest rate is still a practice: 100 keystrokes a second.
+        {n(MaximoPulsaciones),
+         n(MaximoPulsaciones),
+         n(MaximoSegundos),
+         {"PPM: 6000", "Tiempo: 1440 m. 0 sg.", "Nº de errores: "_w + n(MaximoPulsaciones) + " (50%)",
+          "Nº de aciertos: "_w + n(MaximoPulsaciones) + " (50%)", "Nota: 40 (sobre 100)"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.aciertos + " / " + c.errores + " / " + c.segundos);
+        const auto l = Mostrar({{"NAciertos", c.aciertos}, {"NErrores", c.errores}, {"NSegundos", c.segundos}});
+        ASSERT_GE(l.size(), 8u);
+        EXPECT_EQ(std::vector<Texto>(l.begin() + 3, l.begin() + 8), c.figuras);
+    }
+}
+
+TEST_F(InformeGuardado, ALessonCourseOrTallyNoPracticeCanProduceIsNotShown) {
+    const auto l = Mostrar({{"NLeccion", std::to_string(INT_MIN)},
+                            {"NCurso", "7"},
+                            {"NErrores", "5"},
+                            {"NErrores_Caracteres", std::to_string(INT_MAX) + "|-1|4|" + std::to_string(INT_MIN)}});
+    ASSERT_GE(l.size(), 13u);
+    EXPECT_EQ(l[0], "Resultados para: Lección 3 del curso Tecluma"_w);  // the lesson of the section's name
+    EXPECT_EQ(l[10], "Nº de errores cometidos por letras:"_w);
+    EXPECT_EQ(l[11], "s : 4");
+    EXPECT_EQ(l[12], "");
 }
 
 TEST(ResultadosVivos, TakesThePanelCaptionsTheListOfMissesAndTheForcedHitMark) {

@@ -13,6 +13,7 @@
 #include "app/ui/TForm1.h"
 #include "common/ui/Dialogos.h"
 #include "common/ui/TFMensajes.h"
+#include "content/Cursos.h"
 #include "guides/ui/TFTeclado.h"
 #include "guides/ui/TFTransparencia.h"
 #include "guides/ui/TfManos.h"
@@ -20,6 +21,7 @@
 #include "results/ui/TFGenerandoHTML.h"
 #include "results/ui/TFResultados.h"
 #include "results/ui/TFResultadosExamen.h"
+#include "results/ui/TFVerExamen.h"
 #include "users/ui/TFUsuarios.h"
 
 namespace {
@@ -69,6 +71,15 @@ TEST(Capturas, SavesAPictureOfEveryWindowInKnownStates) {
         Teclear(Form1, "Una prurba de rxamen"_w);
         FResultadosExamen->MostrarResultadosExamen(ResultadosExamen(p, "Usuario: Ana"));
         p.ReiniciarPractica();
+    });
+    GuardarModal("ver-examen", [] { FVerExamen->MostrarExamen(TextosExamen[0]); });
+    GuardarModal("aviso-sin-impresora", [] {
+        MostrarMensaje(
+            "No hay ninguna impresora instalada. Instale una impresora en el sistema para poder imprimir el examen."_w,
+            tmAviso);
+    });
+    GuardarModal("aviso-retroceso", [] {
+        MostrarMensaje("Lo sentimos: Esta opción no es modificable después de empezar el Examen"_w, tmAviso);
     });
     Ganchos().activo = true;
     FGenerandoHTML->show();

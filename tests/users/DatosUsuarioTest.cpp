@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <sodium.h>
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <climits>
 
 #include "apoyo/CarpetaTemporal.h"
+#include "content/Cursos.h"
+#include "practice/Estadisticas.h"
 #include "users/ArchivoDatos.h"
 #include "users/DatosUsuario.h"
 #include "users/TIniFile.h"
@@ -25,7 +29,7 @@ TDatosUsuario Ana() {
     d.Clave = "$argon2id$v=19$prueba";
     d.NLeccion = 3;
     d.NAciertos = 120;
-    d.NErrores = -4;
+    d.NErrores = 4;
     d.NSegundos = 65;
     d.NLinea = 2;
     d.PosEnLinea = 7;
@@ -39,7 +43,7 @@ TEST_F(DatosUsuarioTest, ProgressIsStoredUnderItsKeysAndReadBackTheSame) {
     // Each new key goes right below the header, so the first save lists them backwards.
     EXPECT_EQ(LeerClaro(ArchivoDatos), "~Ana|\r\nNErrores_Caracteres" + S + "1|0|2\r\nNCurso" + S + "2\r\nPosEnLinea" +
                                            S + "7\r\nNLinea" + S + "2\r\nNSegundos" + S + "65\r\nNErrores" + S +
-                                           "-4\r\nNAciertos" + S + "120\r\nNLeccion" + S + "3\r\npwd" + S +
+                                           "4\r\nNAciertos" + S + "120\r\nNLeccion" + S + "3\r\npwd" + S +
                                            "$argon2id$v=19$prueba\r\n");
     ConResultado<TDatosUsuario> leido = LeerDatosUsuario("Ana");
     ASSERT_TRUE(leido.ok());
@@ -67,7 +71,7 @@ TEST_F(DatosUsuarioTest, OneReportPerLessonThatALaterOneReplacesInPlace) {
     ASSERT_TRUE(GuardarInformeLeccion(r).ok());
     EXPECT_EQ(LeerClaro(ArchivoDatos), "~Ana_Estos_son_los_resultados_de_la_leccion_3|\r\nNErrores_Caracteres" + S +
                                            "1|0|2\r\nNCurso" + S + "2\r\nNSegundos" + S + "65\r\nNErrores" + S +
-                                           "-4\r\nNAciertos" + S + "120\r\nNota" + S + "71\r\nFecha" + S + r.Fecha +
+                                           "4\r\nNAciertos" + S + "120\r\nNota" + S + "71\r\nFecha" + S + r.Fecha +
                                            "\r\nFecha_Hora" + S + r.FechaHora + "\r\nNLeccion" + S + "3\r\n");
     r.NLeccion = 4;
     ASSERT_TRUE(GuardarInformeLeccion(r).ok());
@@ -94,6 +98,44 @@ TEST_F(DatosUsuarioTest, OneReportPerLessonThatALaterOneReplacesInPlace) {
     leido = LeerInformeLeccion("Ana", 9);
     ASSERT_TRUE(leido.ok());
     EXPECT_EQ(leido.valor.NLeccion, 9);
+}
+
+TEST_F(DatosUsuarioTest, NumbersNoPracticeCanProduceReadAsAMissingKey) {
+    const auto n = [](long long v) { return std::to_string(v); };
+    // Each number of the records and the most that a practice gives it; none is negative.
+    const std::pair<std::string_view, int> maximos[] = {
+        {"NLeccion", NLeccionesCurso},     {"Nota", 100},
+        {"NAciertos", MaximoPulsaciones},  {"NErrores", MaximoPulsaciones},
+        {"NSegundos", MaximoSegundos},     {"NLinea", MaximoPulsaciones},
+        {"PosEnLinea", MaximoPulsaciones}, {"NCurso", NCursos - 1},
+    };
+    const Texto informe = "Ana" + Texto(MarcaInforme) + "3";
+    for (const auto& [clave, maximo] : maximos) {
+        const auto campo = std::find_if(CamposDatos().begin(), CamposDatos().end(),
+                                        [&](const CampoDatos& c) { return c.Clave == clave; });
+        ASSERT_NE(campo, CamposDatos().end());
+        ASSERT_NE(campo->Entero, nullptr);
+        const std::pair<Texto, bool> casos[] = {{n(maximo), true},    {"0", true},         {n(maximo + 1LL), false},
+                                                {"-1", false},        {n(INT_MIN), false}, {n(INT_MAX), false},
+                                                {"0xFFFFFFFF", false}};
+        for (const auto& [valor, valido] : casos) {
+            SCOPED_TRACE(Texto(clave) + " = " + valor);
+            {
+                TIniFile ini(ArchivoDatos);
+                ini.WriteString("Ana", Texto(clave), valor);
+                ini.WriteString(informe, Texto(clave), valor);
+            }
+            const int leido = valido ? std::stoi(valor) : 0;
+            if (campo->En(Registro::avance)) {
+                EXPECT_EQ(LeerDatosUsuario("Ana").valor.*campo->Entero, leido);
+            }
+            // A report's lesson is the one its section is named after.
+            const int defecto = clave == "NLeccion" ? 3 : 0;
+            if (campo->En(Registro::informe)) {
+                EXPECT_EQ(LeerInformeLeccion("Ana", 3).valor.*campo->Entero, valido ? leido : defecto);
+            }
+        }
+    }
 }
 
 TEST_F(DatosUsuarioTest, UsersReportsAndRemovalTouchOnlyTheirOwnSections) {
@@ -169,6 +211,7 @@ TEST(UserNames, NamesThatWouldBreakTheFileAreRefused) {
 TEST(Passwords, AreStoredAsATrimmedHashAndOldClearOnesStillWork) {
     Texto hash = HashClave("  secreta ");
     ASSERT_TRUE(EsHashClave(hash)) << hash;
+    EXPECT_EQ(hash.rfind("$argon2id$", 0), 0u);
     EXPECT_EQ(hash.find("secreta"), Texto::npos);
     EXPECT_NE(hash, HashClave("secreta"));  // salted
     EXPECT_TRUE(ClaveCorrecta(hash, "secreta"));
@@ -176,14 +219,57 @@ TEST(Passwords, AreStoredAsATrimmedHashAndOldClearOnesStillWork) {
     EXPECT_FALSE(ClaveCorrecta(hash, "Secreta"));
     EXPECT_FALSE(ClaveCorrecta(hash, ""));
 
-    EXPECT_FALSE(EsHashClave("abc"));
-    EXPECT_TRUE(ClaveCorrecta("abc", "abc"));
-    EXPECT_TRUE(ClaveCorrecta(" abc", "abc"));
-    EXPECT_FALSE(ClaveCorrecta("abc", "abd"));
-    EXPECT_FALSE(ClaveCorrecta("", "   "));
+    // Clear texts of older files are Windows-1252; what is typed comes as UTF-8.
+    struct Caso {
+        Texto guardada;
+        std::string escrita;
+        bool correcta;
+    } claras[] = {
+        {"abc", "abc", true},        {" abc", "abc", true},       {"abc", "abd", false},
+        {"abc", "abcd", false},      {"", "   ", false},          {"ñandú"_w, "ñandú", true},
+        {"ñandú"_w, "ñandu", false}, {"??????", "Пароль", false},  // "?" was all an older copy kept of them
+    };
+    for (const auto& c : claras) {
+        EXPECT_FALSE(EsHashClave(c.guardada));
+        EXPECT_EQ(ClaveCorrecta(c.guardada, c.escrita), c.correcta) << c.guardada << " / " << c.escrita;
+    }
 
     OlvidarClave(hash);
     EXPECT_TRUE(hash.empty());
+}
+
+TEST(Passwords, KeepEveryCharacterAndHashesOfTheWindows1252FormStillVerify) {
+    // Six Chinese characters and six Cyrillic ones were once the same "??????".
+    const Texto chino = HashClave("我的新密码啊");
+    EXPECT_TRUE(ClaveCorrecta(chino, "我的新密码啊"));
+    EXPECT_FALSE(ClaveCorrecta(chino, "Пароль"));
+    EXPECT_FALSE(ClaveCorrecta(chino, "??????"));
+    EXPECT_FALSE(ClaveCorrecta(HashClave("??????"), "Пароль"));
+
+    // A new hash is of the UTF-8 bytes, which differ from the Windows-1252 ones beyond ASCII.
+    const std::string utf8 = "ñandú", cp1252 = "ñandú"_w;
+    ASSERT_NE(utf8, cp1252);
+    const Texto nuevo = HashClave(utf8);
+    EXPECT_EQ(crypto_pwhash_str_verify(nuevo.c_str(), utf8.data(), utf8.size()), 0);
+    EXPECT_NE(crypto_pwhash_str_verify(nuevo.c_str(), cp1252.data(), cp1252.size()), 0);
+
+    // "ñandú" as an older copy of the program hashed it, from its Windows-1252 bytes.
+    const Texto antiguo =
+        "$argon2id$v=19$m=65536,t=2,p=1$rAFokGg2Se2PqWgobupSGw$dm/BKVRum6LjiQGyMAYuE13qJEqAi2fJlwHPdaYMF0M";
+    ASSERT_EQ(crypto_pwhash_str_verify(antiguo.c_str(), cp1252.data(), cp1252.size()), 0);
+    for (const Texto& hash : {nuevo, antiguo}) {
+        EXPECT_TRUE(ClaveCorrecta(hash, " ñandú ")) << hash;
+        EXPECT_FALSE(ClaveCorrecta(hash, "ñandu")) << hash;
+        EXPECT_FALSE(ClaveCorrecta(hash, "Ñandú")) << hash;
+    }
+}
+
+TEST(Passwords, AFailedHashIsEmpty) {
+    const CosteHash antes = CosteClave();
+    CosteClave().memoria = 1;  // below what libsodium accepts
+    EXPECT_EQ(HashClave("secreta"), "");
+    CosteClave() = antes;
+    EXPECT_TRUE(EsHashClave(HashClave("secreta")));
 }
 
 }  // namespace

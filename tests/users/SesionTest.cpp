@@ -1,10 +1,14 @@
 // The session commands over a real data file and a fake main window.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
+#include <climits>
 
 #include "apoyo/CarpetaTemporal.h"
 #include "apoyo/VistaSesionFalsa.h"
+#include "content/Cursos.h"
+#include "practice/Estadisticas.h"
 #include "practice/Practica.h"
 #include "users/ArchivoDatos.h"
 #include "users/Sesion.h"
@@ -96,27 +100,35 @@ TEST_F(SesionTest, CancellingTheDialogChangesNothing) {
     EXPECT_TRUE(Secciones().empty());
 }
 
-TEST(Registration, ChecksTheNameThenThePasswordThenTheOtherUsers) {
+TEST(Registration, ChecksTheNameThenThePasswordTypedTwiceThenTheOtherUsers) {
     const std::vector<std::pair<Texto, Texto>> usuarios{{"Ana", "x"}, {"ÑANDÚ"_w, "y"}};
     struct Caso {
-        Texto nombre, clave;
+        Texto nombre;
+        std::string clave, repetida;  // UTF-8, as typed
         CodigoError codigo;
     } casos[] = {
-        {"ANA", "abc", CodigoError::nombreRepetido},
-        {"  ", "abc", CodigoError::nombreVacio},
-        {"", "ab", CodigoError::nombreVacio},
-        {"Luis", "ab", CodigoError::claveCorta},
-        {"Luis", "   ", CodigoError::claveCorta},
-        {"Luis", " ab ", CodigoError::claveCorta},
-        {"ANA", "ab", CodigoError::claveCorta},
-        {"Lu|is", "abc", CodigoError::nombreNoValido},
-        {"Lu|is", "ab", CodigoError::nombreNoValido},
-        {"Luis_Estos_son_los_resultados_de_la_leccion_1", "abc", CodigoError::nombreNoValido},
-        {"ñandú"_w, " con blancos ", CodigoError::ninguno},  // only A-Z ignore case
-        {"Anabel", "abc", CodigoError::ninguno},
+        {"ANA", "abc", "abc", CodigoError::nombreRepetido},
+        {"  ", "abc", "abc", CodigoError::nombreVacio},
+        {"", "ab", "xy", CodigoError::nombreVacio},
+        {"Luis", "ab", "ab", CodigoError::claveCorta},
+        {"Luis", "   ", "   ", CodigoError::claveCorta},
+        {"Luis", " ab ", " ab ", CodigoError::claveCorta},
+        {"Luis", "ñú", "ñú", CodigoError::claveCorta},  // characters are counted, not bytes
+        {"Luis", "密码", "密码", CodigoError::claveCorta},
+        {"ANA", "ab", "abc", CodigoError::claveCorta},
+        {"Luis", "abc", "abd", CodigoError::clavesDistintas},
+        {"Luis", "abc", "", CodigoError::clavesDistintas},
+        {"Luis", "我的新密码啊", "Пароль", CodigoError::clavesDistintas},
+        {"ANA", "abc", "ABC", CodigoError::clavesDistintas},
+        {"Lu|is", "abc", "abc", CodigoError::nombreNoValido},
+        {"Lu|is", "ab", "ab", CodigoError::nombreNoValido},
+        {"Luis_Estos_son_los_resultados_de_la_leccion_1", "abc", "abc", CodigoError::nombreNoValido},
+        {"ñandú"_w, " con blancos ", "con blancos", CodigoError::ninguno},  // only A-Z ignore case; trimmed
+        {"Anabel", "ñú€", "ñú€", CodigoError::ninguno},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(ComprobarRegistro(c.nombre, c.clave, usuarios).codigo, c.codigo) << c.nombre << " / " << c.clave;
+        EXPECT_EQ(ComprobarRegistro(c.nombre, c.clave, c.repetida, usuarios).codigo, c.codigo)
+            << c.nombre << " / " << c.clave << " / " << c.repetida;
 }
 
 TEST(LogIn, NeedsANameAndThePasswordStoredForIt) {
@@ -196,6 +208,9 @@ TEST_F(SesionTest, DamagedProgressStartsAtTheNearestBeginning) {
         {-1, 0, 0, 999, 0, 1, 1, Largo(TextoLeccion(1).substr(0, TextoLeccion(1).find('\r')))},
         {3, -7, 3, 2, 3, 1, 3, 2},
         {2, 4, 2, 0, 2, 4, 2, 1},
+        {INT_MIN, INT_MAX, INT_MAX, INT_MIN, 0, 1, 1, 1},
+        {1, NLeccionesCurso + 1, 2, INT_MAX, 1, 1, 2, Largo("segunda línea"_w)},  // no such lesson in the course
+        {INT_MAX, INT_MIN, INT_MIN, 1, 0, 1, 1, 1},
     };
     for (const auto& c : casos) {
         TDatosUsuario d;
@@ -211,6 +226,77 @@ TEST_F(SesionTest, DamagedProgressStartsAtTheNearestBeginning) {
         EXPECT_EQ(p.NLinea, c.lineaEsperada) << c.linea;
         EXPECT_EQ(p.PosTexto, c.posEsperada) << c.pos;
     }
+}
+
+TEST_F(SesionTest, CountsNoPracticeCanProduceReadAsZeroAtLogIn) {
+    const auto n = [](long long x) { return std::to_string(x); };
+    struct Caso {
+        std::vector<std::pair<Texto, Texto>> guardado;  // keys of Ana's section, as a damaged file holds them
+        int aciertos, errores, segundos;
+        Texto ppm, nota;
+    } casos[] = {
+        // 536870912 x 100 wraps to INT_MIN in 32 bits, and the total is -1: a division fault.
+        {{{"NAciertos", "-536870913"}, {"NErrores", "536870912"}}, 0, 0, 0, "PPM: 0", "Nota: "},
+        // 2000000000 x 60 wraps: "PPM: -4318071".
+        {{{"NAciertos", "2000000000"}, {"NSegundos", "60"}}, 0, 0, 60, "PPM: 0", "Nota: "},
+        {{{"NAciertos", n(INT_MAX)}, {"NErrores", n(INT_MAX)}, {"NSegundos", n(INT_MIN)}}, 0, 0, 0, "PPM: 0", "Nota: "},
+        {{{"NAciertos", "-1"}, {"NErrores", "0xFFFFFFFF"}, {"NSegundos", "-1"}}, 0, 0, 0, "PPM: 0", "Nota: "},
+        {{{"NAciertos", n(MaximoPulsaciones + 1LL)}, {"NErrores", "7"}, {"NSegundos", n(MaximoSegundos + 1LL)}},
+         0,
+         7,
+         0,
+         "PPM: 0",
+         "Nota: 0 (sobre 100)"},
+        // A whole day at the highest rate is still a practice.
+        {{{"NAciertos", n(MaximoPulsaciones)}, {"NErrores", n(MaximoPulsaciones)}, {"NSegundos", n(MaximoSegundos)}},
+         MaximoPulsaciones,
+         MaximoPulsaciones,
+         MaximoSegundos,
+         "PPM: 6000",
+         "Nota: 40 (sobre 100)"},
+    };
+    Registrar("Ana", "abc");
+    for (const auto& c : casos) {
+        {
+            TIniFile ini(ArchivoDatos);
+            for (const char* clave : {"NAciertos", "NErrores", "NSegundos"}) ini.WriteString("Ana", clave, "0");
+            for (const auto& [clave, valor] : c.guardado) ini.WriteString("Ana", clave, valor);
+        }
+        sesion.AbrirUsuario();  // closes
+        Entrar("Ana", "abc");
+        SCOPED_TRACE(c.guardado.front().second);
+        ASSERT_EQ(s.NombreUsuario, "Ana");
+        EXPECT_EQ(p.NAciertos, c.aciertos);
+        EXPECT_EQ(p.NErrores, c.errores);
+        EXPECT_EQ(p.NSegundos, c.segundos);
+        EXPECT_EQ(p.Panel.PPM, c.ppm);
+        EXPECT_EQ(p.Panel.Nota, c.nota);
+        Teclear("P");  // the counters go on from there
+        EXPECT_EQ(p.NAciertos, c.aciertos + 1);
+        v.confirmar.push_back(2);  // closing next time without saving it
+    }
+
+    // Tallies by character: a number no practice reaches reads as 0 and counts on from there.
+    TablaErrores tallas{};
+    tallas[PosicionEnAlfabeto('s')] = 5;
+    Texto texto = ErroresATexto(tallas);
+    const auto poner = [&](unsigned char letra, const Texto& valor) {
+        std::size_t desde = 0;
+        for (int k = 1; k < PosicionEnAlfabeto(letra); ++k) desde = texto.find('|', desde) + 1;
+        texto.replace(desde, texto.find('|', desde) - desde, valor);
+    };
+    poner('P', n(INT_MAX));
+    poner('a', "-1");
+    poner('d', n(MaximoPulsaciones + 1LL));
+    poner('f', n(MaximoPulsaciones));
+    { TIniFile(ArchivoDatos).WriteString("Ana", "NErrores_Caracteres", texto); }
+    sesion.AbrirUsuario();
+    Entrar("Ana", "abc");
+    tallas[PosicionEnAlfabeto('f')] = MaximoPulsaciones;
+    EXPECT_EQ(p.ErroresPorLetra, tallas);
+    Teclear("x");  // a miss on "P"
+    EXPECT_EQ(p.ErroresPorLetra[PosicionEnAlfabeto('P')], 1);
+    EXPECT_EQ(ListaErrores(p.ErroresPorLetra), "s : 5\r\nf : " + n(MaximoPulsaciones) + "\r\nP : 1\r\n");
 }
 
 TEST_F(SesionTest, SavingOutsideACourseLessonIsRefused) {
@@ -343,24 +429,108 @@ TEST_F(SesionTest, UnsavedWorkIsAskedAboutAndCancelChangesNothing) {
     EXPECT_EQ(v.preguntas, preguntas);
 }
 
-TEST_F(SesionTest, AnOldFileWithAClearPasswordLogsInAndIsUpgraded) {
-    {
+// Ana's section as an older copy of the program left it, her password in the clear, beside
+// another user and a report of hers.
+class ClaveAntiguaTest : public SesionTest {
+protected:
+    void SetUp() override {
+        SesionTest::SetUp();
         TIniFile ini(ArchivoDatos);
-        ini.WriteString("Ana", "pwd", "vieja");
+        ini.WriteString("Luis", "pwd", "otra");
+        ini.WriteString("Ana", "pwd", "ñandú"_w);
         ini.WriteInteger("Ana", "NLeccion", 2);
         ini.WriteInteger("Ana", "NLinea", 1);
-        ini.WriteInteger("Ana", "PosEnLinea", 1);
+        ini.WriteInteger("Ana", "PosEnLinea", 3);
+        ini.WriteInteger("Ana", "NAciertos", 17);
+        ini.WriteString("Ana_Estos_son_los_resultados_de_la_leccion_1", "Nota", "80");
     }
-    Entrar("Ana", "vieja");
+    // The lines of the file in the clear.
+    std::vector<std::string> Lineas() const {
+        std::vector<std::string> lineas;
+        const std::string claro = LeerClaro(ArchivoDatos);
+        for (std::size_t i = 0, fin; i < claro.size(); i = fin + 2) {
+            fin = claro.find("\r\n", i);
+            if (fin == std::string::npos) fin = claro.size();
+            lineas.push_back(claro.substr(i, fin - i));
+        }
+        return lineas;
+    }
+};
+
+TEST_F(ClaveAntiguaTest, LoggingInReplacesTheClearPasswordOnDiskAtOnceAndNothingElse) {
+    const std::vector<std::string> antes = Lineas();
+    const std::string lineaClara = "pwd\x81" + "ñandú"_w;
+    Entrar("Ana", " ñandú");
     ASSERT_EQ(s.NombreUsuario, "Ana");
-    EXPECT_TRUE(EsHashClave(s.ClaveUsuario));
+    EXPECT_TRUE(v.errores.empty());
     EXPECT_EQ(p.NLeccion, 2);
-    Teclear("P");
-    ASSERT_TRUE(sesion.GuardarAvanceUsuario());
+    EXPECT_EQ(p.PosTexto, 3);
+    Teclear("i");  // work that is never saved
+
+    // Nothing was saved, yet the file holds the hash where the clear password was.
     const Texto pwd = TIniFile(ArchivoDatos, false).ReadString("Ana", "pwd", "");
-    EXPECT_TRUE(EsHashClave(pwd));
-    EXPECT_TRUE(ClaveCorrecta(pwd, "vieja"));
-    EXPECT_EQ(LeerClaro(ArchivoDatos).find("vieja"), std::string::npos);
+    EXPECT_TRUE(EsHashClave(pwd)) << pwd;
+    EXPECT_TRUE(ClaveCorrecta(pwd, "ñandú"));
+    EXPECT_EQ(s.ClaveUsuario, pwd);
+    std::vector<std::string> esperadas = antes;
+    for (auto& l : esperadas)
+        if (l == lineaClara) l = "pwd\x81" + pwd;
+    EXPECT_NE(esperadas, antes);
+    EXPECT_EQ(Lineas(), esperadas);
+    EXPECT_EQ(LeerClaro(ArchivoDatos).find("ñandú"_w), std::string::npos);
+
+    // The hash serves from now on, and the other user's clear password is untouched.
+    v.confirmar.push_back(2);
+    sesion.AbrirUsuario();
+    ASSERT_FALSE(s.Abierta());
+    Entrar("Ana", "ñandú");
+    EXPECT_EQ(s.ClaveUsuario, pwd);
+    EXPECT_EQ(TIniFile(ArchivoDatos, false).ReadString("Luis", "pwd", ""), "otra");
+}
+
+TEST_F(ClaveAntiguaTest, AHashThatCannotBeMadeKeepsTheOldPasswordAndSaysSo) {
+    const std::string antes = LeerBytes(ArchivoDatos);
+    const CosteHash coste = CosteClave();
+    CosteClave().memoria = 1;  // below what libsodium accepts
+    Entrar("Ana", "ñandú");
+    CosteClave() = coste;
+    ASSERT_EQ(s.NombreUsuario, "Ana");  // the session goes on
+    EXPECT_EQ(p.NLeccion, 2);
+    ASSERT_EQ(v.errores.size(), 1u);
+    EXPECT_EQ(v.errores[0].codigo, CodigoError::claveNoRenovada);
+    EXPECT_EQ(LeerBytes(ArchivoDatos), antes);
+    // Saving keeps the password the learner can still log in with.
+    EXPECT_EQ(s.ClaveUsuario, "ñandú"_w);
+    ASSERT_TRUE(sesion.GuardarAvanceUsuario());
+    EXPECT_EQ(TIniFile(ArchivoDatos, false).ReadString("Ana", "pwd", ""), "ñandú"_w);
+}
+
+TEST_F(ClaveAntiguaTest, AFileThatCannotBeWrittenIsToldAndTheSessionGoesOn) {
+    const std::string antes = LeerBytes(ArchivoDatos);
+    ::chmod(dir.Ruta().c_str(), 0755);
+    ::chmod(ArchivoDatos.c_str(), 0444);
+    EXPECT_EQ(ComoUsuarioNormal([&] {
+                  Entrar("Ana", "ñandú");
+                  if (s.NombreUsuario != "Ana" || p.NLeccion != 2) return 1;
+                  if (v.errores.size() != 1 || v.errores[0].codigo != CodigoError::abrirDatos ||
+                      v.errores[0].errno_ != EACCES)
+                      return 2;
+                  // The next save that can write the file writes the hash.
+                  return EsHashClave(s.ClaveUsuario) && ClaveCorrecta(s.ClaveUsuario, "ñandú") ? 0 : 3;
+              }),
+              0);
+    EXPECT_EQ(LeerBytes(ArchivoDatos), antes);
+}
+
+TEST_F(SesionTest, ANewPasswordThatCannotBeHashedRegistersNobody) {
+    const CosteHash coste = CosteClave();
+    CosteClave().memoria = 1;
+    Registrar("Ana", "abc");
+    CosteClave() = coste;
+    ASSERT_EQ(v.errores.size(), 1u);
+    EXPECT_EQ(v.errores[0].codigo, CodigoError::claveNoProtegida);
+    EXPECT_FALSE(s.Abierta());
+    EXPECT_TRUE(Secciones().empty());
 }
 
 TEST_F(SesionTest, AFileThatCannotBeWrittenSaysSoAndLeavesTheSession) {

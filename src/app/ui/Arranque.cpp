@@ -21,6 +21,7 @@
 #include "results/ui/TFGenerandoHTML.h"
 #include "results/ui/TFResultados.h"
 #include "results/ui/TFResultadosExamen.h"
+#include "results/ui/TFVerExamen.h"
 #include "users/ui/TFUsuarios.h"
 
 TForm1* Form1 = nullptr;
@@ -69,6 +70,7 @@ void CrearVentanas() {
     v.Crear(FTeclado, Form1);
     v.Crear(fManos, Form1);
     v.Crear(FUsuarios, Form1);
+    v.Crear(FVerExamen, Form1);
     v.Crear(FGenerandoHTML, Form1);
     // Start-up waits here while the splash shows itself.
     v.Crear(FSplash, Form1)->FormCreate();

@@ -107,6 +107,13 @@ private:
     void mnuCursoClick(QAction* item);
     void mnuVerResultadosClick();
 
+    // The exams menu (TForm1Examenes.cpp).
+    void CrearMenuExamenes();
+    void VerExamen(int Indice);
+    void RealizarExamen(int Indice);
+    void ExaminarLeccion(int Indice);
+    void mnuPermitirRetrocesoClick();
+
     // The title band.
     void PanelTituloResize();
     void Timer1Timer();

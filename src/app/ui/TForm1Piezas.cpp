@@ -39,7 +39,7 @@ void TForm1::IniciarPiezas() {
     connect(panelLineas_, &PanelLineas::alturaCambiada, this, [this](int d) { resize(width(), height() + d); });
     connect(vista_.get(), &VistaPracticaQt::pausaPedida, this, &TForm1::mnuPausaClick);
     connect(vista_.get(), &VistaPracticaQt::explicacionCambiada, this,
-            [this](const Texto& t) { ui->LabelExplica->setText(aQString(t)); });
+            [this](const Texto& t) { ui->LabelExplica->setText(aQStringLineas(t)); });
     connect(vista_.get(), &VistaPracticaQt::resultadosPedidos, this, [this](bool examen) {
         if (examen) {
             if (FResultadosExamen)
@@ -71,12 +71,13 @@ void TForm1::IniciarPiezas() {
     connect(mnuTipoLetra, &QAction::triggered, panelLineas_, &PanelLineas::mnuTipoLetraClick);
     connect(mnuVerLineaSiguiente, &QAction::triggered, panelLineas_, &PanelLineas::mnuVerLineaSiguienteClick);
     connect(mnuNoRomperPalabras, &QAction::triggered, panelLineas_, &PanelLineas::mnuNoRomperPalabrasClick);
-    connect(mnuPermitirRetroceso, &QAction::triggered, this, [this] { PararRelojPractica(); });
+    connect(mnuPermitirRetroceso, &QAction::triggered, this, &TForm1::mnuPermitirRetrocesoClick);
     connect(grupoCursos_, &QActionGroup::triggered, this, &TForm1::mnuCursoClick);
     connect(mnuVerResultados, &QAction::triggered, this, &TForm1::mnuVerResultadosClick);
 
     // Lesson 1 of the first course: the learner can type at once.
     CrearMenuLecciones(mnuLecciones, this, [this](QAction* a) { LeccionClick(practica_, a); });
+    CrearMenuExamenes();
     CargarLeccion(practica_, 0);
 }
 

@@ -4,7 +4,9 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 
+#include "common/ui/Estilos.h"
 #include "common/ui/TFMensajes.h"
 #include "platform/ui/TextoQt.h"
 
@@ -45,16 +47,30 @@ int Confirmar(const Texto& texto) {
     return FMensajes.Respuesta();
 }
 
-std::optional<Texto> PedirTexto(const Texto& titulo, const Texto& pregunta, const Texto& inicial, bool oculto) {
+std::optional<Texto> PedirTexto(const Texto& titulo, const Texto& pregunta, const Texto& inicial) {
     if (Ganchos().activo) {
         Ganchos().entradas.push_back(pregunta);
         return Siguiente(Ganchos().textos, std::optional<Texto>{});
     }
     bool ok = false;
     const QString r = QInputDialog::getText(QApplication::activeWindow(), aQString(titulo), aQString(pregunta),
-                                            oculto ? QLineEdit::Password : QLineEdit::Normal, aQString(inicial), &ok);
+                                            QLineEdit::Normal, aQString(inicial), &ok);
     if (!ok) return std::nullopt;
     return deQString(r);
+}
+
+std::optional<std::string> PedirClave(const Texto& titulo, const Texto& pregunta) {
+    if (Ganchos().activo) {
+        Ganchos().entradas.push_back(pregunta);
+        return Siguiente(Ganchos().claves, std::optional<std::string>{});
+    }
+    QInputDialog d(QApplication::activeWindow());
+    d.setWindowTitle(aQString(titulo));
+    d.setLabelText(aQString(pregunta));
+    d.setTextEchoMode(QLineEdit::Password);  // makes the box
+    if (auto* caja = d.findChild<QLineEdit*>()) PonerMascaraClave(caja);
+    if (d.exec() != QDialog::Accepted) return std::nullopt;
+    return d.textValue().toStdString();
 }
 
 QString PedirArchivoAbrir(QWidget* padre, const QString& titulo, const QString& filtro, const QString& carpeta) {
@@ -62,9 +78,11 @@ QString PedirArchivoAbrir(QWidget* padre, const QString& titulo, const QString& 
     return QFileDialog::getOpenFileName(padre, titulo, carpeta, filtro);
 }
 
-QString PedirArchivoGuardar(QWidget* padre, const QString& titulo, const QString& filtro, const QString& inicial) {
+QString PedirArchivoGuardar(QWidget* padre, const QString& titulo, const QString& filtro, const QString& inicial,
+                            bool avisarSiExiste) {
     if (Ganchos().activo) return Siguiente(Ganchos().archivos, QString());
-    return QFileDialog::getSaveFileName(padre, titulo, inicial, filtro);
+    const QFileDialog::Options opciones = avisarSiExiste ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
+    return QFileDialog::getSaveFileName(padre, titulo, inicial, filtro, nullptr, opciones);
 }
 
 std::optional<QFont> PedirFuente(QWidget* padre, const QFont& inicial) {

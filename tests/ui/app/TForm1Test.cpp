@@ -26,6 +26,7 @@
 #include "results/ui/TFGenerandoHTML.h"
 #include "results/ui/TFResultados.h"
 #include "results/ui/TFResultadosExamen.h"
+#include "results/ui/TFVerExamen.h"
 #include "users/ui/TFUsuarios.h"
 
 namespace {
@@ -107,7 +108,8 @@ TEST_F(TForm1Test, TheMenuTreeIsNamedGroupedByItsSeparatorsAndStartsInItsDesignS
         {Menu("mnuUsuario"), L({"mnuNuevoUsuario | mnuVerInformes2", "mnuGuardarComoUsuario | mnuSalir"})},
         {Menu("mnuLecciones"), {}},
         {Menu("mnuCargar"), {}},
-        {Menu("mnuExamenes"), L({"mnuGenerar | (end)"})},
+        {Menu("mnuExamenes"), L({"mnuGenerar | mnuExaminarLecciones", "mnuExaminarLecciones | mnuVerExamen1",
+                                 "mnuRealizarExamen1 | mnuVerExamen2", "mnuRealizarExamen2 | mnuVerExamen3"})},
         {Menu("mnuJuegos"), {}},
         {Menu("mnuOpciones"),
          L({"mnuCurso | mnuTipoLetra", "mnuTipoLetra | mnuConSonidoTeclas", "mnuConSonidoErrores | mnuDiferenciar",
@@ -686,8 +688,8 @@ TEST_F(TForm1Test, TheEndOfAPracticeShowsTheLessonResultsWithItsGrade) {
 }
 
 TEST_F(TForm1Test, StartUpCreatesEverySecondaryWindowOnceOwnedByTheMainWindow) {
-    QWidget* const ventanas[] = {FResultados, FResultadosExamen, FTeclado,      fManos,
-                                 FUsuarios,   FGenerandoHTML,    FTransparencia};
+    QWidget* const ventanas[] = {FResultados, FResultadosExamen, FTeclado,       fManos,
+                                 FUsuarios,   FVerExamen,        FGenerandoHTML, FTransparencia};
     for (QWidget* w : ventanas) {
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->parentWidget(), f);
@@ -695,8 +697,8 @@ TEST_F(TForm1Test, StartUpCreatesEverySecondaryWindowOnceOwnedByTheMainWindow) {
     }
     CrearVentanas();
     EXPECT_EQ(Form1, f);
-    const QWidget* const otra_vez[] = {FResultados, FResultadosExamen, FTeclado,      fManos,
-                                       FUsuarios,   FGenerandoHTML,    FTransparencia};
+    const QWidget* const otra_vez[] = {FResultados, FResultadosExamen, FTeclado,       fManos,
+                                       FUsuarios,   FVerExamen,        FGenerandoHTML, FTransparencia};
     for (std::size_t i = 0; i < std::size(ventanas); ++i) EXPECT_EQ(otra_vez[i], ventanas[i]);
 }
 
@@ -704,7 +706,7 @@ TEST_F(TForm1Test, EndingTheWindowsClearsEveryNameAndTheNextStartMakesThemAgain)
     DestruirVentanas();
     for (const QWidget* w :
          std::initializer_list<const QWidget*>{Form1, FResultados, FResultadosExamen, FTeclado, fManos, FUsuarios,
-                                               FGenerandoHTML, FSplash, FTransparencia})
+                                               FVerExamen, FGenerandoHTML, FSplash, FTransparencia})
         EXPECT_EQ(w, nullptr);
     // Without a start the session still gets its log-in dialog, which ends with the rest.
     TFUsuarios& dialogo = VentanaUsuarios();
