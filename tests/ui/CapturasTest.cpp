@@ -17,8 +17,10 @@
 #include "guides/ui/TFTeclado.h"
 #include "guides/ui/TFTransparencia.h"
 #include "guides/ui/TfManos.h"
+#include "results/InformeExamen.h"
 #include "results/ui/TFGenerandoHTML.h"
 #include "results/ui/TFResultados.h"
+#include "results/ui/TFResultadosExamen.h"
 #include "results/ui/TFVerExamen.h"
 #include "users/ui/TFUsuarios.h"
 
@@ -63,6 +65,13 @@ TEST(Capturas, SavesAPictureOfEveryWindowInKnownStates) {
     GuardarModal("mensaje-aviso",
                  [] { MostrarMensaje("Solo se puede guardar el avance de las lecciones del curso", tmAviso); });
     GuardarModal("pregunta", [] { Confirmar("No ha guardado el trabajo realizado. ¿Desea guardarlo ahora?"_w); });
+    GuardarModal("resultados-examen", [] {
+        Practica& p = Form1->PracticaActual();
+        p.EmpezarPractica("Una prueba de examen\r\ncon dos líneas"_w, true, 0, "Examen"_w, "Examen nº 1"_w);
+        Teclear(Form1, "Una prurba de rxamen"_w);
+        FResultadosExamen->MostrarResultadosExamen(ResultadosExamen(p, "Usuario: Ana"));
+        p.ReiniciarPractica();
+    });
     GuardarModal("ver-examen", [] { FVerExamen->MostrarExamen(TextosExamen[0]); });
     GuardarModal("aviso-sin-impresora", [] {
         MostrarMensaje(

@@ -25,6 +25,7 @@
 #include "platform/ui/SonidoSDL.h"
 #include "results/ui/TFGenerandoHTML.h"
 #include "results/ui/TFResultados.h"
+#include "results/ui/TFResultadosExamen.h"
 #include "results/ui/TFVerExamen.h"
 #include "users/ui/TFUsuarios.h"
 
@@ -101,6 +102,7 @@ void CrearVentanas() {
     ListaVentanas& v = VentanasDelPrograma();
     v.Crear(Form1);
     v.Crear(FResultados, Form1);
+    v.Crear(FResultadosExamen, Form1);
     v.Crear(FTeclado, Form1);
     v.Crear(fManos, Form1);
     v.Crear(FUsuarios, Form1);

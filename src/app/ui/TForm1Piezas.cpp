@@ -22,8 +22,10 @@
 #include "practice/ui/PanelLineas.h"
 #include "practice/ui/PanelResultados.h"
 #include "practice/ui/VistaPracticaQt.h"
+#include "results/InformeExamen.h"
 #include "results/ResultadosLeccion.h"
 #include "results/ui/TFResultados.h"
+#include "results/ui/TFResultadosExamen.h"
 #include "ui_TForm1.h"
 
 void TForm1::IniciarPiezas() {
@@ -41,8 +43,12 @@ void TForm1::IniciarPiezas() {
     connect(vista_.get(), &VistaPracticaQt::explicacionCambiada, this,
             [this](const Texto& t) { ui->LabelExplica->setText(aQStringLineas(t)); });
     connect(vista_.get(), &VistaPracticaQt::resultadosPedidos, this, [this](bool examen) {
-        if (examen || !FResultados) return;
-        FResultados->MostrarResultados(ResultadosVivos(practica_, RotuloUsuario(sesion_)));
+        if (examen) {
+            if (FResultadosExamen)
+                FResultadosExamen->MostrarResultadosExamen(ResultadosExamen(practica_, RotuloUsuario(sesion_)));
+        } else if (FResultados) {
+            FResultados->MostrarResultados(ResultadosVivos(practica_, RotuloUsuario(sesion_)));
+        }
     });
     progreso_ = std::make_unique<ProgresoDeSesion>(comandosSesion_,
                                                    [this] { return static_cast<int>(mnuLecciones->actions().size()); });

@@ -33,6 +33,7 @@
 #include "guides/ui/TfManos.h"
 #include "results/ui/TFGenerandoHTML.h"
 #include "results/ui/TFResultados.h"
+#include "results/ui/TFResultadosExamen.h"
 #include "results/ui/TFVerExamen.h"
 #include "users/ArchivoDatos.h"
 #include "users/TIniFile.h"
@@ -865,7 +866,8 @@ TEST_F(TForm1Test, TheEndOfAPracticeShowsTheLessonResultsWithItsGrade) {
 }
 
 TEST_F(TForm1Test, StartUpCreatesEverySecondaryWindowOnceOwnedByTheMainWindow) {
-    QWidget* const ventanas[] = {FResultados, FTeclado, fManos, FUsuarios, FVerExamen, FGenerandoHTML, FTransparencia};
+    QWidget* const ventanas[] = {FResultados, FResultadosExamen, FTeclado,       fManos,
+                                 FUsuarios,   FVerExamen,        FGenerandoHTML, FTransparencia};
     for (QWidget* w : ventanas) {
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->parentWidget(), f);
@@ -873,15 +875,16 @@ TEST_F(TForm1Test, StartUpCreatesEverySecondaryWindowOnceOwnedByTheMainWindow) {
     }
     CrearVentanas();
     EXPECT_EQ(Form1, f);
-    const QWidget* const otra_vez[] = {FResultados, FTeclado,       fManos,        FUsuarios,
-                                       FVerExamen,  FGenerandoHTML, FTransparencia};
+    const QWidget* const otra_vez[] = {FResultados, FResultadosExamen, FTeclado,       fManos,
+                                       FUsuarios,   FVerExamen,        FGenerandoHTML, FTransparencia};
     for (std::size_t i = 0; i < std::size(ventanas); ++i) EXPECT_EQ(otra_vez[i], ventanas[i]);
 }
 
 TEST_F(TForm1Test, EndingTheWindowsClearsEveryNameAndTheNextStartMakesThemAgain) {
     DestruirVentanas();
-    for (const QWidget* w : std::initializer_list<const QWidget*>{Form1, FResultados, FTeclado, fManos, FUsuarios,
-                                                                  FVerExamen, FGenerandoHTML, FSplash, FTransparencia})
+    for (const QWidget* w :
+         std::initializer_list<const QWidget*>{Form1, FResultados, FResultadosExamen, FTeclado, fManos, FUsuarios,
+                                               FVerExamen, FGenerandoHTML, FSplash, FTransparencia})
         EXPECT_EQ(w, nullptr);
     // Without a start the session still gets its log-in dialog, which ends with the rest.
     TFUsuarios& dialogo = VentanaUsuarios();
