@@ -104,6 +104,7 @@ private:
     void mnuOpcionesClick();
     void mnuUsuarioClick();
     void mnuTransparenciaClick();
+    void mnuJuegoAguaClick();
     void mnuCursoClick(QAction* item);
     void mnuVerResultadosClick();
 

@@ -10,6 +10,7 @@
 #include "app/ui/TForm1.h"
 #include "content/Lecciones.h"
 #include "content/ui/MenuLecciones.h"
+#include "games/ui/TFJuegoAgua.h"
 #include "guides/ui/TFTeclado.h"
 #include "guides/ui/TFTransparencia.h"
 #include "guides/ui/TfManos.h"
@@ -113,6 +114,7 @@ void TForm1::ConectarVentanas() {
         connect(FTransparencia, &TFTransparencia::globosPedidos, this,
                 [](bool si) { si ? CrearGlobos() : DestruirGlobos(); });
     connect(mnuTransparencia, &QAction::triggered, this, &TForm1::mnuTransparenciaClick);
+    connect(mnuJuegoAgua, &QAction::triggered, this, &TForm1::mnuJuegoAguaClick);
 }
 
 int TForm1::AnchoInicial() const {
@@ -157,6 +159,12 @@ void TForm1::mnuTransparenciaClick() {
     PararRelojPractica();
     FTransparencia->exec();
     if (reloj) IniciarRelojPractica();
+}
+
+// The game is modal: the main window gets no keys while it is open.
+void TForm1::mnuJuegoAguaClick() {
+    PararRelojPractica();
+    if (FJuegoAgua) FJuegoAgua->exec();
 }
 
 void TForm1::PrepararSesion() {
