@@ -21,6 +21,7 @@ std::vector<std::string_view> PalabrasDe(std::string_view texto);
 Texto PalabraAlAzar(std::string_view texto, std::mt19937& azar);
 
 // The words of a text sorted by length once: a word of a given length comes at the first draw.
+// It refers to the text, which must outlive it.
 class PalabrasPorLargo {
 public:
     explicit PalabrasPorLargo(std::string_view texto);
