@@ -17,6 +17,7 @@
 #include "common/ui/ListaVentanas.h"
 #include "common/ui/TFSplash.h"
 #include "content/Cursos.h"
+#include "games/ui/TFJuegoAgua.h"
 #include "guides/ui/TFTeclado.h"
 #include "guides/ui/TFTransparencia.h"
 #include "guides/ui/TfManos.h"
@@ -103,6 +104,7 @@ void CrearVentanas() {
     v.Crear(Form1);
     v.Crear(FResultados, Form1);
     v.Crear(FResultadosExamen, Form1);
+    v.Crear(FJuegoAgua, Form1);
     v.Crear(FTeclado, Form1);
     v.Crear(fManos, Form1);
     v.Crear(FUsuarios, Form1);

@@ -112,6 +112,7 @@ private:
     void mnuOpcionesClick();
     void mnuUsuarioClick();
     void mnuTransparenciaClick();
+    void mnuJuegoAguaClick();
     void mnuCursoClick(QAction* item);
     void mnuVerResultadosClick();
 

@@ -12,6 +12,7 @@
 #include "common/ui/MensajesError.h"
 #include "content/Lecciones.h"
 #include "content/ui/MenuLecciones.h"
+#include "games/ui/TFJuegoAgua.h"
 #include "guides/ui/TFTeclado.h"
 #include "guides/ui/TFTransparencia.h"
 #include "guides/ui/TfManos.h"
@@ -122,6 +123,7 @@ void TForm1::ConectarVentanas() {
         connect(FTransparencia, &TFTransparencia::globosPedidos, this,
                 [](bool si) { si ? CrearGlobos() : DestruirGlobos(); });
     connect(mnuTransparencia, &QAction::triggered, this, &TForm1::mnuTransparenciaClick);
+    connect(mnuJuegoAgua, &QAction::triggered, this, &TForm1::mnuJuegoAguaClick);
 }
 
 int TForm1::AnchoInicial() const {
@@ -172,6 +174,12 @@ void TForm1::mnuTransparenciaClick() {
     PararRelojPractica();
     FTransparencia->exec();
     if (reloj) IniciarRelojPractica();
+}
+
+// The game is modal: the main window gets no keys while it is open.
+void TForm1::mnuJuegoAguaClick() {
+    PararRelojPractica();
+    if (FJuegoAgua) FJuegoAgua->exec();
 }
 
 void TForm1::PrepararSesion() {
