@@ -106,6 +106,8 @@ private:
     void mnuTransparenciaClick();
     void mnuCursoClick(QAction* item);
     void mnuVerResultadosClick();
+    void mnuComprobarActualizacionesClick();
+    void mnuDescargarLeccionesExtraClick();
 
     // The title band.
     void PanelTituloResize();
@@ -116,6 +118,8 @@ private:
     void PanelInferiorResize();
     void PanelPropagandistaNuevoResize();
     void LabelWeb1Click();
+    void ImageLogoClick();
+    void LabelCorreo1Click();
     void LabelSuscribirseClick();
     void LabelIniciarSesionClick();
 
