@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 
 #include "common/ui/ColoresQt.h"
@@ -73,6 +74,8 @@ void TFActualizar::FormCreate() {
     for (QPushButton* b : {ui->BtnFinalizar, ui->BtnCancelar}) {
         b->setFont(Fuente("MS Sans Serif", 11, true));
         b->setCursor(CursorMano());
+        // Enter is for "Finalizar" alone: while it is disabled a focused Cancel does not take it.
+        b->setAutoDefault(false);
     }
     ui->Image1->setPixmap(PixmapSvg(QStringLiteral(":/pictures/actualizar/icono.svg"), ui->Image1->size()));
     ui->Image2->setPixmap(PixmapSvg(QStringLiteral(":/pictures/actualizar/fondo.svg"), ui->Image2->size()));
@@ -80,8 +83,12 @@ void TFActualizar::FormCreate() {
 }
 
 void TFActualizar::showEvent(QShowEvent* e) {
-    if (const QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
-    FormShow();
+    // A window shown again by the desktop (after being minimised) goes on with its check.
+    if (!e->spontaneous()) {
+        if (const QScreen* s = QGuiApplication::primaryScreen())
+            move(s->availableGeometry().center() - rect().center());
+        FormShow();
+    }
     QDialog::showEvent(e);
 }
 

@@ -65,7 +65,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(TFActualizarTest, WhileSearchingTheBlockBouncesInItsTrackAndOnlyCancelWorks) {
+TEST_F(TFActualizarTest, WhileSearchingTheBlockBouncesInItsTrackAndEnterDoesNothing) {
     servidor.Mudo(Primera);
     ventana->show();
     EsperarBuscando();
@@ -82,6 +82,7 @@ TEST_F(TFActualizarTest, WhileSearchingTheBlockBouncesInItsTrackAndOnlyCancelWor
     Capturar(ventana.get(), QStringLiteral("buscando"));
     // Enter cannot finish a check that is still running.
     QTest::keyClick(ventana.get(), Qt::Key_Return);
+    EXPECT_TRUE(ventana->isVisible());
     EXPECT_FALSE(Boton("BtnFinalizar")->isEnabled());
     EXPECT_EQ(Rotulo("LabelSuperior")->text(), QStringLiteral("Buscando actualizaciones de SoftWare"));
 }
