@@ -21,6 +21,7 @@
 #include "guides/ui/TFTeclado.h"
 #include "guides/ui/TFTransparencia.h"
 #include "guides/ui/TfManos.h"
+#include "online/ui/TFActualizar.h"
 #include "platform/ui/EntradaTeclas.h"
 #include "platform/ui/Senales.h"
 #include "platform/ui/SonidoSDL.h"
@@ -112,6 +113,7 @@ void CrearVentanas() {
     v.Crear(FGenerandoHTML, Form1);
     // Start-up waits here while the splash shows itself.
     v.Crear(FSplash, Form1)->FormCreate();
+    v.Crear(FActualizar, Form1);
     v.Crear(FTransparencia, Form1, FTeclado, fManos, Form1);
     Form1->ConectarVentanas();
 }

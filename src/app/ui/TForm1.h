@@ -115,6 +115,8 @@ private:
     void mnuJuegoAguaClick();
     void mnuCursoClick(QAction* item);
     void mnuVerResultadosClick();
+    void mnuComprobarActualizacionesClick();
+    void mnuDescargarLeccionesExtraClick();
 
     // The exams menu (TForm1Examenes.cpp).
     void CrearMenuExamenes();
@@ -132,6 +134,8 @@ private:
     void PanelInferiorResize();
     void PanelPropagandistaNuevoResize();
     void LabelWeb1Click();
+    void ImageLogoClick();
+    void LabelCorreo1Click();
     void LabelSuscribirseClick();
     void LabelIniciarSesionClick();
 

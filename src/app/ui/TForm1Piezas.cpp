@@ -16,6 +16,7 @@
 #include "guides/ui/TFTeclado.h"
 #include "guides/ui/TFTransparencia.h"
 #include "guides/ui/TfManos.h"
+#include "online/ui/TVisitarWeb.h"
 #include "platform/ui/BloqNum.h"
 #include "platform/ui/Escritorio.h"
 #include "platform/ui/SuperficieTecleo.h"
@@ -235,4 +236,8 @@ void TForm1::LabelIniciarSesionClick() {
     comandosSesion_.AbrirUsuario();
 }
 
-void TForm1::LabelWeb1Click() { ElEscritorio().AbrirWeb(); }
+// The browser is started on a job of its own: the window never waits for it.
+void TForm1::LabelWeb1Click() { VisitarSitioWeb(); }
+void TForm1::ImageLogoClick() { VisitarSitioWeb(); }
+
+void TForm1::LabelCorreo1Click() { ElEscritorio().AbrirCorreo(); }
