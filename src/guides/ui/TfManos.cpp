@@ -96,6 +96,59 @@ private:
     }()};
 };
 
+// The finger and hand of what is left to press, in at most two lines broken between words; drawn
+// glyph by glyph, since it changes at every keystroke.
+class LineaPulsaciones : public QWidget {
+public:
+    explicit LineaPulsaciones(QWidget* padre) : QWidget(padre) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setObjectName(QStringLiteral("LabelPulsaciones"));
+    }
+
+    void PonerTexto(const QString& t) {
+        if (t == texto_) return;
+        texto_ = t;
+        update();
+    }
+    const QString& Texto() const { return texto_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), ColorQt(ColorFondoGuia));
+        p.setPen(ColorQt(ColorTiraTitulo));
+        const qreal ancho = width() - 2 * Margen;
+        const qreal alto = letra_.Metricas().height();
+        qreal y = 2 + letra_.Metricas().ascent();
+        QStringView resto(texto_);
+        for (int linea = 0; linea < 2 && !resto.isEmpty(); ++linea) {
+            // As many words as fit; the second line takes the rest.
+            qsizetype corte = resto.size();
+            if (linea == 0 && letra_.Ancho(resto) > ancho) {
+                corte = 0;
+                for (qsizetype i = resto.indexOf(QLatin1Char(' ')); i > 0; i = resto.indexOf(QLatin1Char(' '), i + 1)) {
+                    if (letra_.Ancho(resto.first(i)) > ancho) break;
+                    corte = i;
+                }
+                if (corte == 0) corte = resto.size();
+            }
+            letra_.Dibujar(p, QPointF(Margen, y), resto.first(corte));
+            resto = resto.sliced(corte).trimmed();
+            y += alto;
+        }
+    }
+
+private:
+    static constexpr int Margen = 6;
+    QString texto_;
+    const GlifosFuente letra_{[] {
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(12);
+        f.setStyleStrategy(QFont::PreferNoShaping);
+        return f;
+    }()};
+};
+
 TfManos::TfManos(QWidget* padre) : TVentanaGuia(QStringLiteral("Manos"), AnchoManos, padre) {
     PanelManos = CrearPanel(this, {0, 17, AnchoManos, 191}, ColorFondoGuia);
     PanelManos->setObjectName(QStringLiteral("PanelManos"));
@@ -111,6 +164,10 @@ TfManos::TfManos(QWidget* padre) : TVentanaGuia(QStringLiteral("Manos"), AnchoMa
     for (QWidget* w :
          {PanelManos, PanelManoDerecha, static_cast<QWidget*>(manos_), static_cast<QWidget*>(manoDerecha_)})
         Arrastrable(w);
+    LabelPulsaciones = new LineaPulsaciones(this);
+    LabelPulsaciones->setGeometry(0, AltoCliente, AnchoManos, AltoLinea);
+    LabelPulsaciones->hide();
+    Arrastrable(LabelPulsaciones);
     estado_.ColorearDedos(true);
     SubirTitulo();
 }
@@ -118,6 +175,9 @@ TfManos::TfManos(QWidget* padre) : TVentanaGuia(QStringLiteral("Manos"), AnchoMa
 void TfManos::VerManoDerecha(bool derecha) {
     PanelManoDerecha->setVisible(derecha);
     PonerAnchoCliente(derecha ? PanelManoDerecha->width() : PanelManos->width());
+    LabelPulsaciones->setGeometry(0, AltoCliente, width(), AltoLinea);
+    estado_.Numerico = derecha;
+    MostrarTexto();
     SubirTitulo();
 }
 
@@ -137,12 +197,43 @@ void TfManos::MarcarDedo(unsigned char Caracter, bool Colores) {
     const EstadoManos antes = estado_;
     estado_.MarcarDedo(Caracter, Colores);
     Repintar(antes);
+    if (GuiaPulsaciones()) MostrarTexto();
 }
+
+void TfManos::AcentoPulsado(unsigned char acento) {
+    const EstadoManos antes = estado_;
+    if (!estado_.AcentoPulsado(acento, Colores())) return;
+    Repintar(antes);
+    MostrarTexto();
+}
+
+void TfManos::CambiarGuiaPulsaciones(bool si) {
+    estado_.TodasLasPulsaciones = si;
+    // The line under the hands makes the window taller.
+    LabelPulsaciones->setVisible(si);
+    PonerAltoCliente(si ? AltoCliente + AltoLinea : AltoCliente);
+    if (estado_.Caracter != 0) {
+        const EstadoManos antes = estado_;
+        estado_.MarcarDedo(estado_.Caracter, Colores());
+        Repintar(antes);
+    }
+    MostrarTexto();
+}
+
+void TfManos::MostrarTexto() {
+    const Texto d = estado_.Descripcion();
+    LabelPulsaciones->PonerTexto(aQString(d));
+    Describir(d);
+}
+
+QString TfManos::TextoPulsaciones() const { return LabelPulsaciones->Texto(); }
 
 void TfManos::PrepararMostrar() {
     const EstadoManos antes = estado_;
     estado_.Ocultar();
+    estado_.Caracter = 0;
     Repintar(antes);
+    MostrarTexto();
 }
 
 void TfManos::Repintar(const EstadoManos& antes) {
