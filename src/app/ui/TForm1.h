@@ -180,13 +180,13 @@ private:
     QAction *N7 = nullptr, *mnuTipoLetra = nullptr, *N1 = nullptr, *mnuConSonidoTeclas = nullptr,
             *mnuConSonidoErrores = nullptr, *N11 = nullptr, *mnuDiferenciar = nullptr, *mnuNoLetrasEspeciales = nullptr,
             *N4 = nullptr, *mnuManos = nullptr, *mnuTeclado = nullptr, *mnuBannerVisible = nullptr, *N5 = nullptr,
-            *mnuTecladoColorines = nullptr, *mnuGuiaPulsaciones = nullptr, *N6 = nullptr,
-            *mnuVerLineaSiguiente = nullptr, *mnuNoRomperPalabras = nullptr, *N9 = nullptr, *mnuVerResultados = nullptr,
-            *mnuVerInformes = nullptr, *N12 = nullptr, *mnuPermitirRetroceso = nullptr, *Sep_Transparencia = nullptr,
-            *mnuTransparencia = nullptr;
+            *mnuTecladoColorines = nullptr, *N6 = nullptr, *mnuVerLineaSiguiente = nullptr,
+            *mnuNoRomperPalabras = nullptr, *N9 = nullptr, *mnuVerResultados = nullptr, *mnuVerInformes = nullptr,
+            *N12 = nullptr, *mnuPermitirRetroceso = nullptr, *Sep_Transparencia = nullptr, *mnuTransparencia = nullptr;
     QAction *mnuConsejos = nullptr, *mnuConsejosGenerales = nullptr, *N8 = nullptr,
             *mnuComprobarActualizaciones = nullptr, *N10 = nullptr, *mnuVisitarWeb = nullptr, *mnuAcerca = nullptr;
     QAction* mnuPausa = nullptr;
+    QAction* mnuGuiaPulsaciones = nullptr;  // beside mnuTecladoColorines in the options menu
 
     // The clock of the band.
     QTimer* Timer1 = nullptr;
