@@ -97,14 +97,13 @@ private:
         const QRect r(t.X + 4, t.Y + t.BajarRotulo, t.Ancho - 5, t.Alto - t.BajarRotulo);
         p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texto);
         if (orden != 0) {
-            // Which stroke the key belongs to, in the corner the captions leave free.
+            // Which stroke the key belongs to, in the corner that no caption uses.
             QFont n(QStringLiteral("Arial"));
             n.setPixelSize(10);
             n.setBold(true);
             p.setFont(n);
             p.setPen(ColorQt(ColorTiraTitulo));
-            p.drawText(QRect(t.X, t.Y, t.Ancho - 4, t.Alto - 2), Qt::AlignRight | Qt::AlignBottom,
-                       QString::number(orden));
+            p.drawText(QRect(t.X, t.Y + 1, t.Ancho - 3, 12), Qt::AlignRight | Qt::AlignTop, QString::number(orden));
         }
         p.end();
         return *dibujos_.insert(clave, pm);
