@@ -46,14 +46,15 @@ BENCHMARK(GuiasMarcarTeclaYDedo);
 BENCHMARK(GuiasMarcarTeclaYDedo)->Iterations(300);
 BENCHMARK(GuiasMarcarTeclaYDedo)->Iterations(900);
 
-// The same with every stroke shown, on a line with accents, capitals and an AltGr symbol: a
-// dead key struck before each accented vowel, as the learner strikes it.
+// A line with accents, capitals and an AltGr symbol, with every stroke shown (argument 1: a dead
+// key struck before each accented vowel, as the learner strikes it) or as without the option (0).
 void GuiasTodasLasPulsaciones(benchmark::State& st) {
     AplicacionUnica();
     TFTeclado t;
     TfManos m;
-    t.PonerGuiaPulsaciones(true);
-    m.PonerGuiaPulsaciones(true);
+    const bool todas = st.range(0) != 0;
+    t.PonerGuiaPulsaciones(todas);
+    m.PonerGuiaPulsaciones(todas);
     t.show();
     m.show();
     QApplication::processEvents();
@@ -64,16 +65,16 @@ void GuiasTodasLasPulsaciones(benchmark::State& st) {
         const auto c = static_cast<unsigned char>(linea[i++ % linea.size()]);
         t.MarcarTecla(c, true);
         m.MarcarDedo(c, true);
-        if (TeclaMuertaDe(c) >= 0) {
+        if (todas && TeclaMuertaDe(c) >= 0) {
             t.AcentoPulsado(acento);
             m.AcentoPulsado(acento);
         }
         QApplication::processEvents();
     }
 }
-BENCHMARK(GuiasTodasLasPulsaciones);
-BENCHMARK(GuiasTodasLasPulsaciones)->Iterations(300);
-BENCHMARK(GuiasTodasLasPulsaciones)->Iterations(900);
+BENCHMARK(GuiasTodasLasPulsaciones)->Arg(0)->Arg(1);
+BENCHMARK(GuiasTodasLasPulsaciones)->Arg(0)->Arg(1)->Iterations(300);
+BENCHMARK(GuiasTodasLasPulsaciones)->Arg(0)->Arg(1)->Iterations(900);
 
 void GuiasParpadeoConRepintado(benchmark::State& st) {
     AplicacionUnica();

@@ -94,10 +94,12 @@ void TVentanaGuia::PonerGuiaPulsaciones(bool si) {
     CambiarGuiaPulsaciones(si);
 }
 
-void TVentanaGuia::Describir(const Texto& descripcion) {
-    if (descripcion == descripcion_) return;
-    descripcion_ = descripcion;
-    setAccessibleDescription(aQString(descripcion));
+QString TVentanaGuia::Describir(const Texto& descripcion) {
+    if (descripcion != descripcion_) {
+        descripcion_ = descripcion;
+        setAccessibleDescription(aQString(descripcion));
+    }
+    return accessibleDescription();
 }
 
 void TVentanaGuia::resizeEvent(QResizeEvent* e) {

@@ -56,8 +56,8 @@ protected:
     void Arrastrable(QWidget* superficie);
     bool Colores() const { return colores_; }
     bool GuiaPulsaciones() const { return guiaPulsaciones_; }
-    // Sets the accessible description: what is left to press, in words.
-    void Describir(const Texto& descripcion);
+    // Sets the accessible description, what is left to press in words, and gives it back.
+    QString Describir(const Texto& descripcion);
     // The title strip stays over the panels that the window puts under it.
     void SubirTitulo();
 

@@ -220,7 +220,7 @@ TEST(TfManos, EveryStrokeAddsALineUnderTheHandsThatIsAlsoTheDescription) {
     m.VerManoDerecha(true);
     m.MarcarDedo('8', true);
     EXPECT_EQ(m.TextoPulsaciones(), QStringLiteral("Medio derecho: 8"));
-    EXPECT_EQ(Hijo<QWidget>(&m, "LabelPulsaciones")->width(), 209);
+    EXPECT_EQ(Hijo<QWidget>(&m, "LabelPulsaciones")->width(), 209 - 2);  // inside the border
     m.VerManoDerecha(false);
 
     // Off again: the window, its circles and its description as they were.
