@@ -1,0 +1,9 @@
+#include "common/Compilacion.h"
+
+#include "MomentoCompilacion.h"
+#include "common/Fechas.h"
+
+std::time_t MomentoCompilacion() { return static_cast<std::time_t>(TECLUMA_MOMENTO_COMPILACION); }
+
+// Two digits for the hour too: the short date's pattern has one.
+Texto RotuloBuild(const Momento& m) { return FormatearFecha("\"Build: \"dd/mm/yyyy hh:nn:ss", m); }
