@@ -15,6 +15,8 @@
 #include "common/Sonido.h"
 #include "common/ui/Hilo.h"
 #include "common/ui/ListaVentanas.h"
+#include "common/ui/TFAcerca4.h"
+#include "common/ui/TFConsejos.h"
 #include "common/ui/TFSplash.h"
 #include "content/Cursos.h"
 #include "guides/ui/TFTeclado.h"
@@ -106,8 +108,10 @@ void CrearVentanas() {
     v.Crear(FTeclado, Form1);
     v.Crear(fManos, Form1);
     v.Crear(FUsuarios, Form1);
+    v.Crear(FConsejos, Form1);
     v.Crear(FVerExamen, Form1);
     v.Crear(FGenerandoHTML, Form1);
+    v.Crear(FAcerca4, Form1);
     // Start-up waits here while the splash shows itself.
     v.Crear(FSplash, Form1)->FormCreate();
     v.Crear(FTransparencia, Form1, FTeclado, fManos, Form1);

@@ -122,6 +122,12 @@ private:
     void ExaminarLeccion(int Indice);
     void mnuPermitirRetrocesoClick();
 
+    // The help menu (TForm1Ayuda.cpp).
+    void ConectarAyuda();
+    void mnuAcercaClick();
+    void mnuConsejosClick();
+    void mnuConsejosGeneralesClick();
+
     // The title band.
     void PanelTituloResize();
     void Timer1Timer();
