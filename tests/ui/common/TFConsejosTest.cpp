@@ -126,5 +126,7 @@ TEST_F(TFConsejosTest, SavesPicturesForReview) {
         EXPECT_TRUE(v.grab().save(destino + QLatin1Char('/') + QLatin1String(nombre) + QStringLiteral(".png")));
     }
     Barra()->setValue(0);
+    // And the whole page at once.
+    EXPECT_TRUE(Hijo<QWidget>(&v, "Pagina")->grab().save(destino + QStringLiteral("/consejos-pagina.png")));
 }
 }  // namespace
