@@ -56,6 +56,14 @@ TFAcerca4::TFAcerca4(QWidget* padre)
     setModal(true);
     setAutoFillBackground(true);
     PonerColor(this, QPalette::Window, Qt::white);
+}
+
+void TFAcerca4::setVisible(bool visible) {
+    if (visible && !Panel4) Construir();
+    QDialog::setVisible(visible);
+}
+
+void TFAcerca4::Construir() {
     const QFont pequena = Fuente("Small Fonts", 9);
 
     // The lower right area first: the strips lie over its top edge.

@@ -12,6 +12,8 @@ class TImagen;
 class TFAcerca4 : public QDialog {
 public:
     explicit TFAcerca4(QWidget* padre = nullptr);
+    // The controls are made at the first showing: start-up makes only the window.
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -22,27 +24,28 @@ protected:
     bool focusNextPrevChild(bool) override { return false; }
 
 private:
+    void Construir();
     void FormCreate();
     void FormKeyDown();
     void FormMouseDown();
     void LabelMiWebClick();
 
-    QWidget* Panel4;
-    TDegradado* PaintBox3;
-    TDegradado* PaintBox4;
-    QLabel* LabelBuild;
-    QLabel* LabelCreditos1;
-    QLabel* LabelCreditos2;
-    QWidget* Panel6;
-    TDegradado* PaintBox7;
-    QLabel* Label2;
-    QLabel* LabelVer;
-    TImagen* Image1;
-    TDegradado* PaintBox1;
-    QLabel* LabelGratuito;
-    QLabel* Label1;
-    QLabel* Label3;
-    QLabel* LabelMiWeb;
+    QWidget* Panel4 = nullptr;
+    TDegradado* PaintBox3 = nullptr;
+    TDegradado* PaintBox4 = nullptr;
+    QLabel* LabelBuild = nullptr;
+    QLabel* LabelCreditos1 = nullptr;
+    QLabel* LabelCreditos2 = nullptr;
+    QWidget* Panel6 = nullptr;
+    TDegradado* PaintBox7 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* LabelVer = nullptr;
+    TImagen* Image1 = nullptr;
+    TDegradado* PaintBox1 = nullptr;
+    QLabel* LabelGratuito = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* LabelMiWeb = nullptr;
 };
 
 extern TFAcerca4* FAcerca4;

@@ -70,7 +70,14 @@ TFConsejos::TFConsejos(QWidget* padre) : QDialog(padre, Qt::Tool | Qt::MSWindows
     setAutoFillBackground(true);
     PonerColor(this, QPalette::Window, Qt::white);
     PonerColor(this, QPalette::WindowText, Marino);
+}
 
+void TFConsejos::setVisible(bool visible) {
+    if (visible && !ScrollBox1) Construir();
+    QDialog::setVisible(visible);
+}
+
+void TFConsejos::Construir() {
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setGeometry(rect());
@@ -108,7 +115,7 @@ void TFConsejos::FormCreate() {
 }
 
 bool TFConsejos::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() != QEvent::Wheel) return QDialog::eventFilter(o, e);
+    if (e->type() != QEvent::Wheel || !ScrollBox1) return QDialog::eventFilter(o, e);
     // A memo that shows all of its text would keep the wheel (and zoom its text with Control):
     // the wheel scrolls the page instead.
     auto* rueda = static_cast<QWheelEvent*>(e);

@@ -10,20 +10,23 @@ class TImagen;
 class TFConsejos : public QDialog {
 public:
     explicit TFConsejos(QWidget* padre = nullptr);
+    // The page is made at the first showing: start-up makes only the window.
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void Construir();
     void FormCreate();
 
-    QScrollArea* ScrollBox1;
-    QPlainTextEdit* Memo3;
-    TImagen* Image1;
-    QPlainTextEdit* Memo1;
-    TImagen* Image2;
-    QPlainTextEdit* Memo2;
+    QScrollArea* ScrollBox1 = nullptr;
+    QPlainTextEdit* Memo3 = nullptr;
+    TImagen* Image1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    TImagen* Image2 = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
 };
 
 extern TFConsejos* FConsejos;
