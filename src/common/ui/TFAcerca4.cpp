@@ -143,8 +143,9 @@ bool TFAcerca4::eventFilter(QObject* o, QEvent* e) {
     if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonDblClick) return QDialog::eventFilter(o, e);
     // A press on a label that ignores it would reach the strip behind it and close the window.
     if (o == LabelGratuito || o == LabelBuild) return true;
-    // The window closes at the press, so the link acts then too.
-    if (o == LabelMiWeb && t == QEvent::MouseButtonPress) LabelMiWebClick();
+    // The window closes at the press, so the link acts then too (a click is the left button's).
+    if (o == LabelMiWeb && t == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+        LabelMiWebClick();
     FormMouseDown();
     return true;
 }

@@ -152,6 +152,11 @@ TEST_F(TFAcerca4Test, TheWebLinkOpensTheSiteAndClosesTheWindow) {
     Pulsar("LabelMiWeb");
     EXPECT_EQ(escritorio.Abiertos(), QStringList{QStringLiteral("ventana ") + SitioEsperado()});
     EXPECT_FALSE(v.isVisible());
+    // Another button only closes the window.
+    v.show();
+    Pulsar("LabelMiWeb", Qt::RightButton);
+    EXPECT_FALSE(v.isVisible());
+    EXPECT_EQ(escritorio.Abiertos().size(), 1);
 }
 
 TEST_F(TFAcerca4Test, SavesAPictureForReview) {
