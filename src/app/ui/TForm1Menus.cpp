@@ -167,6 +167,7 @@ void TForm1::ConectarMenus() {
     connect(mnuTecladoColorines, &QAction::triggered, this, &TForm1::mnuTecladoColorinesClick);
     connect(mnuBannerVisible, &QAction::triggered, this, &TForm1::mnuBannerVisibleClick);
     connect(mnuVisitarWeb, &QAction::triggered, this, &TForm1::LabelWeb1Click);
+    connect(mnuGenerar, &QAction::triggered, this, &TForm1::mnuGenerarClick);
 }
 
 // A triggered checkable item has already inverted its own check mark when these run.
