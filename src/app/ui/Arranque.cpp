@@ -17,6 +17,7 @@
 #include "common/ui/ListaVentanas.h"
 #include "common/ui/TFSplash.h"
 #include "content/Cursos.h"
+#include "content/ui/TFGenerar.h"
 #include "games/ui/TFJuegoAgua.h"
 #include "guides/ui/TFTeclado.h"
 #include "guides/ui/TFTransparencia.h"
@@ -111,6 +112,7 @@ void CrearVentanas() {
     v.Crear(FUsuarios, Form1);
     v.Crear(FVerExamen, Form1);
     v.Crear(FGenerandoHTML, Form1);
+    v.Crear(FGenerar, Form1);
     // Start-up waits here while the splash shows itself.
     v.Crear(FSplash, Form1)->FormCreate();
     v.Crear(FActualizar, Form1);

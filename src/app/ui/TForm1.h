@@ -123,6 +123,8 @@ private:
     void VerExamen(int Indice);
     void RealizarExamen(int Indice);
     void ExaminarLeccion(int Indice);
+    // The generated exam: the generator's dialog, then its text as an exam.
+    void mnuGenerarClick();
     void mnuPermitirRetrocesoClick();
 
     // The title band.

@@ -171,6 +171,7 @@ void TForm1::ConectarMenus() {
     connect(mnuVisitarWeb, &QAction::triggered, this, &TForm1::LabelWeb1Click);
     connect(mnuComprobarActualizaciones, &QAction::triggered, this, &TForm1::mnuComprobarActualizacionesClick);
     connect(mnuDescargarLeccionesExtra, &QAction::triggered, this, &TForm1::mnuDescargarLeccionesExtraClick);
+    connect(mnuGenerar, &QAction::triggered, this, &TForm1::mnuGenerarClick);
 }
 
 // A triggered checkable item has already inverted its own check mark when these run.
