@@ -19,9 +19,12 @@
 #include "common/ui/TFConsejos.h"
 #include "common/ui/TFSplash.h"
 #include "content/Cursos.h"
+#include "content/ui/TFGenerar.h"
+#include "games/ui/TFJuegoAgua.h"
 #include "guides/ui/TFTeclado.h"
 #include "guides/ui/TFTransparencia.h"
 #include "guides/ui/TfManos.h"
+#include "online/ui/TFActualizar.h"
 #include "platform/ui/EntradaTeclas.h"
 #include "platform/ui/Senales.h"
 #include "platform/ui/SonidoSDL.h"
@@ -105,15 +108,18 @@ void CrearVentanas() {
     v.Crear(Form1);
     v.Crear(FResultados, Form1);
     v.Crear(FResultadosExamen, Form1);
+    v.Crear(FJuegoAgua, Form1);
     v.Crear(FTeclado, Form1);
     v.Crear(fManos, Form1);
     v.Crear(FUsuarios, Form1);
     v.Crear(FConsejos, Form1);
     v.Crear(FVerExamen, Form1);
     v.Crear(FGenerandoHTML, Form1);
+    v.Crear(FGenerar, Form1);
     v.Crear(FAcerca4, Form1);
     // Start-up waits here while the splash shows itself.
     v.Crear(FSplash, Form1)->FormCreate();
+    v.Crear(FActualizar, Form1);
     v.Crear(FTransparencia, Form1, FTeclado, fManos, Form1);
     Form1->ConectarVentanas();
 }

@@ -112,14 +112,19 @@ private:
     void mnuOpcionesClick();
     void mnuUsuarioClick();
     void mnuTransparenciaClick();
+    void mnuJuegoAguaClick();
     void mnuCursoClick(QAction* item);
     void mnuVerResultadosClick();
+    void mnuComprobarActualizacionesClick();
+    void mnuDescargarLeccionesExtraClick();
 
     // The exams menu (TForm1Examenes.cpp).
     void CrearMenuExamenes();
     void VerExamen(int Indice);
     void RealizarExamen(int Indice);
     void ExaminarLeccion(int Indice);
+    // The generated exam: the generator's dialog, then its text as an exam.
+    void mnuGenerarClick();
     void mnuPermitirRetrocesoClick();
 
     // The help menu (TForm1Ayuda.cpp).
@@ -137,6 +142,8 @@ private:
     void PanelInferiorResize();
     void PanelPropagandistaNuevoResize();
     void LabelWeb1Click();
+    void ImageLogoClick();
+    void LabelCorreo1Click();
     void LabelSuscribirseClick();
     void LabelIniciarSesionClick();
 
