@@ -65,6 +65,7 @@ constexpr Permitida Permitidas[] = {
     {"eñe", "the name of the letter ñ"},
     {"kiwi", "the fruit, one of the few Spanish words with w"},
     {"posturales", "plural of \"postural\", in the menu item \"Consejos posturales...\""},
+    {"listillo", "\"know-all\", colloquial, in the letter-rain game's refusal of a letter set"},
     // Proper names and numerals of the prose.
     {"Tecluma", "the program's name"},
     {"Alhambra", "the palace of Granada, in an exam text"},
@@ -75,6 +76,7 @@ constexpr Permitida Permitidas[] = {
     // Words of the captions that are not Spanish but stay as the program shows them.
     {"txt", "the extension of text files, in \"Abrir archivo txt con su propio examen...\" and the file dialogs"},
     {"htm", "the extension of the web page reports, in the save dialogs (\"Página web (*.htm)\")"},
+    {"SoftWare", "written so in the update window's caption \"Buscando actualizaciones de SoftWare\""},
     {"Banner", "the caption of the hidden menu item \"Banner visible\""},
     {"Unable", "the data file's write error, which stays in English: \"Unable to write to ...\""},
     {"write", "the data file's write error, which stays in English: \"Unable to write to ...\""},

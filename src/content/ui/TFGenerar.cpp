@@ -180,7 +180,7 @@ void TFGenerar::BitBtnGenerarClick() {
     SalirDeCuentas();
     const Texto letras = Letras();
     if (LetrasVacias(letras)) {
-        MostrarMensaje("El texto está vacio"_w, tmError);
+        MostrarMensaje("El texto está vacío"_w, tmError);
         ui->Editcad->setFocus();
         return;
     }

@@ -145,8 +145,8 @@ TEST_F(TFGenerarTest, LettersThatCannotMakeTheWordsGiveTheirMessagesAndGenerateN
     const struct {
         const char* letras;
         std::vector<Texto> mensajes;
-    } casos[] = {{"", {"El texto está vacio"_w}},
-                 {"    ", {"El texto está vacio"_w}},
+    } casos[] = {{"", {"El texto está vacío"_w}},
+                 {"    ", {"El texto está vacío"_w}},
                  {"aei", {FaltaConsonante}},
                  {"ñ", {FaltaVocal, FaltaConsonante}},
                  {"sdf1", {FaltaVocal}}};
