@@ -1,0 +1,46 @@
+// The learner's own lesson and exam files: how their bytes become the program's text, where the
+// explanation beside one is kept, and what a practice on one is called.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/Resultado.h"
+#include "platform/Texto.h"
+
+// The bytes of a file as the program's text, in place and in linear time. A file that is valid
+// UTF-8 and holds a character beyond ASCII is converted to Windows-1252: a leading byte-order
+// mark is dropped and a character that the code page cannot hold becomes "?". Any other file is
+// taken byte for byte. Either way the control characters but tab, CR and LF are dropped (the C0
+// ones, DEL, and the C1 ones, which are also the five bytes that Windows-1252 leaves undefined):
+// nothing on the keyboard types them, and no font draws them.
+void TextoDeArchivo(std::string& datos);
+
+// The whole file as the program's text (TextoDeArchivo); a failure is CodigoError::leerTexto.
+ConResultado<Texto> LeerArchivoTexto(const std::string& ruta);
+
+// The explanation file of `ruta`: its extension replaced by ".exp", or ".exp" added when it has
+// none. The extension starts at the last full stop of the name after the last "/"; a stop that
+// opens the name (".notas", a hidden file) starts none.
+std::string ArchivoExplicacion(const std::string& ruta);
+
+// A text's lines (split at CR, LF or CR LF) joined again, each followed by CR LF: the explanation
+// as it is shown.
+Texto LineasConSaltos(std::string_view texto);
+
+// A file's name without its folder, in the program's text: what the captions show.
+Texto NombreSinCarpeta(const std::string& ruta);
+
+// LabelExplica of a lesson on a file without an explanation file.
+Texto AvisoArchivo(std::string_view nombre);
+
+// What a practice on a file starts with: the text, its explanation when the explanation file
+// exists, and the file's name.
+struct ArchivoPractica {
+    Texto texto;
+    std::optional<Texto> explicacion;
+    Texto nombre;
+};
+// Reads the file and its explanation once; either failing to read is the failure.
+ConResultado<ArchivoPractica> LeerArchivoPractica(const std::string& ruta);
