@@ -114,6 +114,9 @@ private:
     void mnuTransparenciaClick();
     void mnuCursoClick(QAction* item);
     void mnuVerResultadosClick();
+    // The learner's own text files (TForm1Archivos.cpp).
+    void mnuCargarLeccionClick(QAction* Sender);
+    void CargarArchivoTexto(const QString& Archivo, bool Examen);
 
     // The exams menu (TForm1Examenes.cpp).
     void CrearMenuExamenes();
