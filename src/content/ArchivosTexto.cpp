@@ -1,7 +1,8 @@
 #include "content/ArchivosTexto.h"
 
-#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "platform/Archivos.h"
@@ -20,11 +21,44 @@ bool Quitado(unsigned char c) { return Quitados[c]; }
 
 unsigned char Byte(const std::string& s, std::size_t i) { return static_cast<unsigned char>(s[i]); }
 
-// Strict UTF-8 (no overlong forms, no surrogates, nothing beyond U+10FFFF), from `desde` on.
-bool EsUtf8(const std::string& s, std::size_t desde) {
+// Eight bytes at a time through the plain stretches, which are nearly all of a text.
+std::uint64_t Palabra(const std::string& s, std::size_t i) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, s.data() + i, sizeof w);
+    return w;
+}
+constexpr std::uint64_t Unos = 0x0101010101010101ULL, Altos = 0x8080808080808080ULL;
+bool HayAlto(std::uint64_t w) { return (w & Altos) != 0; }
+// Every byte ASCII, none below the blank and none DEL: nothing to convert or drop.
+bool Imprimible(std::uint64_t w) {
+    const std::uint64_t menor = (w - Unos * 0x20) & ~w & Altos;
+    const std::uint64_t x = w ^ (Unos * 0x7F);
+    const std::uint64_t del = (x - Unos) & ~x & Altos;
+    return !HayAlto(w) && menor == 0 && del == 0;
+}
+
+// Copies a plain word from `r` to `w` when there is one, and moves both on.
+bool SaltarImprimible(std::string& s, std::size_t& r, std::size_t& w) {
+    if (r + 8 > s.size()) return false;
+    const std::uint64_t p = Palabra(s, r);
+    if (!Imprimible(p)) return false;
+    std::memcpy(s.data() + w, &p, sizeof p);
+    r += 8;
+    w += 8;
+    return true;
+}
+
+// Strict UTF-8 (no overlong forms, no surrogates, nothing beyond U+10FFFF) that holds at least
+// one character beyond ASCII.
+bool EsUtf8ConAltos(const std::string& s) {
     const std::size_t n = s.size();
-    std::size_t i = desde;
+    std::size_t i = 0;
+    bool altos = false;
     while (i < n) {
+        if (i + 8 <= n && !HayAlto(Palabra(s, i))) {
+            i += 8;
+            continue;
+        }
         const unsigned char c = Byte(s, i);
         if (c < 0x80) {
             ++i;
@@ -45,6 +79,7 @@ bool EsUtf8(const std::string& s, std::size_t desde) {
         } else {
             return false;
         }
+        altos = true;
         if (n - i <= resto) return false;
         const unsigned char segundo = Byte(s, i + 1);
         if (segundo < min || segundo > max) return false;
@@ -52,7 +87,7 @@ bool EsUtf8(const std::string& s, std::size_t desde) {
             if ((Byte(s, i + k) & 0xC0) != 0x80) return false;
         i += resto + 1;
     }
-    return true;
+    return altos;
 }
 
 // Valid UTF-8 to Windows-1252 in place: every sequence gives at most one byte, so the writing
@@ -62,6 +97,7 @@ void DeUtf8Valido(std::string& s) {
     std::size_t r = 0, w = 0;
     if (s.compare(0, 3, "\xEF\xBB\xBF") == 0) r = 3;
     while (r < n) {
+        if (SaltarImprimible(s, r, w)) continue;
         const unsigned char c = Byte(s, r);
         if (c < 0x80) {
             if (!Quitado(c)) s[w++] = static_cast<char>(c);
@@ -82,15 +118,18 @@ void DeUtf8Valido(std::string& s) {
 }  // namespace
 
 void TextoDeArchivo(std::string& datos) {
-    const auto noAscii =
-        std::find_if(datos.begin(), datos.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-    if (noAscii != datos.end() && EsUtf8(datos, static_cast<std::size_t>(noAscii - datos.begin()))) {
+    if (EsUtf8ConAltos(datos)) {
         DeUtf8Valido(datos);
         return;
     }
-    datos.erase(
-        std::remove_if(datos.begin(), datos.end(), [](char c) { return Quitado(static_cast<unsigned char>(c)); }),
-        datos.end());
+    // Byte for byte: only the controls go.
+    std::size_t r = 0, w = 0;
+    while (r < datos.size()) {
+        if (SaltarImprimible(datos, r, w)) continue;
+        const unsigned char c = Byte(datos, r++);
+        if (!Quitado(c)) datos[w++] = static_cast<char>(c);
+    }
+    datos.resize(w);
 }
 
 ConResultado<Texto> LeerArchivoTexto(const std::string& ruta) {
@@ -152,7 +191,7 @@ ConResultado<ArchivoPractica> LeerArchivoPractica(const std::string& ruta) {
             r.resultado = std::move(e.resultado);
             return r;
         }
-        r.valor.explicacion = LineasConSaltos(e.valor);
+        r.valor.explicacion = LineasConSaltos(std::string_view(e.valor).substr(0, MaximoExplicacion));
     }
     r.valor.texto = std::move(texto.valor);
     r.valor.nombre = NombreSinCarpeta(ruta);

@@ -35,8 +35,12 @@ Texto NombreSinCarpeta(const std::string& ruta);
 // LabelExplica of a lesson on a file without an explanation file.
 Texto AvisoArchivo(std::string_view nombre);
 
+// The most of an explanation file that is shown: more than LabelExplica can ever show, and little
+// enough that laying it out never holds the window up.
+inline constexpr std::size_t MaximoExplicacion = std::size_t{64} << 10;
+
 // What a practice on a file starts with: the text, its explanation when the explanation file
-// exists, and the file's name.
+// exists (its first MaximoExplicacion characters), and the file's name.
 struct ArchivoPractica {
     Texto texto;
     std::optional<Texto> explicacion;

@@ -133,7 +133,7 @@ TEST_F(ArchivosPropiosTest, ABinaryFileGivesAPracticeOfPrintableCharacters) {
         for (char c : l) {
             const auto b = static_cast<unsigned char>(c);
             ASSERT_TRUE(b >= 0x20 && b != 0x7F && b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D)
-                << static_cast<int>(b);
+                << "a control character was left: " << static_cast<int>(b);
         }
 }
 

@@ -11,6 +11,13 @@
 
 namespace {
 
+// The bytes that stay: tab, the line breaks, and from the blank on all but DEL and the five
+// that Windows-1252 leaves undefined.
+bool SeQueda(int c) {
+    return c == '\t' || c == '\n' || c == '\r' ||
+           (c >= 0x20 && c != 0x7F && c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D);
+}
+
 Texto Convertido(std::string datos) {
     TextoDeArchivo(datos);
     return datos;
@@ -65,13 +72,27 @@ TEST(TextoDeArchivo, ControlCharactersButTabAndLineBreaksAreDroppedInEitherCodin
     // Byte for byte (not UTF-8): what is left is every byte but the dropped ones, in order.
     Texto esperado;
     for (int c = 0; c < 256; ++c)
-        if (c == '\t' || c == '\n' || c == '\r' ||
-            (c >= 0x20 && c != 0x7F && c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D))
-            esperado.push_back(static_cast<char>(c));
+        if (SeQueda(c)) esperado.push_back(static_cast<char>(c));
     EXPECT_EQ(Convertido(todos), esperado);
     // The same characters written in UTF-8 give the same text: the C1 controls go too.
     EXPECT_EQ(Convertido(cp1252::AUtf8(todos)), esperado);
     EXPECT_EQ(Convertido(std::string("a\0b\x1B[0m\xC2\x85\xC3\xA9", 11)), "ab[0mé"_w);
+}
+
+TEST(TextoDeArchivo, EveryByteIsJudgedWhereverItStandsInALongPlainStretch) {
+    for (int c = 0; c < 256; ++c) {
+        for (std::size_t pos = 0; pos < 16; ++pos) {
+            for (bool utf8 : {false, true}) {
+                std::string texto(24, 'x');
+                texto[pos] = static_cast<char>(c);
+                texto += "\xE9";  // é: with it the text is Windows-1252 or UTF-8
+                std::string esperado = texto;
+                if (!SeQueda(c)) esperado.erase(pos, 1);
+                if (utf8) texto = cp1252::AUtf8(texto);
+                ASSERT_EQ(Convertido(texto), esperado) << c << " at " << pos << (utf8 ? " in UTF-8" : "");
+            }
+        }
+    }
 }
 
 TEST(ArchivoExplicacion, TheExtensionOfTheNameIsReplacedOrAdded) {
@@ -162,6 +183,12 @@ TEST_F(LeerArchivoTest, TheExplanationIsReadBesideTheFileWhenItExists) {
     r = LeerArchivoPractica(ruta);
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.valor.explicacion, "Explicación\r\n\tcon sangría\r\n"_w);
+
+    // A huge one is cut where no label could show it any more.
+    Escribir("texto.exp", std::string(MaximoExplicacion * 4, 'x'));
+    r = LeerArchivoPractica(ruta);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.valor.explicacion, std::string(MaximoExplicacion, 'x') + "\r\n");
 
     // An explanation that cannot be read stops the practice as its text would.
     ::chmod(carpeta.Ruta().c_str(), 0755);
