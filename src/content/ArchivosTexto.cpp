@@ -149,12 +149,7 @@ std::size_t InicioNombre(const std::string& ruta) {
 }
 }  // namespace
 
-std::string ArchivoExplicacion(const std::string& ruta) {
-    const std::size_t punto = ruta.rfind('.');
-    std::string r = ruta;
-    if (punto != std::string::npos && punto > InicioNombre(ruta)) r.erase(punto);
-    return r + ".exp";
-}
+std::string ArchivoExplicacion(const std::string& ruta) { return ConExtension(ruta, ".exp"); }
 
 Texto LineasConSaltos(std::string_view texto) {
     Texto r;

@@ -21,8 +21,7 @@ void TextoDeArchivo(std::string& datos);
 ConResultado<Texto> LeerArchivoTexto(const std::string& ruta);
 
 // The explanation file of `ruta`: its extension replaced by ".exp", or ".exp" added when it has
-// none. The extension starts at the last full stop of the name after the last "/"; a stop that
-// opens the name (".notas", a hidden file) starts none.
+// none (ConExtension: a stop that opens the name, as in ".notas", starts no extension).
 std::string ArchivoExplicacion(const std::string& ruta);
 
 // A text's lines (split at CR, LF or CR LF) joined again, each followed by CR LF: the explanation

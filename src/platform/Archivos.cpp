@@ -209,6 +209,35 @@ int ReemplazarArchivo(const std::string& ruta,
     return 0;
 }
 
+int EscribirArchivo(const std::string& ruta, std::string_view datos) {
+    struct stat previo {};
+    const bool existia = ::stat(ruta.c_str(), &previo) == 0;
+    const mode_t modo = previo.st_mode & 07777;
+    // A read-only file is made writable for the moment of the write.
+    if (existia && S_ISREG(previo.st_mode) && !(modo & S_IWUSR)) ::chmod(ruta.c_str(), modo | S_IWUSR);
+
+    int e = 0;
+    const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        e = errno;
+    } else {
+        e = EscribirTodo(fd, datos);
+        if (::close(fd) != 0 && e == 0) e = errno;
+    }
+
+    if (existia && S_ISREG(previo.st_mode)) ::chmod(ruta.c_str(), modo);
+    return e;
+}
+
+std::string ConExtension(std::string_view archivo, std::string_view extension) {
+    const std::size_t barra = archivo.rfind('/');
+    const std::size_t inicio = barra == std::string_view::npos ? 0 : barra + 1;
+    const std::size_t punto = archivo.rfind('.');
+    std::string r(archivo);
+    if (punto != std::string_view::npos && punto > inicio) r.erase(punto);
+    return r.append(extension);
+}
+
 bool ExisteArchivo(const std::string& ruta) {
     struct stat st {};
     return ::stat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode);

@@ -67,6 +67,15 @@ int ReemplazarArchivo(const std::string& ruta, std::string_view datos);
 int ReemplazarArchivo(const std::string& ruta,
                       const std::function<bool(std::string& trozo, std::size_t dados)>& siguiente);
 
+// Writes `datos` as the whole content of the file at `ruta`, made with the umask's rights when
+// it is missing, in place: for the files the learner names (reports, texts). A read-only file
+// is overwritten and stays read-only. Returns 0 or an errno.
+int EscribirArchivo(const std::string& ruta, std::string_view datos);
+// The name with its extension replaced by `extension` (".htm"), or the extension added when
+// it has none. The extension starts at the last full stop of the name after the last "/"; a
+// stop that opens the name (".informe") starts no extension.
+std::string ConExtension(std::string_view archivo, std::string_view extension);
+
 bool ExisteArchivo(const std::string& ruta);
 // The folder of a path, without its trailing "/" ("." for a bare name).
 std::string CarpetaDe(const std::string& ruta);

@@ -14,6 +14,7 @@
 #include "common/ui/Dialogos.h"
 #include "common/ui/TFMensajes.h"
 #include "content/Cursos.h"
+#include "games/ui/TFJuegoAgua.h"
 #include "guides/ui/TFTeclado.h"
 #include "guides/ui/TFTransparencia.h"
 #include "guides/ui/TfManos.h"
@@ -61,6 +62,7 @@ TEST(Capturas, SavesAPictureOfEveryWindowInKnownStates) {
     GuardarModal("usuarios-registro", [] { FUsuarios->Ejecutar(TFUsuarios::Modo::registro); });
     GuardarModal("usuarios-inicio", [] { FUsuarios->Ejecutar(TFUsuarios::Modo::inicio); });
     GuardarModal("transparencia", [] { FTransparencia->exec(); });
+    GuardarModal("juego-agua", [] { FJuegoAgua->exec(); });
     GuardarModal("mensaje-error", [] { MostrarMensaje("El archivo no existe."_w, tmError); });
     GuardarModal("mensaje-aviso",
                  [] { MostrarMensaje("Solo se puede guardar el avance de las lecciones del curso", tmAviso); });

@@ -17,9 +17,12 @@
 #include "common/ui/ListaVentanas.h"
 #include "common/ui/TFSplash.h"
 #include "content/Cursos.h"
+#include "content/ui/TFGenerar.h"
+#include "games/ui/TFJuegoAgua.h"
 #include "guides/ui/TFTeclado.h"
 #include "guides/ui/TFTransparencia.h"
 #include "guides/ui/TfManos.h"
+#include "online/ui/TFActualizar.h"
 #include "platform/ui/EntradaTeclas.h"
 #include "platform/ui/Senales.h"
 #include "platform/ui/SonidoSDL.h"
@@ -103,13 +106,16 @@ void CrearVentanas() {
     v.Crear(Form1);
     v.Crear(FResultados, Form1);
     v.Crear(FResultadosExamen, Form1);
+    v.Crear(FJuegoAgua, Form1);
     v.Crear(FTeclado, Form1);
     v.Crear(fManos, Form1);
     v.Crear(FUsuarios, Form1);
     v.Crear(FVerExamen, Form1);
     v.Crear(FGenerandoHTML, Form1);
+    v.Crear(FGenerar, Form1);
     // Start-up waits here while the splash shows itself.
     v.Crear(FSplash, Form1)->FormCreate();
+    v.Crear(FActualizar, Form1);
     v.Crear(FTransparencia, Form1, FTeclado, fManos, Form1);
     Form1->ConectarVentanas();
 }

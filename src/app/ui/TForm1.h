@@ -112,8 +112,11 @@ private:
     void mnuOpcionesClick();
     void mnuUsuarioClick();
     void mnuTransparenciaClick();
+    void mnuJuegoAguaClick();
     void mnuCursoClick(QAction* item);
     void mnuVerResultadosClick();
+    void mnuComprobarActualizacionesClick();
+    void mnuDescargarLeccionesExtraClick();
     // The learner's own text files (TForm1Archivos.cpp).
     void mnuCargarLeccionClick(QAction* Sender);
     void CargarArchivoTexto(const QString& Archivo, bool Examen);
@@ -123,6 +126,8 @@ private:
     void VerExamen(int Indice);
     void RealizarExamen(int Indice);
     void ExaminarLeccion(int Indice);
+    // The generated exam: the generator's dialog, then its text as an exam.
+    void mnuGenerarClick();
     void mnuPermitirRetrocesoClick();
 
     // The title band.
@@ -134,6 +139,8 @@ private:
     void PanelInferiorResize();
     void PanelPropagandistaNuevoResize();
     void LabelWeb1Click();
+    void ImageLogoClick();
+    void LabelCorreo1Click();
     void LabelSuscribirseClick();
     void LabelIniciarSesionClick();
 

@@ -12,9 +12,11 @@
 #include "common/ui/MensajesError.h"
 #include "content/Lecciones.h"
 #include "content/ui/MenuLecciones.h"
+#include "games/ui/TFJuegoAgua.h"
 #include "guides/ui/TFTeclado.h"
 #include "guides/ui/TFTransparencia.h"
 #include "guides/ui/TfManos.h"
+#include "online/ui/TVisitarWeb.h"
 #include "platform/ui/BloqNum.h"
 #include "platform/ui/Escritorio.h"
 #include "platform/ui/SuperficieTecleo.h"
@@ -122,6 +124,7 @@ void TForm1::ConectarVentanas() {
         connect(FTransparencia, &TFTransparencia::globosPedidos, this,
                 [](bool si) { si ? CrearGlobos() : DestruirGlobos(); });
     connect(mnuTransparencia, &QAction::triggered, this, &TForm1::mnuTransparenciaClick);
+    connect(mnuJuegoAgua, &QAction::triggered, this, &TForm1::mnuJuegoAguaClick);
 }
 
 int TForm1::AnchoInicial() const {
@@ -172,6 +175,12 @@ void TForm1::mnuTransparenciaClick() {
     PararRelojPractica();
     FTransparencia->exec();
     if (reloj) IniciarRelojPractica();
+}
+
+// The game is modal: the main window gets no keys while it is open.
+void TForm1::mnuJuegoAguaClick() {
+    PararRelojPractica();
+    if (FJuegoAgua) FJuegoAgua->exec();
 }
 
 void TForm1::PrepararSesion() {
@@ -227,4 +236,8 @@ void TForm1::LabelIniciarSesionClick() {
     comandosSesion_.AbrirUsuario();
 }
 
-void TForm1::LabelWeb1Click() { ElEscritorio().AbrirWeb(); }
+// The browser is started on a job of its own: the window never waits for it.
+void TForm1::LabelWeb1Click() { VisitarSitioWeb(); }
+void TForm1::ImageLogoClick() { VisitarSitioWeb(); }
+
+void TForm1::LabelCorreo1Click() { ElEscritorio().AbrirCorreo(); }

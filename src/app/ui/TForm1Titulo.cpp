@@ -12,7 +12,6 @@
 #include "common/ui/ColoresQt.h"
 #include "common/ui/Fuentes.h"
 #include "common/ui/Marcos.h"
-#include "platform/ui/Escritorio.h"
 #include "platform/ui/TextoQt.h"
 #include "platform/ui/Ventanas.h"
 #include "ui_TForm1.h"
@@ -140,10 +139,11 @@ void TForm1::PrepararTitulo() {
     AlClic(u.LabelCerrar, [this] { mnuSalirClick(); });
     AlClic(u.LabelMinimizar, [this] { LabelMinimizarClick(); });
     for (QWidget* w : std::initializer_list<QWidget*>{u.LabelWeb1, u.LabelWeb2, u.LabelTecluma, u.LabelVer2, u.imgIcono,
-                                                      u.ImageLogoFondo, u.ImageLogo, u.banner, u.LabelDirCabecera,
+                                                      u.ImageLogoFondo, u.banner, u.LabelDirCabecera,
                                                       u.LabelCabeceraExplica, u.LabelPieExplica})
         AlClic(w, [this] { LabelWeb1Click(); });
-    AlClic(u.LabelCorreo1, [] { ElEscritorio().AbrirCorreo(); });
+    AlClic(u.ImageLogo, [this] { ImageLogoClick(); });
+    AlClic(u.LabelCorreo1, [this] { LabelCorreo1Click(); });
     u.LabelCorreo2->setCursor(CursorMano());
     AlClic(u.LabelSuscribirse, [this] { LabelSuscribirseClick(); });
     AlClic(u.LabelIniciarSesion, [this] { LabelIniciarSesionClick(); });
