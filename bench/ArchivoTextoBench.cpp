@@ -22,7 +22,7 @@
 
 namespace {
 
-enum Clase { prosaUtf8, prosa1252, lineaUnica, binario, blancos };
+enum Clase { prosaUtf8, prosa1252, lineaUnica, binario, blancos, lineasCortas };
 
 // Prose of 60-odd characters a line with accents, as a learner's UTF-8 or Windows-1252 file.
 std::string Prosa(std::size_t bytes, bool utf8) {
@@ -55,6 +55,11 @@ std::string Contenido(Clase c, std::size_t bytes) {
         }
         case blancos:
             return std::string(bytes, '\n');
+        case lineasCortas: {
+            std::string r;
+            while (r.size() < bytes) r += "a\n";
+            return r;
+        }
         case binario: {
             std::mt19937 azar(1);
             std::string r(bytes, '\0');
@@ -102,12 +107,14 @@ BENCHMARK(BM_ArchivoTextoNucleo)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 // Other kinds of file: the same prose in Windows-1252, random bytes, one line of a million
-// characters, and nothing but line breaks.
+// characters, nothing but line breaks, and the worst case, lines of one letter (every line is a
+// string of its own in the practice).
 BENCHMARK(BM_ArchivoTextoNucleo)
     ->Args({prosa1252, 50})
     ->Args({binario, 50})
     ->Args({lineaUnica, 1})
     ->Args({blancos, 50})
+    ->Args({lineasCortas, 50})
     ->Unit(benchmark::kMillisecond);
 
 // The whole road through the main window: the entry, the dialog's answer, the practice and the

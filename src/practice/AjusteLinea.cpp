@@ -69,22 +69,35 @@ bool HaySalto(std::string_view t, std::size_t i) {
     const std::uint64_t cr = w ^ (unos * '\r'), lf = w ^ (unos * '\n');
     return ((((cr - unos) & ~cr) | ((lf - unos) & ~lf)) & altos) != 0;
 }
-}  // namespace
 
-std::vector<Texto> LineasLimpias(std::string_view texto) {
-    std::vector<Texto> lineas;
+// Calls `linea` with every line of `texto` that is not blank, trimmed but with its tabs.
+template <class F>
+void CadaLineaLimpia(std::string_view texto, F&& linea) {
     const std::size_t n = texto.size();
     std::size_t inicio = 0;
     for (;;) {
         // Blank lines and the blanks that open a line go in one stretch: both are dropped.
         while (inicio < n && static_cast<unsigned char>(texto[inicio]) <= ' ') ++inicio;
-        if (inicio == n) break;
+        if (inicio == n) return;
         std::size_t fin = inicio;
         while (fin + 8 <= n && !HaySalto(texto, fin)) fin += 8;
         while (fin < n && texto[fin] != '\r' && texto[fin] != '\n') ++fin;
-        Texto& l = lineas.emplace_back(Recortar(texto.substr(inicio, fin - inicio)));
-        std::replace(l.begin(), l.end(), '\t', ' ');
+        linea(Recortar(texto.substr(inicio, fin - inicio)));
         inicio = fin;
     }
+}
+}  // namespace
+
+std::vector<Texto> LineasLimpias(std::string_view texto) {
+    // Counted first, so that the list is made once: a text of millions of short lines would
+    // otherwise be moved again and again as the list grows, and held twice meanwhile.
+    std::size_t cuantas = 0;
+    CadaLineaLimpia(texto, [&](std::string_view) { ++cuantas; });
+    std::vector<Texto> lineas;
+    lineas.reserve(cuantas);
+    CadaLineaLimpia(texto, [&](std::string_view limpia) {
+        Texto& l = lineas.emplace_back(limpia);
+        std::replace(l.begin(), l.end(), '\t', ' ');
+    });
     return lineas;
 }
