@@ -12,9 +12,10 @@
 // The bytes of a file as the program's text, in place and in linear time. A file that is valid
 // UTF-8 and holds a character beyond ASCII is converted to Windows-1252: a leading byte-order
 // mark is dropped and a character that the code page cannot hold becomes "?". Any other file is
-// taken byte for byte. Either way the control characters but tab, CR and LF are dropped (the C0
-// ones, DEL, and the C1 ones, which are also the five bytes that Windows-1252 leaves undefined):
-// nothing on the keyboard types them, and no font draws them.
+// taken byte for byte. Either way the control characters but tab, CR and LF are dropped: the C0
+// ones, DEL, the C1 ones of UTF-8 and, byte for byte, the five bytes that Windows-1252 leaves
+// undefined (the program shows them as C1 controls). Nothing on the keyboard types them and no
+// font draws them; a blank in their place would split words that were never apart.
 void TextoDeArchivo(std::string& datos);
 
 // The whole file as the program's text (TextoDeArchivo); a failure is CodigoError::leerTexto.
