@@ -84,3 +84,12 @@ std::string NombreVisible(const std::string& ruta);
 bool CarpetaEscribible(const std::string& carpeta);
 // Creates the folder and its parents (0700 for the new ones). Returns 0 or an errno.
 int CrearCarpetas(const std::string& carpeta);
+
+// The most that a file the learner opens to read may hold (a lesson, an exam, an explanation):
+// far beyond any text typed by hand, and short of what would hold the machine up.
+inline constexpr std::size_t MaximoArchivoLeido = std::size_t{128} << 20;
+// Reads the whole regular file at `ruta` into `datos` with no lock: for the files the learner
+// picks to read. Refuses what is no regular file (EISDIR for a folder, ENODEV for a device or a
+// pipe, which could block or never end) and more than `maximo` bytes (EFBIG). Returns 0 or an
+// errno; `datos` is then empty.
+int LeerArchivo(const std::string& ruta, std::string& datos, std::size_t maximo);

@@ -117,6 +117,9 @@ private:
     void mnuVerResultadosClick();
     void mnuComprobarActualizacionesClick();
     void mnuDescargarLeccionesExtraClick();
+    // The learner's own text files (TForm1Archivos.cpp).
+    void mnuCargarLeccionClick(QAction* Sender);
+    void CargarArchivoTexto(const QString& Archivo, bool Examen);
 
     // The exams menu (TForm1Examenes.cpp).
     void CrearMenuExamenes();

@@ -158,6 +158,8 @@ void TForm1::CrearMenus() {
 }
 
 void TForm1::ConectarMenus() {
+    for (QAction* a : {mnuCargarLeccion, mnuSuTema, mnuSuExamen})
+        connect(a, &QAction::triggered, this, [this, a] { mnuCargarLeccionClick(a); });
     connect(mnuSalir, &QAction::triggered, this, &TForm1::mnuSalirClick);
     connect(mnuPausa, &QAction::triggered, this, &TForm1::mnuPausaClick);
     connect(mnuManos, &QAction::triggered, this, &TForm1::mnuManosClick);
