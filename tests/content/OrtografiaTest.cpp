@@ -44,6 +44,7 @@ struct TextoComprobado {
 };
 constexpr TextoComprobado TextosComprobados[] = {
     {"normas.txt", Clase::prosa},
+    {"consejos.txt", Clase::prosa},
     {"examen[0-9].txt", Clase::prosa},
     {"curso[0-9]/explicacion[0-9][0-9].txt", Clase::prosa},
     {"curso[0-9]/practica[0-9][0-9].txt", Clase::practica},
