@@ -142,6 +142,9 @@ private:
     void LabelMinimizarClick();
     void MostrarMenuEtiqueta(QMenu* item, QLabel* etiqueta);
     void PanelExplicaResize();
+    // A long explanation (the general rules in a small window) takes a smaller letter rather than lose its last lines.
+    void EncajarExplicacion();
+    void PonerExplicacion(const QString& texto);
     void PanelInferiorResize();
     void PanelPropagandistaNuevoResize();
     void LabelWeb1Click();

@@ -31,5 +31,5 @@ void TForm1::mnuConsejosGeneralesClick() {
     PararRelojPractica();
     // The label holds the rules as Qt breaks their lines.
     const bool normas = ui->LabelExplica->text() == aQStringLineas(NormasGenerales);
-    ui->LabelExplica->setText(aQStringLineas(ExplicacionAlternada(normas, practica_.NLeccion)));
+    PonerExplicacion(aQStringLineas(ExplicacionAlternada(normas, practica_.NLeccion)));
 }

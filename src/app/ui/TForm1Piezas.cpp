@@ -43,7 +43,7 @@ void TForm1::IniciarPiezas() {
     connect(panelLineas_, &PanelLineas::alturaCambiada, this, [this](int d) { resize(width(), height() + d); });
     connect(vista_.get(), &VistaPracticaQt::pausaPedida, this, &TForm1::mnuPausaClick);
     connect(vista_.get(), &VistaPracticaQt::explicacionCambiada, this,
-            [this](const Texto& t) { ui->LabelExplica->setText(aQStringLineas(t)); });
+            [this](const Texto& t) { PonerExplicacion(aQStringLineas(t)); });
     connect(vista_.get(), &VistaPracticaQt::resultadosPedidos, this, [this](bool examen) {
         if (examen) {
             if (FResultadosExamen)

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
@@ -70,6 +71,29 @@ TEST_F(AyudaTest, DuringLessonFiveTheRulesAndItsExplanationTakeTurns) {
         EXPECT_FALSE(f->RelojPracticaEnMarcha());
     }
     EXPECT_EQ(f->PracticaActual().NLeccion, 5) << "the practice goes on";
+}
+
+TEST_F(AyudaTest, TheRulesTakeASmallerLetterWhereTheWindowIsTooShortForAllOfThem) {
+    MostrarVentanaPrincipal(f);
+    const QSize antes = f->size();
+    QLabel* l = Hijo<QLabel>(f, "LabelExplica");
+    const auto cabe = [l] {
+        const QRect caja = l->contentsRect();
+        return QFontMetrics(l->font())
+                   .boundingRect(caja, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, l->text())
+                   .height() <= caja.height();
+    };
+    Item("mnuConsejosGenerales")->trigger();
+    ASSERT_EQ(Explicacion(), aQStringLineas(NormasGenerales));
+    f->resize(964, 589);  // the size at which the last rules were lost
+    QApplication::processEvents();
+    EXPECT_TRUE(cabe()) << "at " << l->font().pixelSize() << " px";
+    EXPECT_LT(l->font().pixelSize(), 15);
+    // A lesson's short explanation keeps the designed letter.
+    Item("mnuConsejosGenerales")->trigger();
+    EXPECT_EQ(l->font().pixelSize(), 15);
+    EXPECT_TRUE(cabe());
+    f->resize(antes);
 }
 
 TEST_F(AyudaTest, DuringAnExamTheRulesTakeTurnsWithAnEmptyLabel) {
