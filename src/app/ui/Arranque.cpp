@@ -107,13 +107,13 @@ void CrearVentanas() {
     ListaVentanas& v = VentanasDelPrograma();
     v.Crear(Form1);
     v.Crear(FResultados, Form1);
-    v.Crear(FResultadosExamen, Form1);
     v.Crear(FJuegoAgua, Form1);
     v.Crear(FTeclado, Form1);
     v.Crear(fManos, Form1);
     v.Crear(FUsuarios, Form1);
     v.Crear(FConsejos, Form1);
     v.Crear(FVerExamen, Form1);
+    v.Crear(FResultadosExamen, Form1);
     v.Crear(FGenerandoHTML, Form1);
     v.Crear(FGenerar, Form1);
     v.Crear(FAcerca4, Form1);

@@ -25,12 +25,18 @@
 #include "app/ui/TForm1.h"
 #include "common/Sonido.h"
 #include "common/ui/Dialogos.h"
+#include "common/ui/ListaVentanas.h"
+#include "common/ui/TFAcerca4.h"
+#include "common/ui/TFConsejos.h"
 #include "common/ui/TFMensajes.h"
 #include "common/ui/TFSplash.h"
+#include "content/ui/TFGenerar.h"
+#include "games/ui/TFJuegoAgua.h"
 #include "guides/Dedos.h"
 #include "guides/ui/TFTeclado.h"
 #include "guides/ui/TFTransparencia.h"
 #include "guides/ui/TfManos.h"
+#include "online/ui/TFActualizar.h"
 #include "results/ui/TFGenerandoHTML.h"
 #include "results/ui/TFResultados.h"
 #include "results/ui/TFResultadosExamen.h"
@@ -878,6 +884,17 @@ TEST_F(TForm1Test, StartUpCreatesEverySecondaryWindowOnceOwnedByTheMainWindow) {
     const QWidget* const otra_vez[] = {FResultados, FResultadosExamen, FTeclado,       fManos,
                                        FUsuarios,   FVerExamen,        FGenerandoHTML, FTransparencia};
     for (std::size_t i = 0; i < std::size(ventanas); ++i) EXPECT_EQ(otra_vez[i], ventanas[i]);
+}
+
+TEST_F(TForm1Test, StartUpMakesEachWindowOnceInTheProgramsOrder) {
+    const std::vector<const QWidget*> esperadas = {
+        Form1,     FResultados, FJuegoAgua, FTeclado,          fManos,
+        FUsuarios, FConsejos,   FVerExamen, FResultadosExamen, FGenerandoHTML,
+        FGenerar,  FAcerca4,    FSplash,    FActualizar,       FTransparencia};
+    for (const QWidget* w : esperadas) ASSERT_NE(w, nullptr);
+    EXPECT_EQ(VentanasDelPrograma().EnOrden(), esperadas);
+    CrearVentanas();
+    EXPECT_EQ(VentanasDelPrograma().EnOrden(), esperadas) << "a second start makes none again";
 }
 
 TEST_F(TForm1Test, EndingTheWindowsClearsEveryNameAndTheNextStartMakesThemAgain) {
