@@ -9,8 +9,10 @@
 
 // How a copy waits for a file that another copy holds. It waits its turn in the system's
 // queue of the lock, so a copy that came later does not get it first, and gives up after
-// `total`. Meanwhile `atender` runs about every `latido` (the windows keep painting), and
-// `ocupado` is told when a wait has gone on that long (true) and when it ends (false).
+// `total` (EWOULDBLOCK). Meanwhile `atender` runs about every `latido` (the windows keep
+// painting), and `ocupado` is told when a wait has lasted a beat (true) and when it ends
+// (false). A wait asked for from inside `atender` is refused at once: it would queue behind
+// the one that is waiting.
 struct EsperaArchivos {
     std::chrono::milliseconds total{15000};
     std::chrono::milliseconds latido{15};
