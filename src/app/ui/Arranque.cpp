@@ -13,6 +13,8 @@
 #include "common/ui/ListaVentanas.h"
 #include "common/ui/TFSplash.h"
 #include "content/Cursos.h"
+#include "games/ui/TFLetraEscurridiza.h"
+#include "games/ui/TFLetraNavegante.h"
 #include "guides/ui/TFTeclado.h"
 #include "guides/ui/TFTransparencia.h"
 #include "guides/ui/TfManos.h"
@@ -64,6 +66,8 @@ void CrearVentanas() {
     ListaVentanas& v = VentanasDelPrograma();
     v.Crear(Form1);
     v.Crear(FResultados, Form1);
+    v.Crear(FLetraEscurridiza, Form1);
+    v.Crear(FLetraNavegante, Form1);
     v.Crear(FTeclado, Form1);
     v.Crear(fManos, Form1);
     v.Crear(FUsuarios, Form1);

@@ -10,6 +10,8 @@
 #include "app/ui/TForm1.h"
 #include "content/Lecciones.h"
 #include "content/ui/MenuLecciones.h"
+#include "games/ui/TFLetraEscurridiza.h"
+#include "games/ui/TFLetraNavegante.h"
 #include "guides/ui/TFTeclado.h"
 #include "guides/ui/TFTransparencia.h"
 #include "guides/ui/TfManos.h"
@@ -113,6 +115,16 @@ void TForm1::ConectarVentanas() {
         connect(FTransparencia, &TFTransparencia::globosPedidos, this,
                 [](bool si) { si ? CrearGlobos() : DestruirGlobos(); });
     connect(mnuTransparencia, &QAction::triggered, this, &TForm1::mnuTransparenciaClick);
+    // The letter games open over the main window, its practice clock stopped.
+    using Ventana = TVentanaJuegoLetra* (*)();
+    const std::pair<QAction*, Ventana> juegos[] = {
+        {mnuJuegoEscurridiza, []() -> TVentanaJuegoLetra* { return FLetraEscurridiza; }},
+        {mnuJuegoNavegante, []() -> TVentanaJuegoLetra* { return FLetraNavegante; }}};
+    for (const auto& [item, ventana] : juegos)
+        connect(item, &QAction::triggered, this, [this, ventana = ventana] {
+            PararRelojPractica();
+            if (TVentanaJuegoLetra* juego = ventana()) juego->Abrir();
+        });
 }
 
 int TForm1::AnchoInicial() const {
