@@ -6,26 +6,37 @@
 #include <QPainter>
 #include <cmath>
 
-RotuloLetras::RotuloLetras(QWidget* padre) : QLabel(padre) {
-    setTextFormat(Qt::PlainText);
+RotuloLetras::RotuloLetras(QWidget* padre) : QWidget(padre) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     Olvidar();
 }
 
 void RotuloLetras::Olvidar() {
-    avances_.clear();
+    glifos_.clear();
     imagenes_.clear();
-    margen_ = QFontMetrics(font()).height() / 4;
 }
 
 void RotuloLetras::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::FontChange) Olvidar();
-    QLabel::changeEvent(e);
+    if (e->type() == QEvent::FontChange) {
+        Olvidar();
+        update();
+    }
+    QWidget::changeEvent(e);
 }
 
-qreal RotuloLetras::Avance(QChar c) const {
-    auto i = avances_.constFind(c.unicode());
-    if (i == avances_.cend()) i = avances_.insert(c.unicode(), QFontMetricsF(font()).horizontalAdvance(c));
-    return *i;
+const RotuloLetras::Glifo& RotuloLetras::DatosGlifo(QChar c) const {
+    auto i = glifos_.constFind(c.unicode());
+    if (i != glifos_.cend()) return *i;
+    const QFontMetricsF fm(font());
+    // A pixel more all round: antialiasing may reach past the outline's box.
+    const QRect tinta = fm.boundingRect(c).toAlignedRect().adjusted(-1, -1, 1, 1);
+    return *glifos_.insert(c.unicode(), {fm.horizontalAdvance(c), tinta});
+}
+
+qreal RotuloLetras::AnchoExacto(const QString& texto) const {
+    qreal a = 0;
+    for (const QChar c : texto) a += Avance(c);
+    return a;
 }
 
 int RotuloLetras::Ancho(std::string_view texto) const {
@@ -37,10 +48,44 @@ int RotuloLetras::Ancho(std::string_view texto) const {
 
 int RotuloLetras::Alto() const { return static_cast<int>(std::ceil(QFontMetricsF(font()).height())); }
 
-QSize RotuloLetras::sizeHint() const {
-    qreal a = 0;
-    for (const QChar c : text()) a += Avance(c);
-    return {static_cast<int>(std::ceil(a)), Alto()};
+QRect RotuloLetras::Caja() const {
+    return QRect(static_cast<int>(std::floor(origen_.x())), static_cast<int>(std::floor(origen_.y())),
+                 static_cast<int>(std::ceil(AnchoExacto(letras_))), Alto())
+        .translated(pos());
+}
+
+QRect RotuloLetras::Hueco(qreal x, qreal y, QChar c) const {
+    const int base = static_cast<int>(std::floor(y + QFontMetricsF(font()).ascent()));
+    return DatosGlifo(c).tinta.translated(static_cast<int>(std::floor(x)), base);
+}
+
+void RotuloLetras::Poner(const QString& letras, QPointF origen, const QColor& color) {
+    if (letras == letras_ && origen == origen_ && color == color_) return;
+    // The letters at the same place before and after stay; only the others are repainted.
+    // Both lines run left to right, so one pass pairs them.
+    const bool todas = color != color_;
+    QRegion sucio;
+    qreal xa = origen_.x(), xn = origen.x();
+    qsizetype a = 0, n = 0;
+    const auto mismo = [&] {
+        return !todas && origen.y() == origen_.y() && letras[n] == letras_[a] && std::floor(xa) == std::floor(xn);
+    };
+    while (a < letras_.size() || n < letras.size()) {
+        if (a < letras_.size() && n < letras.size() && mismo()) {
+            xa += Avance(letras_[a++]);
+            xn += Avance(letras[n++]);
+        } else if (n >= letras.size() || (a < letras_.size() && xa <= xn)) {
+            sucio += Hueco(xa, origen_.y(), letras_[a]);
+            xa += Avance(letras_[a++]);
+        } else {
+            sucio += Hueco(xn, origen.y(), letras[n]);
+            xn += Avance(letras[n++]);
+        }
+    }
+    letras_ = letras;
+    origen_ = origen;
+    color_ = color;
+    if (!sucio.isEmpty()) update(sucio);
 }
 
 const QImage& RotuloLetras::Imagen(QChar c, const QColor& color) const {
@@ -48,31 +93,28 @@ const QImage& RotuloLetras::Imagen(QChar c, const QColor& color) const {
     auto i = imagenes_.constFind(clave);
     if (i != imagenes_.cend()) return *i;
     const qreal escala = devicePixelRatioF();
-    const QSize tamano(static_cast<int>(std::ceil(Avance(c))) + 2 * margen_, Alto());
-    QImage imagen(tamano * escala, QImage::Format_ARGB32_Premultiplied);
+    const QRect tinta = DatosGlifo(c).tinta;
+    QImage imagen(tinta.size() * escala, QImage::Format_ARGB32_Premultiplied);
     imagen.setDevicePixelRatio(escala);
     imagen.fill(Qt::transparent);
     QPainter p(&imagen);
     p.setFont(font());
     p.setPen(color);
-    p.drawText(QPointF(margen_, QFontMetricsF(font()).ascent()), QString(c));
+    p.drawText(QPointF(-tinta.left(), -tinta.top()), QString(c));
     p.end();
     return *imagenes_.insert(clave, imagen);
 }
 
 void RotuloLetras::paintEvent(QPaintEvent* e) {
-    const QString t = text();
-    if (t.isEmpty()) return;
-    const QColor color = palette().color(QPalette::Active, foregroundRole());
+    if (letras_.isEmpty()) return;
     const QRect zona = e->rect();
     QPainter p(this);
-    qreal x = 0;
-    for (const QChar c : t) {
-        const qreal avance = Avance(c);
+    qreal x = origen_.x();
+    for (const QChar c : letras_) {
         // Only the letters whose picture meets the repainted part.
-        if (x + avance + margen_ >= zona.left() && x - margen_ <= zona.right() + 1)
-            p.drawImage(QPointF(std::floor(x) - margen_, 0), Imagen(c, color));
-        x += avance;
+        const QRect hueco = Hueco(x, origen_.y(), c);
+        if (hueco.intersects(zona)) p.drawImage(hueco.topLeft(), Imagen(c, color_));
+        x += Avance(c);
     }
 }
 

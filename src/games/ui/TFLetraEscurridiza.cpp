@@ -3,7 +3,6 @@
 #include <QTimer>
 
 #include "common/ui/ColoresQt.h"
-#include "common/ui/Marcos.h"
 #include "games/ui/RotuloLetras.h"
 #include "platform/ui/TextoQt.h"
 #include "ui_TFLetraEscurridiza.h"
@@ -81,13 +80,9 @@ void TFLetraEscurridiza::Tecla(int key) {
 }
 
 void TFLetraEscurridiza::Mostrar() {
-    RotuloLetras* l = ui->LabelLetra;
+    // The surface of the letter covers the playing area.
     const QString letra = aQString(juego_.Letra);
-    const QColor color = ColorQt(juego_.ColorLetra);
-    if (l->palette().color(QPalette::WindowText) != color) PonerColor(l, QPalette::WindowText, color);
-    if (l->text() != letra) l->setText(letra);
-    const QRect caja(juego_.IzquierdaLetra, juego_.ArribaLetra, l->Ancho(juego_.Letra), l->Alto());
-    if (l->geometry() != caja) l->setGeometry(caja);
+    ui->LabelLetra->Poner(letra, QPointF(juego_.IzquierdaLetra, juego_.ArribaLetra), ColorQt(juego_.ColorLetra));
     MostrarComun(juego_.Rotulos, juego_.AjustesVisibles, juego_.EnMarcha, juego_.Intervalo);
     if (!Volcando()) return;
     Volcar(QStringLiteral("juego=escurridiza\nletra=%1\ncolor=%2\npositivos=%3\nnegativos=%4\nmaxima=%5\n"

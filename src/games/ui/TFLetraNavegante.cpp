@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "common/ui/ColoresQt.h"
 #include "games/ui/RotuloLetras.h"
 #include "platform/ui/TextoQt.h"
 #include "ui_TFLetraNavegante.h"
@@ -12,6 +13,7 @@ namespace {
 // From a pale sky at the top to a deep sea behind the white score captions.
 constexpr ColorBGR FondoArriba = 0xFFF4E8;
 constexpr ColorBGR FondoAbajo = 0xA8652E;
+constexpr ColorBGR ColorLinea = 0xFF0000;  // blue
 }  // namespace
 
 TFLetraNavegante::TFLetraNavegante(QWidget* padre)
@@ -39,6 +41,8 @@ TFLetraNavegante::~TFLetraNavegante() = default;
 
 void TFLetraNavegante::FormCreate() {
     // The generator was seeded from the clock as the window was made.
+    ui->StaticText1->setGeometry(0, ArribaNavegante(0), LetraNavegante::DerechaLinea,
+                                 ArribaNavegante(3) - ArribaNavegante(0) + ui->StaticText1->Alto());
     Timer1->setInterval(juego_.Intervalo);
     Mostrar();
 }
@@ -76,13 +80,11 @@ void TFLetraNavegante::Tecla(int key) {
 }
 
 void TFLetraNavegante::Mostrar() {
+    // Right-aligned, the line grows to the left; its surface spans every height it bobs to.
     RotuloLetras* l = ui->StaticText1;
     const QString linea = aQString(juego_.Linea);
-    if (l->text() != linea) l->setText(linea);
-    // Right-aligned and sized to its text: the line grows to the left.
-    const int ancho = l->Ancho(juego_.Linea);
-    const QRect caja(LetraNavegante::DerechaLinea - ancho, juego_.ArribaLinea, ancho, l->Alto());
-    if (l->geometry() != caja) l->setGeometry(caja);
+    const QPointF origen(LetraNavegante::DerechaLinea - l->AnchoExacto(linea), juego_.ArribaLinea - l->y());
+    l->Poner(linea, origen, ColorQt(ColorLinea));
     MostrarComun(juego_.Rotulos, juego_.AjustesVisibles, juego_.EnMarcha, juego_.Intervalo);
     if (!Volcando()) return;
     Volcar(QStringLiteral("juego=navegante\nlinea=%1\narriba=%2\npositivos=%3\nnegativos=%4\nmaxima=%5\n"

@@ -1,6 +1,7 @@
 #include "games/ui/VentanaJuegoLetra.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QInputMethodEvent>
@@ -10,10 +11,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QTimer>
 #include <chrono>
+#include <cstdio>
 
 #include "common/Sonido.h"
 #include "common/ui/ColoresQt.h"
@@ -79,7 +80,6 @@ void TVentanaJuegoLetra::Preparar(const Controles& c) {
     c.Mensaje->setFont(Fuente("Comic Sans MS", 16));
     PonerColor(c.Mensaje, QPalette::WindowText, ColorQt(Marino));
     c.Letras->setFont(Fuente("Comic Sans MS", 96, true));
-    PonerColor(c.Letras, QPalette::WindowText, ColorQt(Azul));
     for (QLabel* l : c.Puntos) {
         l->setFont(Fuente("Comic Sans MS", 13));
         PonerColor(l, QPalette::WindowText, ColorQt(Blanco));
@@ -221,8 +221,15 @@ bool TVentanaJuegoLetra::Volcando() { return !RutaVolcado().isEmpty(); }
 
 void TVentanaJuegoLetra::Volcar(const QString& estado) {
     if (!Volcando() || estado == volcado_) return;
-    QSaveFile f(RutaVolcado());
-    if (!f.open(QIODevice::WriteOnly)) return;
-    f.write(estado.toUtf8());
-    if (f.commit()) volcado_ = estado;
+    // Replaced whole by a rename, so a reader never sees half of it; no sync to the disk, as
+    // the state changes at every tick.
+    const QString temporal = RutaVolcado() + QStringLiteral(".nuevo");
+    QFile f(temporal);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    const QByteArray datos = estado.toUtf8();
+    const bool escrito = f.write(datos) == datos.size();
+    f.close();
+    if (escrito &&
+        std::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(RutaVolcado()).constData()) == 0)
+        volcado_ = estado;
 }

@@ -9,6 +9,7 @@
 #include "apoyo/ui/VentanaPrincipal.h"
 #include "app/ui/TForm1.h"
 #include "common/ui/Dialogos.h"
+#include "games/ui/RotuloLetras.h"
 #include "games/ui/TFLetraEscurridiza.h"
 #include "games/ui/TFLetraNavegante.h"
 
@@ -25,13 +26,13 @@ TEST(MenuJuegosLetra, EachItemStopsThePracticeClockAndOpensItsGameModallyAfresh)
         ASSERT_NE(j.ventana, nullptr) << j.item;
         EXPECT_EQ(j.ventana->parentWidget(), f);
         // What a previous game left on display goes when the window opens.
-        Hijo<QLabel>(j.ventana, j.letras)->setText(QStringLiteral("xyz"));
+        Hijo<RotuloLetras>(j.ventana, j.letras)->Poner(QStringLiteral("xyz"), {}, Qt::blue);
         f->IniciarRelojPractica();
         bool modal = false, parado = false, vacia = false;
         QTimer::singleShot(0, f, [&] {
             modal = QApplication::activeModalWidget() == j.ventana;
             parado = !f->RelojPracticaEnMarcha();
-            vacia = Hijo<QLabel>(j.ventana, j.letras)->text().isEmpty();
+            vacia = Hijo<RotuloLetras>(j.ventana, j.letras)->Letras().isEmpty();
             j.ventana->close();
         });
         Hijo<QAction>(f, j.item)->trigger();

@@ -46,11 +46,11 @@ protected:
         PonerReproductorSonido(anterior_);
         Ganchos().Limpiar();
     }
-    QLabel* Letra() { return Hijo<QLabel>(&w, "LabelLetra"); }
+    RotuloLetras* Letra() { return Hijo<RotuloLetras>(&w, "LabelLetra"); }
     QString Rotulo(const char* nombre) { return Hijo<QLabel>(&w, nombre)->text(); }
     QTimer* Timer() { return Hijo<QTimer>(&w, "Timer1"); }
     bool Visible(const char* nombre) { return Hijo<QWidget>(&w, nombre)->isVisibleTo(&w); }
-    QColor ColorLetra() { return Letra()->palette().color(QPalette::WindowText); }
+    QColor ColorLetra() { return Letra()->Color(); }
 
     TFLetraEscurridiza w;
     Grabadora sonidos;
@@ -63,7 +63,7 @@ private:
 TEST_F(TFLetraEscurridizaTest, AGameFromEnterToEscape) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("El juego de la letra escurridiza"));
     EXPECT_EQ(w.size(), QSize(617, 283));
-    EXPECT_TRUE(Letra()->text().isEmpty());
+    EXPECT_TRUE(Letra()->Letras().isEmpty());
     EXPECT_EQ(Rotulo("LabelMensaje"), QStringLiteral("Finaliza el juego cuando quieras pulsando la tecla ESC\n\r"
                                                      "Cuantos más puntos consigas, mayor será la dificultad"));
     EXPECT_TRUE(Visible("ButtonComenzar"));
@@ -83,17 +83,17 @@ TEST_F(TFLetraEscurridizaTest, AGameFromEnterToEscape) {
     EXPECT_FALSE(Visible("PanelNLetras"));
     EXPECT_FALSE(Visible("ButtonComenzar"));
     EXPECT_TRUE(Visible("ButtonTerminar"));
-    ASSERT_EQ(Letra()->text().size(), 1);
+    ASSERT_EQ(Letra()->Letras().size(), 1);
     EXPECT_EQ(ColorLetra(), ColorQt(ColorLetraNueva));
     // The label is as big as its letter and lies above the panel.
-    const auto* l = Hijo<RotuloLetras>(&w, "LabelLetra");
-    const QRect caja = l->geometry();
+    const RotuloLetras* l = Letra();
+    const QRect caja = l->Caja();
     EXPECT_EQ(caja, QRect(w.Juego().IzquierdaLetra, w.Juego().ArribaLetra, l->Ancho(w.Juego().Letra), l->Alto()));
     EXPECT_GE(caja.height(), 96);
     EXPECT_TRUE(QRect(0, 0, 617, 200).contains(caja));
 
     sonidos.oidos.clear();
-    Teclear(&w, deQString(Letra()->text().toUpper()));
+    Teclear(&w, deQString(Letra()->Letras().toUpper()));
     EXPECT_EQ(ColorLetra(), ColorQt(ColorLetraAcertada));
     Teclear(&w, "\r");  // the start button is hidden: Enter is a wrong key
     EXPECT_EQ(sonidos.oidos, (std::vector<Sonido>{Sonido::Acierto, Sonido::Fallo}));
@@ -106,7 +106,7 @@ TEST_F(TFLetraEscurridizaTest, AGameFromEnterToEscape) {
     EXPECT_TRUE(Visible("PanelNLetras"));
     EXPECT_TRUE(Visible("ButtonComenzar"));
     EXPECT_FALSE(Visible("ButtonTerminar"));
-    EXPECT_EQ(Letra()->text().size(), 1) << "the letter and the score stay";
+    EXPECT_EQ(Letra()->Letras().size(), 1) << "the letter and the score stay";
     EXPECT_EQ(Rotulo("LabelTotal"), QStringLiteral("Total:\t0"));
 }
 
@@ -128,7 +128,7 @@ TEST_F(TFLetraEscurridizaTest, ClosingEndsTheGameAndOpeningAgainEmptiesTheLetter
     EXPECT_FALSE(Timer()->isActive());
     EXPECT_TRUE(Visible("ButtonComenzar"));
     w.show();
-    EXPECT_TRUE(Letra()->text().isEmpty());
+    EXPECT_TRUE(Letra()->Letras().isEmpty());
     EXPECT_EQ(Rotulo("LabelNegativos"), QStringLiteral("Puntos negativos:\t1")) << "the score waits for a start";
     EXPECT_EQ(Timer()->interval(), 1800) << "and the timer keeps its last interval";
 }
@@ -163,7 +163,7 @@ TEST_F(TFLetraEscurridizaTest, OwnLettersAreTypedInTheEditBoxAndTooFewAreRefused
     Teclear(edit, "\r");
     w.Timer1Timer();
     EXPECT_EQ(Ganchos().mensajes.size(), 1u);
-    EXPECT_TRUE(QStringLiteral("asdfgñqw").contains(Letra()->text()));
+    EXPECT_TRUE(QStringLiteral("asdfgñqw").contains(Letra()->Letras()));
     EXPECT_FALSE(Visible("EditLetras"));
     EXPECT_NE(w.focusWidget(), edit) << "the hidden box gives the keys back to the window";
 }
@@ -171,14 +171,15 @@ TEST_F(TFLetraEscurridizaTest, OwnLettersAreTypedInTheEditBoxAndTooFewAreRefused
 TEST_F(TFLetraEscurridizaTest, AJumpRepaintsTheLetterAndTheCaptionsThatChangeOnly) {
     Teclear(&w, "\r");
     w.Timer1Timer();
-    Teclear(&w, deQString(Letra()->text()));  // a hit: the next jump leaves the negatives alone
+    Teclear(&w, deQString(Letra()->Letras()));  // a hit: the next jump leaves the negatives alone
     QApplication::processEvents();
     Repintado fondo, panel;
     Hijo<QWidget>(&w, "ImageFondo")->installEventFilter(&fondo);
     Hijo<QWidget>(&w, "Panel1")->installEventFilter(&panel);
-    const QRect antes = Letra()->geometry();
+    const int tinta = Letra()->Alto() / 3;
+    const QRect antes = Letra()->Caja().adjusted(-tinta, 0, tinta, 0);
     w.Timer1Timer();
-    const QRect despues = Letra()->geometry();
+    const QRect despues = Letra()->Caja().adjusted(-tinta, 0, tinta, 0);
     QApplication::processEvents();
     QRegion esperado = QRegion(antes) + despues;
     // A hit after a miss: the positives and the total change, the negatives and the best stay.
@@ -189,7 +190,8 @@ TEST_F(TFLetraEscurridizaTest, AJumpRepaintsTheLetterAndTheCaptionsThatChangeOnl
 
     // A key shows its verdict at once, on the letter alone.
     fondo.region = {};
-    Teclear(&w, deQString(Letra()->text()));
+    Teclear(&w, deQString(Letra()->Letras()));
     QApplication::processEvents();
-    EXPECT_EQ(fondo.region.boundingRect(), Letra()->geometry());
+    EXPECT_TRUE(fondo.region.intersects(Letra()->Caja()));
+    EXPECT_TRUE((fondo.region - despues).isEmpty());
 }

@@ -51,9 +51,13 @@ protected:
     // The line stands at the game's height, its right edge at 617, as wide as its letters.
     void ComprobarLinea() {
         const RotuloLetras* l = Linea();
-        EXPECT_EQ(l->text(), aQString(w.Juego().Linea));
+        EXPECT_EQ(l->Letras(), aQString(w.Juego().Linea));
+        EXPECT_EQ(l->Color(), QColor(Qt::blue));
         const int ancho = l->Ancho(w.Juego().Linea);
-        EXPECT_EQ(l->geometry(), QRect(617 - ancho, w.Juego().ArribaLinea, ancho, l->Alto()));
+        const QRect caja = l->Caja();
+        EXPECT_EQ(caja.size(), QSize(ancho, l->Alto()));
+        EXPECT_EQ(caja.top(), w.Juego().ArribaLinea);
+        EXPECT_LE(std::abs(caja.left() + caja.width() - 617), 1) << "the right end stays at 617";
     }
 
     TFLetraNavegante w;
@@ -71,7 +75,7 @@ TEST_F(TFLetraNaveganteTest, KeysBeforeAGameAreIgnoredAndTheFirstKeyBringsTwoLet
               QStringLiteral("Si las letras llegan a la parte izquierda de la ventana habrás perdido"));
     Teclear(&w, "a\x1b");
     EXPECT_TRUE(sonidos.oidos.empty());
-    EXPECT_TRUE(Linea()->text().isEmpty());
+    EXPECT_TRUE(Linea()->Letras().isEmpty());
     EXPECT_EQ(Rotulo("LabelPuntuacion"), QStringLiteral("Puntos positivos:"));
 
     Teclear(&w, "\r");
@@ -80,7 +84,7 @@ TEST_F(TFLetraNaveganteTest, KeysBeforeAGameAreIgnoredAndTheFirstKeyBringsTwoLet
     const int pasos = w.Juego().Pasos;
     Teclear(&w, "7");  // never a letter of the set: a miss, after two letters came
     EXPECT_EQ(w.Juego().Pasos, pasos + 2);
-    EXPECT_EQ(Linea()->text().size(), 2);
+    EXPECT_EQ(Linea()->Letras().size(), 2);
     EXPECT_EQ(sonidos.oidos, std::vector<Sonido>{Sonido::Fallo});
     EXPECT_EQ(Rotulo("LabelNeg"), QStringLiteral("Puntos negativos:\t1"));
     EXPECT_EQ(Rotulo("LabelTotal"), QStringLiteral("Total:\t-1"));
@@ -90,16 +94,16 @@ TEST_F(TFLetraNaveganteTest, KeysBeforeAGameAreIgnoredAndTheFirstKeyBringsTwoLet
     EXPECT_TRUE(Visible("ButtonTerminar"));
     ComprobarLinea();
 
-    Teclear(&w, deQString(Linea()->text().left(1).toUpper()));
+    Teclear(&w, deQString(Linea()->Letras().left(1).toUpper()));
     EXPECT_EQ(sonidos.oidos.back(), Sonido::Acierto);
-    EXPECT_EQ(Linea()->text().size(), 1);
+    EXPECT_EQ(Linea()->Letras().size(), 1);
     EXPECT_EQ(Rotulo("LabelPuntuacion"), QStringLiteral("Puntos positivos:\t1"));
     ComprobarLinea();
 
     Teclear(&w, "\x1b");
     EXPECT_FALSE(Timer()->isActive());
     EXPECT_TRUE(Visible("ButtonComenzar"));
-    EXPECT_EQ(Linea()->text().size(), 1) << "the line stays on display";
+    EXPECT_EQ(Linea()->Letras().size(), 1) << "the line stays on display";
 }
 
 TEST_F(TFLetraNaveganteTest, TheLineBobsAtEachTickAndFillingTheWindowEndsTheGameQuietly) {
@@ -113,7 +117,7 @@ TEST_F(TFLetraNaveganteTest, TheLineBobsAtEachTickAndFillingTheWindowEndsTheGame
         EXPECT_EQ(w.Juego().ArribaLinea, ArribaNavegante(w.Juego().Pasos));
     }
     EXPECT_FALSE(w.Juego().EnMarcha);
-    EXPECT_GE(Linea()->width(), 616);
+    EXPECT_GE(Linea()->Caja().width(), 616);
     EXPECT_LT(Linea()->Ancho(w.Juego().Linea.substr(0, w.Juego().Linea.size() - 1)), 616)
         << "one letter less still fitted";
     EXPECT_EQ(Timer()->interval(), 1300);
@@ -126,27 +130,39 @@ TEST_F(TFLetraNaveganteTest, TheLineBobsAtEachTickAndFillingTheWindowEndsTheGame
     // A new game empties the line, which then goes on bobbing from where the cycle stood.
     const int pasos = w.Juego().Pasos;
     Teclear(&w, "\r");
-    EXPECT_TRUE(Linea()->text().isEmpty());
+    EXPECT_TRUE(Linea()->Letras().isEmpty());
     w.Timer1Timer();
     EXPECT_EQ(w.Juego().ArribaLinea, ArribaNavegante(pasos + 1));
 }
 
-TEST_F(TFLetraNaveganteTest, ATickRepaintsTheLineOnly) {
+TEST_F(TFLetraNaveganteTest, ATickRepaintsTheLineAndAHitItsFirstLetterOnly) {
     Teclear(&w, "\r");
-    w.Timer1Timer();
-    w.Timer1Timer();
+    for (int i = 0; i < 3; ++i) w.Timer1Timer();
     QApplication::processEvents();
     Repintado fondo, panel;
     Hijo<QWidget>(&w, "ImageFondo")->installEventFilter(&fondo);
     Hijo<QWidget>(&w, "Panel1")->installEventFilter(&panel);
-    const QRect antes = Linea()->geometry();
+    // The ink of a letter may reach a little beyond its advance.
+    const int tinta = Linea()->Alto() / 3;
+    const QRect antes = Linea()->Caja();
     QThread::msleep(60);
     w.Timer1Timer();
     EXPECT_LE(Timer()->remainingTime(), 2000 - 50) << "an unchanged interval leaves the timer's phase alone";
     QApplication::processEvents();
-    EXPECT_TRUE(fondo.region.intersects(Linea()->geometry()));
-    EXPECT_TRUE((fondo.region - (QRegion(antes) + Linea()->geometry())).isEmpty());
+    const QRect linea = (QRegion(antes) + Linea()->Caja()).boundingRect().adjusted(-tinta, 0, tinta, 0);
+    EXPECT_TRUE(fondo.region.intersects(Linea()->Caja()));
+    EXPECT_TRUE((fondo.region - linea).isEmpty());
     EXPECT_TRUE(panel.region.isEmpty());
+
+    fondo.region = {};
+    const Texto primera = w.Juego().Linea.substr(0, 1);
+    const QRect caja = Linea()->Caja();
+    Teclear(&w, primera);
+    ASSERT_EQ(w.Juego().Puntos.PuntosPositivos, 1);
+    QApplication::processEvents();
+    const QRect franja = (fondo.region & Linea()->geometry()).boundingRect();
+    EXPECT_TRUE(franja.intersects(QRect(caja.left(), caja.top(), Linea()->Ancho(primera), caja.height())));
+    EXPECT_LT(franja.right(), caja.left() + Linea()->Ancho(primera) + tinta) << "the letters left were repainted";
 }
 
 TEST_F(TFLetraNaveganteTest, RefusedOwnLettersStopTheGameWithAnError) {
