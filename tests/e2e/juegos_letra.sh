@@ -100,9 +100,11 @@ if HayVentana "^Error$"; then echo "the end of the line showed a message"; exit 
 
 # Too few own letters: the first key's tick refuses them with an error.
 Clic "$nav" "${TODAS_NAV[@]}"
-Teclas "$nav" a s d Return q
+Teclas "$nav" a s d
+Foto "$nav" 6-navegante-letras-propias
+Teclas "$nav" Return q
 error=$(EsperarTitulo "^Error$" 5) || { echo "no refusal"; Captura "$salida/fallo.png"; exit 1; }
-Foto "$error" 6-navegante-rechazo
+Foto "$error" 7-navegante-rechazo
 Teclas "$error" Return
 EsperarCierre "^Error$" 3 || { echo "the refusal did not close"; exit 1; }
 echo "ok"

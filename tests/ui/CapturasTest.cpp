@@ -13,6 +13,8 @@
 #include "app/ui/TForm1.h"
 #include "common/ui/Dialogos.h"
 #include "common/ui/TFMensajes.h"
+#include "games/ui/TFLetraEscurridiza.h"
+#include "games/ui/TFLetraNavegante.h"
 #include "guides/ui/TFTeclado.h"
 #include "guides/ui/TFTransparencia.h"
 #include "guides/ui/TfManos.h"
@@ -57,6 +59,8 @@ TEST(Capturas, SavesAPictureOfEveryWindowInKnownStates) {
     GuardarModal("usuarios-registro", [] { FUsuarios->Ejecutar(TFUsuarios::Modo::registro); });
     GuardarModal("usuarios-inicio", [] { FUsuarios->Ejecutar(TFUsuarios::Modo::inicio); });
     GuardarModal("transparencia", [] { FTransparencia->exec(); });
+    GuardarModal("letra-escurridiza", [] { FLetraEscurridiza->Abrir(); });
+    GuardarModal("letra-navegante", [] { FLetraNavegante->Abrir(); });
     GuardarModal("mensaje-error", [] { MostrarMensaje("El archivo no existe."_w, tmError); });
     GuardarModal("mensaje-aviso",
                  [] { MostrarMensaje("Solo se puede guardar el avance de las lecciones del curso", tmAviso); });

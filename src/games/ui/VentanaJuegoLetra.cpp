@@ -93,10 +93,10 @@ void TVentanaJuegoLetra::Preparar(const Controles& c) {
     });
     PonerColor(c.Panel1, QPalette::Window, ColorQt(CaraPanel));
     PonerColor(c.Panel1, QPalette::WindowText, ColorQt(Marino));
-    for (QPushButton* b : {c.ButtonComenzar, c.ButtonTerminar}) {
-        b->setAutoDefault(false);
+    for (QPushButton* b : {c.ButtonComenzar, c.ButtonTerminar}) b->setAutoDefault(false);
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{c.ButtonComenzar, c.ButtonTerminar, c.Niveles[0],
+                                                                      c.Niveles[1], c.Niveles[2], c.CheckLetras})
         b->setCursor(CursorMano());
-    }
     c.ButtonComenzar->setDefault(true);
     c.ButtonTerminar->hide();
     c.Niveles[0]->setChecked(true);
