@@ -108,7 +108,7 @@ void TVentanaJuegoLetra::Preparar(const Controles& c) {
     connect(c.CheckLetras, &QCheckBox::toggled, this, &TVentanaJuegoLetra::CheckLetrasClick);
 
     // Key preview: the window judges every key, also those typed into the edit box.
-    teclas_ = new SuperficieTecleo(*this, this);
+    new SuperficieTecleo(*this, this);
     c.EditLetras->installEventFilter(this);
     EditableDeNuevo();
 }

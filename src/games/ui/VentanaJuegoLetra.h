@@ -95,6 +95,5 @@ private:
 
     ColorBGR fondoArriba_, fondoAbajo_;
     Controles c_{};
-    SuperficieTecleo* teclas_ = nullptr;
     QString volcado_;
 };

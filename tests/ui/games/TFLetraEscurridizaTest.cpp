@@ -20,6 +20,13 @@
 #include "platform/ui/TextoQt.h"
 
 namespace {
+// A letter as the player types it with Shift: only a-z have a capital that hits.
+Texto ConMayuscula(const QString& letras) {
+    Texto t = deQString(letras);
+    for (char& c : t) c = static_cast<char>(juegoletra::MayusculaJuego(static_cast<unsigned char>(c)));
+    return t;
+}
+
 struct Grabadora : ReproductorSonido {
     std::vector<Sonido> oidos;
     void Reproducir(Sonido s) override { oidos.push_back(s); }
@@ -93,7 +100,7 @@ TEST_F(TFLetraEscurridizaTest, AGameFromEnterToEscape) {
     EXPECT_TRUE(QRect(0, 0, 617, 200).contains(caja));
 
     sonidos.oidos.clear();
-    Teclear(&w, deQString(Letra()->Letras().toUpper()));
+    Teclear(&w, ConMayuscula(Letra()->Letras()));
     EXPECT_EQ(ColorLetra(), ColorQt(ColorLetraAcertada));
     Teclear(&w, "\r");  // the start button is hidden: Enter is a wrong key
     EXPECT_EQ(sonidos.oidos, (std::vector<Sonido>{Sonido::Acierto, Sonido::Fallo}));

@@ -19,6 +19,13 @@
 #include "platform/ui/TextoQt.h"
 
 namespace {
+// A letter as the player types it with Shift: only a-z have a capital that hits.
+Texto ConMayuscula(const QString& letras) {
+    Texto t = deQString(letras);
+    for (char& c : t) c = static_cast<char>(juegoletra::MayusculaJuego(static_cast<unsigned char>(c)));
+    return t;
+}
+
 struct Grabadora : ReproductorSonido {
     std::vector<Sonido> oidos;
     void Reproducir(Sonido s) override { oidos.push_back(s); }
@@ -94,7 +101,7 @@ TEST_F(TFLetraNaveganteTest, KeysBeforeAGameAreIgnoredAndTheFirstKeyBringsTwoLet
     EXPECT_TRUE(Visible("ButtonTerminar"));
     ComprobarLinea();
 
-    Teclear(&w, deQString(Linea()->Letras().left(1).toUpper()));
+    Teclear(&w, ConMayuscula(Linea()->Letras().left(1)));
     EXPECT_EQ(sonidos.oidos.back(), Sonido::Acierto);
     EXPECT_EQ(Linea()->Letras().size(), 1);
     EXPECT_EQ(Rotulo("LabelPuntuacion"), QStringLiteral("Puntos positivos:\t1"));
