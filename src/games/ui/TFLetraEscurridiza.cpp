@@ -85,7 +85,7 @@ void TFLetraEscurridiza::Mostrar() {
     ui->LabelLetra->Poner(letra, QPointF(juego_.IzquierdaLetra, juego_.ArribaLetra), ColorQt(juego_.ColorLetra));
     MostrarComun(juego_.Rotulos, juego_.AjustesVisibles, juego_.EnMarcha, juego_.Intervalo);
     if (!Volcando()) return;
-    Volcar(QStringLiteral("juego=escurridiza\nletra=%1\ncolor=%2\npositivos=%3\nnegativos=%4\nmaxima=%5\n"
+    Volcar(QStringLiteral("juego=escurridiza\nletra=%1\ncolor=%2\npositivos=%3\nnegativos=%4\nmejor=%5\n"
                           "intervalo=%6\nen_marcha=%7\n")
                .arg(letra)
                .arg(juego_.ColorLetra, 6, 16, QLatin1Char('0'))

@@ -87,7 +87,7 @@ void TFLetraNavegante::Mostrar() {
     l->Poner(linea, origen, ColorQt(ColorLinea));
     MostrarComun(juego_.Rotulos, juego_.AjustesVisibles, juego_.EnMarcha, juego_.Intervalo);
     if (!Volcando()) return;
-    Volcar(QStringLiteral("juego=navegante\nlinea=%1\narriba=%2\npositivos=%3\nnegativos=%4\nmaxima=%5\n"
+    Volcar(QStringLiteral("juego=navegante\nlinea=%1\narriba=%2\npositivos=%3\nnegativos=%4\nmejor=%5\n"
                           "intervalo=%6\nen_marcha=%7\n")
                .arg(linea)
                .arg(juego_.ArribaLinea)
