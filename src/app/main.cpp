@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QTimer>
+#include <cstdio>
 
 #include "app/ui/Arranque.h"
 #include "app/ui/TForm1.h"
@@ -7,9 +8,16 @@
 #include "platform/ui/Ventanas.h"
 
 int main(int argc, char* argv[]) {
+    // Without a display Qt would print its own English words and abort.
+    if (const QString falta = FaltaPantalla(argc, argv); !falta.isEmpty()) {
+        std::fprintf(stderr, "%s\n", falta.toUtf8().constData());
+        return 1;
+    }
     PrepararPantalla();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tecluma"));
+    VigilarSenales();
+    IniciarTraducciones();
     IniciarRecursos();
     IniciarSonido();
     CrearVentanas();
@@ -18,5 +26,5 @@ int main(int argc, char* argv[]) {
     InstalarVolcadoEstado();
     // Once the first frames are drawn, start-up's scratch memory is given back.
     QTimer::singleShot(1000, [] { DevolverMemoriaLibre(); });
-    return TerminarPrograma(app.exec());
+    return TerminarPrograma(BuclePrincipal());
 }

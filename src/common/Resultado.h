@@ -12,17 +12,28 @@ enum class CodigoError {
     leerDatos,
     guardarDatos,     // the file keeps what it held
     sinMemoriaDatos,  // a change could not be held in memory; `errno_` is not set
+    // The folder of the data file could not be made; `archivo` is the folder.
+    crearCarpetaDatos,
+    // A file that is not this program's data was kept aside before it was written over:
+    // `archivo` is the copy. A notice, not a failure.
+    datosDanados,
+    // That copy could not be made, so nothing was written; `archivo` is the copy's name.
+    copiarDatosDanados,
     // A results page written to disk; `archivo` and `errno_` are set.
     guardarInforme,
+    // A plain-text file the learner saves (an exam text); `archivo` and `errno_` are set.
+    guardarTexto,
     // The log-in and registration dialog.
     nombreVacio,
     nombreNoValido,  // it would break the data file's lines or pass for another section
     claveCorta,
+    clavesDistintas,  // the password and its repetition differ
     nombreRepetido,
     sinUsuarios,
     claveNoValida,
     // The session commands.
     claveNoProtegida,  // the password could not be hashed
+    claveNoRenovada,   // an old clear password could not be hashed: it stays as it was
     avanceFueraDelCurso,
     sinInformes,
     contrasenaBajaNoValida,

@@ -1,7 +1,8 @@
 #include "games/JuegoLetra.h"
 
-#include <array>
 #include <string>
+
+#include "games/JuegoAgua.h"
 
 namespace juegoletra {
 
@@ -17,20 +18,6 @@ int DesfaseNivel(NivelJuego nivel) {
     return 1000;
 }
 
-Texto LetrasDistintas(std::string_view t) {
-    Texto r;
-    std::array<bool, 256> tomada{};
-    for (const char c : t) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u <= ' ') continue;
-        const auto clave = static_cast<std::size_t>(MayusculaJuego(u));
-        if (tomada[clave]) continue;
-        tomada[clave] = true;
-        r += c;
-    }
-    return r;
-}
-
 char LetraAlAzar(std::string_view letras, std::mt19937& azar) {
     std::uniform_int_distribution<std::size_t> posicion(0, letras.size() - 1);
     return letras[posicion(azar)];
@@ -38,7 +25,7 @@ char LetraAlAzar(std::string_view letras, std::mt19937& azar) {
 
 LetraElegida ElegirLetra(const AjustesJuego& ajustes, std::mt19937& azar) {
     if (ajustes.ConTodasLasLetras) return {LetraAlAzar(TodasLasLetras, azar), {}};
-    const Texto d = LetrasDistintas(ajustes.Letras);
+    const Texto d = ::LetrasDistintas(ajustes.Letras);
     if (d.empty())
         return {0, "Si no quieres jugar con todas las letras, tendrás que escribir las que quieres usar..."_w};
     if (d.size() < 8) return {0, "Mínimo 8 letras distintas, listillo..."_w};

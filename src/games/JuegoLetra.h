@@ -22,9 +22,6 @@ inline constexpr std::string_view TodasLasLetras = "asdfghjklñzxcvbnmqwertyuiop
 // stay as they are, so Ñ and ñ are different letters.
 inline int MayusculaJuego(int c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c; }
 
-// The characters of `t` without blanks and without repeats (by MayusculaJuego), each with its
-// first spelling. Control characters count as blanks: no key of a game types them.
-Texto LetrasDistintas(std::string_view t);
 // A character at a uniformly random position of a non-empty set.
 char LetraAlAzar(std::string_view letras, std::mt19937& azar);
 
@@ -35,7 +32,8 @@ struct AjustesJuego {
     Texto Letras;                   // EditLetras
 };
 
-// A letter of the set the settings give, or the refusal to show (as an error) instead.
+// A letter of the set the settings give (the player's own: their LetrasDistintas, which the
+// letter rain shares, games/JuegoAgua.h), or the refusal to show (as an error) instead.
 struct LetraElegida {
     char Letra = 0;
     Texto Rechazo;  // empty: a letter was chosen

@@ -28,13 +28,13 @@ int EscribirTodo(int fd, std::string_view datos) {
     return 0;
 }
 
+}  // namespace
+
 std::string CarpetaDe(const std::string& ruta) {
     auto barra = ruta.rfind('/');
     if (barra == std::string::npos) return ".";
     return barra == 0 ? std::string("/") : ruta.substr(0, barra);
 }
-
-}  // namespace
 
 EsperaArchivos& Espera() {
     static EsperaArchivos e;
@@ -81,13 +81,37 @@ int ArchivoBloqueado::ReemplazarYSoltar(const std::function<bool(std::string& tr
     return e;
 }
 
+int ArchivoBloqueado::CopiarA(const std::string& destino) const {
+    if (fd_ < 0) return EBADF;
+    int fd = ::open(destino.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return errno;
+    if (::fchmod(fd, 0600) != 0) {
+        // Still no wider than 0600.
+    }
+    std::string datos;
+    int e = Reintentar([&] { return LeerTodo(datos); });
+    if (e == 0) e = EscribirTodo(fd, datos);
+    if (e == 0 && ::fsync(fd) != 0) e = errno;
+    if (::close(fd) != 0 && e == 0) e = errno;
+    if (e != 0) ::unlink(destino.c_str());
+    return e;
+}
+
 int ArchivoBloqueado::Abrir(const std::string& ruta, bool escritura, bool crear) {
     Cerrar();
     ruta_ = ruta;
     const int modo = (escritura ? O_RDWR : O_RDONLY) | O_CLOEXEC;
     return Reintentar([&]() -> int {
         int fd = ::open(ruta.c_str(), modo);
-        if (fd < 0 && errno == ENOENT && crear) fd = ::open(ruta.c_str(), modo | O_CREAT, 0666);
+        if (fd < 0 && errno == ENOENT && crear) {
+            // The file holds passwords and progress: the learner's alone. The umask can only take
+            // rights away from 0600; the owner's are given back.
+            fd = ::open(ruta.c_str(), modo | O_CREAT | O_EXCL, 0600);
+            if (fd >= 0 && ::fchmod(fd, 0600) != 0) {
+                // Still no wider than 0600.
+            }
+            if (fd < 0 && errno == EEXIST) fd = ::open(ruta.c_str(), modo);  // another copy made it meanwhile
+        }
         if (fd < 0) return errno;
         if (::flock(fd, (escritura ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
             int e = errno;
@@ -147,15 +171,16 @@ int ReemplazarArchivo(const std::string& ruta,
     const std::string nuevo = ruta + ".nuevo";
     struct stat viejo {};
     const bool habia = ::stat(ruta.c_str(), &viejo) == 0;
-    int fd = ::open(nuevo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // Whatever has the name goes first: that leftover, or a link that someone who may write in
+    // the folder planted there. The new file is then made by us and never through a link.
+    ::unlink(nuevo.c_str());
+    int fd = ::open(nuevo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return errno;
     int e = 0;
-    if (habia) {
-        if (::fchown(fd, viejo.st_uid, viejo.st_gid) != 0) {
-            // Not allowed to give the file away: it stays ours, which is what a new file gets anyway.
-        }
-        if (::fchmod(fd, viejo.st_mode & 07777) != 0) e = errno;
+    if (habia && ::fchown(fd, viejo.st_uid, viejo.st_gid) != 0) {
+        // Not allowed to give the file away: it stays ours, which is what a new file gets anyway.
     }
+    if (::fchmod(fd, habia ? viejo.st_mode & 07777 : 0600) != 0) e = errno;
     std::string trozo;
     std::size_t dados = 0;
     while (e == 0) {
@@ -179,6 +204,35 @@ int ReemplazarArchivo(const std::string& ruta,
         ::close(dir);
     }
     return 0;
+}
+
+int EscribirArchivo(const std::string& ruta, std::string_view datos) {
+    struct stat previo {};
+    const bool existia = ::stat(ruta.c_str(), &previo) == 0;
+    const mode_t modo = previo.st_mode & 07777;
+    // A read-only file is made writable for the moment of the write.
+    if (existia && S_ISREG(previo.st_mode) && !(modo & S_IWUSR)) ::chmod(ruta.c_str(), modo | S_IWUSR);
+
+    int e = 0;
+    const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        e = errno;
+    } else {
+        e = EscribirTodo(fd, datos);
+        if (::close(fd) != 0 && e == 0) e = errno;
+    }
+
+    if (existia && S_ISREG(previo.st_mode)) ::chmod(ruta.c_str(), modo);
+    return e;
+}
+
+std::string ConExtension(std::string_view archivo, std::string_view extension) {
+    const std::size_t barra = archivo.rfind('/');
+    const std::size_t inicio = barra == std::string_view::npos ? 0 : barra + 1;
+    const std::size_t punto = archivo.rfind('.');
+    std::string r(archivo);
+    if (punto != std::string_view::npos && punto > inicio) r.erase(punto);
+    return r.append(extension);
 }
 
 bool ExisteArchivo(const std::string& ruta) {

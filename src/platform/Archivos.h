@@ -28,11 +28,11 @@ public:
     ArchivoBloqueado(const ArchivoBloqueado&) = delete;
     ArchivoBloqueado& operator=(const ArchivoBloqueado&) = delete;
 
-    // Opens `ruta` (creating it empty when `crear`), locks it (exclusive for `escritura`,
-    // shared otherwise) and reads it whole. A lock held elsewhere and other passing errors are
-    // waited out as Reintentar does, and the lock is made sure to be on the file that the path
-    // names now (another copy may have replaced it). A reader's lock is released once the
-    // content is read; a writer keeps it for ReemplazarYSoltar.
+    // Opens `ruta` (creating it empty and private, 0600, when `crear`), locks it (exclusive
+    // for `escritura`, shared otherwise) and reads it whole. A lock held elsewhere and other
+    // passing errors are waited out as Reintentar does, and the lock is made sure to be on the
+    // file that the path names now (another copy may have replaced it). A reader's lock is
+    // released once the content is read; a writer keeps it for ReemplazarYSoltar.
     struct Lectura {
         std::string datos;
         int error = 0;         // 0 or an errno
@@ -42,6 +42,9 @@ public:
     // Replaces the file opened for writing as ReemplazarArchivo does, waiting out passing
     // errors, and releases the lock. Returns 0 or an errno.
     int ReemplazarYSoltar(const std::function<bool(std::string& trozo, std::size_t dados)>& siguiente);
+    // Copies the open file, as it is now, to a new private file (0600) at `destino`, flushed to
+    // disk. It never replaces anything: EEXIST when the name is taken. Returns 0 or an errno.
+    int CopiarA(const std::string& destino) const;
     void Cerrar();
     bool Abierto() const { return fd_ >= 0; }
 
@@ -55,14 +58,27 @@ private:
 
 // Replaces the file at `ruta` with `datos`: written beside it, flushed to disk and renamed
 // over it, so the path always names either the old or the new content. The new file keeps
-// the old one's permissions and owner. The caller holds the exclusive lock. Returns 0 or an errno.
+// the old one's permissions and owner (0600 when there was none). The file beside it is made
+// afresh, never through a link found at its name. The caller holds the exclusive lock.
+// Returns 0 or an errno.
 int ReemplazarArchivo(const std::string& ruta, std::string_view datos);
 // The same with the content in pieces: `siguiente` appends the next one to the empty `trozo`
 // and returns false after the last; `dados` counts the bytes of the pieces before it.
 int ReemplazarArchivo(const std::string& ruta,
                       const std::function<bool(std::string& trozo, std::size_t dados)>& siguiente);
 
+// Writes `datos` as the whole content of the file at `ruta`, made with the umask's rights when
+// it is missing, in place: for the files the learner names (reports, texts). A read-only file
+// is overwritten and stays read-only. Returns 0 or an errno.
+int EscribirArchivo(const std::string& ruta, std::string_view datos);
+// The name with its extension replaced by `extension` (".htm"), or the extension added when
+// it has none. The extension starts at the last full stop of the name after the last "/"; a
+// stop that opens the name (".informe") starts no extension.
+std::string ConExtension(std::string_view archivo, std::string_view extension);
+
 bool ExisteArchivo(const std::string& ruta);
+// The folder of a path, without its trailing "/" ("." for a bare name).
+std::string CarpetaDe(const std::string& ruta);
 // The name of a file as the learner sees it: the path in the program's text.
 std::string NombreVisible(const std::string& ruta);
 bool CarpetaEscribible(const std::string& carpeta);

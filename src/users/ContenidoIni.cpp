@@ -1,5 +1,6 @@
 #include "users/ContenidoIni.h"
 
+#include <array>
 #include <charconv>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -31,6 +32,28 @@ const char* SiguienteSalto(const char* p, const char* fin) {
     return p;
 }
 
+// No name the program stores holds these: control characters, and the five bytes that
+// Windows-1252 leaves undefined (0x81 is also the key separator).
+constexpr std::array<bool, 256> BytesDeNombre = [] {
+    std::array<bool, 256> t{};
+    for (int b = 32; b < 256; ++b) t[static_cast<std::size_t>(b)] = true;
+    for (int b : {127, 0x81, 0x8D, 0x8F, 0x90, 0x9D}) t[static_cast<std::size_t>(b)] = false;
+    return t;
+}();
+
+bool Danados(std::string_view bytes, const std::vector<std::string_view>& lineas) {
+    if (bytes.empty()) return false;
+    bool cabecera = false;
+    for (const auto& l : lineas) {
+        if (l.empty() || l[0] != '~') continue;
+        unsigned char malos = 0;  // no branch per byte
+        for (char c : l) malos |= static_cast<unsigned char>(!BytesDeNombre[static_cast<unsigned char>(c)]);
+        if (malos != 0) return true;
+        cabecera = true;
+    }
+    return !cabecera;
+}
+
 }  // namespace
 
 std::vector<std::string_view> PartirLineasDatos(std::string_view texto) {
@@ -51,6 +74,7 @@ void ContenidoIni::Cargar(std::string claro) {
     Vaciar();
     FTexto = std::move(claro);
     FLines = PartirLineasDatos(FTexto);
+    FDanado = Danados(FTexto, FLines);
 }
 
 void ContenidoIni::CargarCifrado(std::string bytes) {
@@ -58,12 +82,14 @@ void ContenidoIni::CargarCifrado(std::string bytes) {
     FTexto = std::move(bytes);
     TCifrado(CifradoDelPrograma()).Descifrar(FTexto);
     FLines = PartirLineasDatos(FTexto);
+    FDanado = Danados(FTexto, FLines);
 }
 
 void ContenidoIni::Vaciar() {
     FLines.clear();
     FNuevas.clear();
     FTexto.clear();
+    FDanado = false;
 }
 
 int ContenidoIni::BuscarSeccion(const Texto& Section) const {

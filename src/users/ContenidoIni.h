@@ -24,6 +24,11 @@ public:
     void Cargar(std::string claro);
     void CargarCifrado(std::string bytes);
     void Vaciar();
+    // Whether the bytes loaded last are not this program's data: there are some, but no line is
+    // a section header, or a header line holds a byte that no name can hold (a control
+    // character, or one of the five that Windows-1252 leaves undefined). Judged at loading;
+    // the lines are kept as they are.
+    bool Danado() const { return FDanado; }
 
     Texto ReadString(const Texto& Section, const Texto& Key, const Texto& Default) const;
     // False when nothing was stored: a text that would break the layout (CR or LF anywhere,
@@ -52,6 +57,7 @@ private:
     std::string FTexto;
     std::deque<Texto> FNuevas;
     std::vector<std::string_view> FLines;
+    bool FDanado = false;
 };
 
 // The stored bytes of a content in enciphered pieces of about 256 KiB, so that the whole file

@@ -2,6 +2,9 @@
 
 #include <sodium.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "common/Fechas.h"
 #include "content/Cursos.h"
 #include "practice/AjusteLinea.h"
@@ -189,27 +192,97 @@ Resultado ComprobarNombreUsuario(std::string_view nombre) {
     return {};
 }
 
-Texto HashClave(std::string_view clave) {
+namespace {
+
+bool VerificarHash(const Texto& hash, std::string_view clave) {
+    return crypto_pwhash_str_verify(hash.c_str(), clave.data(), clave.size()) == 0;
+}
+
+// Whether two texts are equal, in a time that does not depend on where they differ: their
+// digests are compared, so their lengths need not match.
+bool IgualesEnTiempoConstante(std::string_view a, std::string_view b) {
+    unsigned char resumenA[crypto_generichash_BYTES], resumenB[crypto_generichash_BYTES];
+    crypto_generichash(resumenA, sizeof resumenA, reinterpret_cast<const unsigned char*>(a.data()), a.size(), nullptr,
+                       0);
+    crypto_generichash(resumenB, sizeof resumenB, reinterpret_cast<const unsigned char*>(b.data()), b.size(), nullptr,
+                       0);
+    return sodium_memcmp(resumenA, resumenB, sizeof resumenA) == 0;
+}
+
+bool EsAscii(std::string_view t) {
+    return std::all_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The Windows-1252 bytes of UTF-8 text; nothing when one of its characters has none.
+std::optional<Texto> En1252(std::string_view utf8) {
+    Texto r;
+    r.reserve(utf8.size());
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const int b = cp1252::DeUnicode(cp1252::LeerUtf8(utf8, pos));  // malformed UTF-8 has none either
+        if (b < 0) {
+            OlvidarClave(r);
+            return std::nullopt;
+        }
+        r.push_back(static_cast<char>(b));
+    }
+    return r;
+}
+
+}  // namespace
+
+CosteHash& CosteClave() {
+    static CosteHash coste{crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE};
+    return coste;
+}
+
+Texto HashClave(std::string_view claveUtf8) {
     if (sodium_init() < 0) return {};
-    const std::string_view limpia = Recortar(clave);
+    const std::string_view limpia = Recortar(claveUtf8);
     char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, limpia.data(), limpia.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    if (crypto_pwhash_str_alg(hash, limpia.data(), limpia.size(), CosteClave().operaciones, CosteClave().memoria,
+                              crypto_pwhash_ALG_ARGON2ID13) != 0)
         return {};
     return hash;
 }
 
 bool EsHashClave(std::string_view guardada) { return EmpiezaPor(guardada, "$argon2"); }
 
-bool ClaveCorrecta(const Texto& guardada, std::string_view escrita) {
-    const std::string_view limpia = Recortar(escrita);
-    if (limpia.empty()) return false;
-    if (!EsHashClave(guardada)) return Recortar(guardada) == limpia;
-    if (sodium_init() < 0) return false;
-    return crypto_pwhash_str_verify(guardada.c_str(), limpia.data(), limpia.size()) == 0;
+bool ClaveCorrecta(const Texto& guardada, std::string_view escritaUtf8) {
+    const std::string_view limpia = Recortar(escritaUtf8);
+    if (limpia.empty() || sodium_init() < 0) return false;
+    if (!EsHashClave(guardada)) {
+        // Compared in UTF-8: a typed character that Windows-1252 lacks never matches a "?".
+        std::string claro = cp1252::AUtf8(Recortar(guardada));
+        const bool igual = IgualesEnTiempoConstante(claro, limpia);
+        OlvidarClave(claro);
+        return igual;
+    }
+    if (VerificarHash(guardada, limpia)) return true;
+    // Older hashes are of the Windows-1252 bytes. For ASCII those are the UTF-8 bytes just
+    // tried. A character that Windows-1252 lacks was hashed as "?", which any such character
+    // would match, so such a password is not tried in that form.
+    if (EsAscii(limpia)) return false;
+    std::optional<Texto> antigua = En1252(limpia);
+    if (!antigua) return false;
+    const bool valida = VerificarHash(guardada, *antigua);
+    OlvidarClave(*antigua);
+    return valida;
 }
 
-void OlvidarClave(Texto& clave) {
+int LargoClave(std::string_view claveUtf8) {
+    const std::string_view limpia = Recortar(claveUtf8);
+    // Every character has one byte that does not continue another.
+    return static_cast<int>(std::count_if(limpia.begin(), limpia.end(),
+                                          [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+Resultado RenovarClaveUsuario(const Texto& Nombre, const Texto& antigua, const Texto& hash) {
+    return ConArchivo(true, [&](TIniFile& ini) {
+        if (!antigua.empty() && ini.ReadString(Nombre, "pwd", Texto()) == antigua) ini.WriteString(Nombre, "pwd", hash);
+    });
+}
+
+void OlvidarClave(std::string& clave) {
     if (!clave.empty()) sodium_memzero(clave.data(), clave.size());
     clave.clear();
 }

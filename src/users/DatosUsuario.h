@@ -3,6 +3,7 @@
 // Resultado naming the file and leaves the file as it was.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -19,7 +20,7 @@ struct InformeLeccion;
 inline constexpr std::string_view MarcaInforme = "_Estos_son_los_resultados_de_la_leccion_";
 
 // The open session, beside the practice: empty name, no session. The password is held only
-// as its stored hash.
+// as the file stores it: its hash, or an older file's clear text while it cannot be hashed.
 struct SesionUsuario {
     Texto NombreUsuario;
     Texto ClaveUsuario;
@@ -68,11 +69,28 @@ bool MismoNombre(std::string_view a, std::string_view b);
 // or pass for another section.
 Resultado ComprobarNombreUsuario(std::string_view nombre);
 
-// A salted Argon2id hash of the password (trimmed); empty when it cannot be made.
-Texto HashClave(std::string_view clave);
-// Whether `escrita` (trimmed) is the password stored as `guardada`: a hash, or the clear text
+// Passwords reach these functions as the UTF-8 bytes of what was typed, so that every
+// character counts; they are trimmed (blanks and control characters at both ends) first.
+
+// The work of every new Argon2id hash: libsodium's interactive limits. Tests set a value that
+// libsodium refuses to see hashing fail.
+struct CosteHash {
+    unsigned long long operaciones;
+    std::size_t memoria;
+};
+CosteHash& CosteClave();
+
+// A salted Argon2id hash of the password; empty when it cannot be made.
+Texto HashClave(std::string_view claveUtf8);
+// Whether `escritaUtf8` is the password stored as `guardada`: a hash of its UTF-8 form, a hash
+// of its Windows-1252 form (as passwords were hashed before), or the clear Windows-1252 text
 // that older files hold.
-bool ClaveCorrecta(const Texto& guardada, std::string_view escrita);
+bool ClaveCorrecta(const Texto& guardada, std::string_view escritaUtf8);
 bool EsHashClave(std::string_view guardada);
+// The characters of a password, trimmed (not its bytes).
+int LargoClave(std::string_view claveUtf8);
+// Writes `hash` as the "pwd" of the user's section in place of `antigua`, and nothing else.
+// When the section no longer holds `antigua` (another copy changed it) nothing is written.
+Resultado RenovarClaveUsuario(const Texto& Nombre, const Texto& antigua, const Texto& hash);
 // Wipes a password from memory once its action is done.
-void OlvidarClave(Texto& clave);
+void OlvidarClave(std::string& clave);

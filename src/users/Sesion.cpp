@@ -8,19 +8,20 @@
 #include "practice/Practica.h"
 #include "users/ContenidoIni.h"
 
-Resultado ComprobarRegistro(std::string_view nombre, std::string_view clave,
+Resultado ComprobarRegistro(std::string_view nombre, std::string_view claveUtf8, std::string_view repetidaUtf8,
                             const std::vector<std::pair<Texto, Texto>>& usuarios) {
     if (Recortar(nombre).empty()) return CodigoError::nombreVacio;
     if (Resultado r = ComprobarNombreUsuario(nombre); !r.ok()) return r;
-    if (Recortar(clave).size() < 3) return CodigoError::claveCorta;
+    if (LargoClave(claveUtf8) < 3) return CodigoError::claveCorta;
+    if (Recortar(claveUtf8) != Recortar(repetidaUtf8)) return CodigoError::clavesDistintas;
     for (const auto& u : usuarios)
         if (MismoNombre(nombre, u.first)) return CodigoError::nombreRepetido;
     return {};
 }
 
-Resultado ComprobarInicio(std::string_view nombre, std::string_view clave, const Texto& guardada) {
+Resultado ComprobarInicio(std::string_view nombre, std::string_view claveUtf8, const Texto& guardada) {
     if (Recortar(nombre).empty()) return CodigoError::sinUsuarios;
-    if (!ClaveCorrecta(guardada, clave)) return CodigoError::claveNoValida;
+    if (!ClaveCorrecta(guardada, claveUtf8)) return CodigoError::claveNoValida;
     return {};
 }
 
@@ -37,6 +38,23 @@ TDatosUsuario PrimerRegistro(const Texto& nombre, const Texto& hash, int curso) 
 }
 
 Texto RotuloUsuario(const SesionUsuario& s) { return s.Abierta() ? "Usuario: " + s.NombreUsuario : Texto(); }
+
+namespace {
+
+// A clear password that the user has just typed is replaced in the file by its hash, and in
+// `d` once that hash exists; the file's other keys stay as they are. What failed comes back.
+Resultado ProtegerClaveAntigua(TDatosUsuario& d, std::string_view claveUtf8) {
+    if (EsHashClave(d.Clave) || !ClaveCorrecta(d.Clave, claveUtf8)) return {};
+    Texto hash = HashClave(claveUtf8);
+    if (hash.empty()) return CodigoError::claveNoRenovada;
+    Resultado r = RenovarClaveUsuario(d.Nombre, d.Clave, hash);
+    // Even when the file could not be written, the next save writes the hash.
+    OlvidarClave(d.Clave);
+    d.Clave = std::move(hash);
+    return r;
+}
+
+}  // namespace
 
 bool Sesion::Bien(const Resultado& r) {
     if (r.ok()) return true;
@@ -83,8 +101,8 @@ void Sesion::NuevoUsuario() {
     if (!ComprobarAvanceGuardado()) return;
     std::optional<Credenciales> c = v_.PedirUsuario(ModoUsuarios::registro);
     if (!c) return;
-    const Texto hash = HashClave(c->Clave);
-    OlvidarClave(c->Clave);
+    const Texto hash = HashClave(c->ClaveUtf8);
+    OlvidarClave(c->ClaveUtf8);
     if (hash.empty()) {
         v_.MostrarError(CodigoError::claveNoProtegida);
         return;
@@ -112,15 +130,16 @@ void Sesion::AbrirUsuario() {
     if (!c) return;
     ConResultado<TDatosUsuario> leido = LeerDatosUsuario(c->Nombre);
     if (!Bien(leido.resultado)) {
-        OlvidarClave(c->Clave);
+        OlvidarClave(c->ClaveUtf8);
         return;
     }
     TDatosUsuario& d = leido.valor;
-    // A password that an older file holds in the clear is hashed now and written so at the next save.
-    if (!EsHashClave(d.Clave)) d.Clave = HashClave(c->Clave);
-    OlvidarClave(c->Clave);
+    const Resultado protegida = ProtegerClaveAntigua(d, c->ClaveUtf8);
+    OlvidarClave(c->ClaveUtf8);
     RestaurarSesion(d);
     v_.MostrarSesion(s_);
+    // The session goes on whatever the learner is told.
+    if (!protegida.ok()) v_.MostrarError(protegida);
 }
 
 void Sesion::RestaurarSesion(const TDatosUsuario& Datos) {
@@ -179,7 +198,7 @@ void Sesion::VerInformes() {
 
 void Sesion::DarDeBaja() {
     v_.PararReloj();
-    std::optional<Texto> respuesta = v_.PedirClaveBaja();
+    std::optional<std::string> respuesta = v_.PedirClaveBaja();
     if (!respuesta) return;
     const bool valida = ClaveCorrecta(s_.ClaveUsuario, *respuesta);
     OlvidarClave(*respuesta);
@@ -191,6 +210,14 @@ void Sesion::DarDeBaja() {
     const Texto nombre = s_.NombreUsuario;
     Cerrar();
     v_.Avisar(AvisoSesion::usuarioEliminado, nombre);
+}
+
+Resultado Sesion::GuardarAvancePendiente() {
+    v_.PararReloj();
+    if (p_.AvanceGuardado || p_.NLeccion <= 0 || !s_.Abierta()) return {};
+    Resultado r = GuardarDatosUsuario(DatosDeSesion(p_, s_));
+    if (r.ok()) p_.AvanceGuardado = true;
+    return r;
 }
 
 bool ProgresoDeSesion::HayUsuario() { return s_.Estado().Abierta(); }

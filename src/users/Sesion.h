@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -18,7 +19,7 @@
 enum class ModoUsuarios { registro, inicio };
 struct Credenciales {
     Texto Nombre;
-    Texto Clave;  // as typed; wiped once used
+    std::string ClaveUtf8;  // as typed, every character kept; wiped once used
 };
 
 // The notices that end a command that went well; each names the user.
@@ -47,19 +48,20 @@ public:
     virtual std::optional<Credenciales> PedirUsuario(ModoUsuarios modo) = 0;
     // The lesson number of a stored report, offering the list "1,12"; nothing when cancelled.
     virtual std::optional<Texto> PedirNumeroInforme(const Texto& lista) = 0;
-    // The password that confirms the removal of the account; nothing when cancelled.
-    virtual std::optional<Texto> PedirClaveBaja() = 0;
+    // The password that confirms the removal of the account, as UTF-8; nothing when cancelled.
+    virtual std::optional<std::string> PedirClaveBaja() = 0;
     // Shows a stored lesson report; returns when it is closed.
     virtual void MostrarInforme(const TDatosUsuario& d) = 0;
 };
 
-// The checks of the dialog before it accepts, in this order. Registering: a name (trimmed),
-// one that the file can hold, a password of 3 characters or more (trimmed), a name that no
-// user of `usuarios` has (letters A-Z without regard to case).
-Resultado ComprobarRegistro(std::string_view nombre, std::string_view clave,
+// The checks of the dialog before it accepts, in this order; passwords as UTF-8. Registering:
+// a name (trimmed), one that the file can hold, a password of 3 characters or more (trimmed),
+// typed the same twice (trimmed), a name that no user of `usuarios` has (letters A-Z without
+// regard to case).
+Resultado ComprobarRegistro(std::string_view nombre, std::string_view claveUtf8, std::string_view repetidaUtf8,
                             const std::vector<std::pair<Texto, Texto>>& usuarios);
 // Logging in: a name, and the password stored for it as `guardada`.
-Resultado ComprobarInicio(std::string_view nombre, std::string_view clave, const Texto& guardada);
+Resultado ComprobarInicio(std::string_view nombre, std::string_view claveUtf8, const Texto& guardada);
 
 // The record a new user starts with: lesson 1 at its beginning, in course `curso`, no figures.
 TDatosUsuario PrimerRegistro(const Texto& nombre, const Texto& hash, int curso);
@@ -76,7 +78,8 @@ public:
     // mnuNuevoUsuarioClick, LabelSuscribirseClick.
     void NuevoUsuario();
     // mnuAbrirUsuarioClick, LabelIniciarSesionClick: logs in when no session is open and
-    // closes the open one.
+    // closes the open one. A password that the file holds in the clear is replaced there by
+    // its hash at once.
     void AbrirUsuario();
     // mnuGuardarUsuarioClick. False when nothing was saved.
     bool GuardarAvanceUsuario();
@@ -86,6 +89,9 @@ public:
     void DarDeBaja();
     // Before closing a session, registering, logging in and closing the window: false means stop.
     bool ComprobarAvanceGuardado();
+    // For an end that nobody can be asked about: the progress that answering "Sí" to
+    // ComprobarAvanceGuardado would save, saved with no question and no notice.
+    Resultado GuardarAvancePendiente();
     // Puts a user's saved progress back into the practice.
     void RestaurarSesion(const TDatosUsuario& Datos);
 

@@ -1,19 +1,43 @@
 #include "users/TIniFile.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <functional>
 #include <new>
+
+#include "common/Fechas.h"
+
+EntornoDatos& EntornoDeDatos() {
+    static EntornoDatos e;
+    return e;
+}
 
 TIniFile::TIniFile(const std::string& FileName, bool WriteBack) : FFileName(FileName), FWriteBack(WriteBack) {
     ArchivoBloqueado::Lectura l = FFile.AbrirYLeer(FFileName, FWriteBack, true);
     if (l.error != 0 && l.alAbrir && !FWriteBack && !ExisteArchivo(FFileName))
         return;  // nothing to read; a reader need not create it
+    if (l.alAbrir && FWriteBack && (l.error == ENOENT || l.error == ENOTDIR)) {
+        // The folder is missing: the data folder could not be made at start-up, or has gone
+        // since. It is made now, or the reason why it cannot be is the failure.
+        const std::string carpeta = CarpetaDe(FFileName);
+        if (const int e = CrearCarpetas(carpeta); e != 0) {
+            Fallar(CodigoError::crearCarpetaDatos, e, carpeta);
+            return;
+        }
+        l = FFile.AbrirYLeer(FFileName, FWriteBack, true);
+    }
     if (l.error != 0) {
         Fallar(l.alAbrir ? CodigoError::abrirDatos : CodigoError::leerDatos, l.error);
         return;
     }
     try {
         FContenido.CargarCifrado(std::move(l.datos));
+        if (FContenido.Danado()) {
+            // Its lines cannot be trusted: none is read or written back. The bytes stay in the
+            // file until the copy made by the first write back holds them.
+            FDanado = true;
+            FContenido.Vaciar();
+        }
     } catch (const std::bad_alloc&) {
         Fallar(CodigoError::leerDatos, ENOMEM);
     }
@@ -21,11 +45,22 @@ TIniFile::TIniFile(const std::string& FileName, bool WriteBack) : FFileName(File
 
 TIniFile::~TIniFile() { Cerrar(); }
 
-void TIniFile::Fallar(CodigoError codigo, int error) {
+void TIniFile::Fallar(CodigoError codigo, int error, const std::string& archivo) {
     FFile.Cerrar();
     FContenido.Vaciar();
     FWriteBack = false;  // a failed object never touches the file
-    FError = {codigo, FFileName, error};
+    FError = {codigo, archivo.empty() ? FFileName : archivo, error};
+}
+
+int TIniFile::CopiarDanado(std::string& copia) const {
+    // The system's names are UTF-8, and so is this literal.
+    const std::string base = FFileName + ".dañado-" + FormatearFecha("yyyy-mm-dd", EntornoDeDatos().reloj->Ahora());
+    int e = EEXIST;
+    for (int n = 1; e == EEXIST && n <= 1000; ++n) {
+        copia = n == 1 ? base : base + "-" + std::to_string(n);
+        e = FFile.CopiarA(copia);
+    }
+    return e;
 }
 
 bool TIniFile::Cerrar() {
@@ -34,6 +69,13 @@ bool TIniFile::Cerrar() {
         return Correcto();
     }
     FWriteBack = false;
+    std::string copia;
+    if (FDanado) {
+        if (const int e = CopiarDanado(copia); e != 0) {
+            Fallar(CodigoError::copiarDatosDanados, e, copia);
+            return false;
+        }
+    }
     int e = 0;
     try {
         TrozosCifrados trozos(FContenido);
@@ -42,8 +84,14 @@ bool TIniFile::Cerrar() {
         e = ENOMEM;
     }
     if (e != 0) {
+        // The file is as it was, so the copy is not needed; the next write makes it again.
+        if (!copia.empty()) std::remove(copia.c_str());
         Fallar(CodigoError::guardarDatos, e);
         return false;
+    }
+    if (FDanado) {
+        FDanado = false;
+        if (EntornoDeDatos().avisar) EntornoDeDatos().avisar({CodigoError::datosDanados, copia});
     }
     return true;
 }

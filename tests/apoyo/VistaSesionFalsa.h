@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -23,7 +24,8 @@ struct VistaSesionFalsa : VistaSesion {
     std::vector<ModoUsuarios> dialogos;
     std::deque<Credenciales> usuarios;
     std::vector<Texto> listas;  // what the report box offered
-    std::deque<std::optional<Texto>> numeros, claves;
+    std::deque<std::optional<Texto>> numeros;
+    std::deque<std::optional<std::string>> claves;  // UTF-8
     std::vector<TDatosUsuario> informes;
 
     void PararReloj() override { ++paradas; }
@@ -47,7 +49,7 @@ struct VistaSesionFalsa : VistaSesion {
         listas.push_back(lista);
         return Siguiente(numeros).value_or(std::nullopt);
     }
-    std::optional<Texto> PedirClaveBaja() override { return Siguiente(claves).value_or(std::nullopt); }
+    std::optional<std::string> PedirClaveBaja() override { return Siguiente(claves).value_or(std::nullopt); }
     void MostrarInforme(const TDatosUsuario& d) override { informes.push_back(d); }
 
     template <typename T>

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# A whole lesson typed with real keys, misses included, through to its results window.
+# A whole lesson typed with real keys, misses included, through to its results window, which
+# stands in the middle of the screen.
 # Usage: leccion_completa.sh <tecluma executable> <folder for screenshots>
 set -euo pipefail
 exe="$1"; salida="$2/leccion_completa"
@@ -37,3 +38,9 @@ resultados=$(EsperarTitulo "^Resultados para: " 10) || { echo "no results window
 sleep 0.5
 Captura "$salida/3-resultados.png"
 echo "results window: $(TituloVentana "$resultados")"
+# It stands in the middle of the screen, not over the main window.
+read -r rx ry rw rh < <(xwininfo -id "$resultados" |
+    awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width/{w=$2} /Height/{h=$2} END{print x, y, w, h}')
+read -r sw sh < <(xdpyinfo | awk '/dimensions:/{split($2, d, "x"); print d[1], d[2]}')
+echo "results window at $rx,$ry, ${rw}x$rh on a ${sw}x$sh screen"
+[ "$rx" -eq $(((sw - rw) / 2)) ] && [ "$ry" -eq $(((sh - rh) / 2)) ] || { echo "the results are not centred"; exit 1; }

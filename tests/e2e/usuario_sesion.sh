@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A learner registers, types half a line, closes the program saving the work, starts it
-# again, logs in and finds the same line and character.
+# A learner registers (typing the password twice, after one mismatch that the dialog refuses),
+# types half a line, closes the program saving the work, starts it again, logs in and finds the
+# same line and character.
 # Usage: usuario_sesion.sh <tecluma executable> <folder for screenshots>
 set -euo pipefail
 exe="$1"; salida="$2/usuario_sesion"
@@ -18,18 +19,33 @@ exe="$carpeta/tecluma"
 # The title band's labels, in the main window's coordinates.
 SUSCRIBIRSE=(83 55); INICIAR_SESION=(190 55); CERRAR=(928 26)
 
-EscribirNombreYClave() {
-    local dialogo
-    dialogo=$(EsperarTitulo "^Usuarios$" 10) || { echo "no users dialog"; Captura "$salida/fallo.png"; exit 1; }
+# The password has a letter beyond ASCII, typed on its own key.
+CLAVE=(c l a ntilde e 1 2 3)
+
+AbrirDialogo() {
+    DIALOGO=$(EsperarTitulo "^Usuarios$" 10) || { echo "no users dialog"; Captura "$salida/fallo.png"; exit 1; }
     Captura "$salida/$1.png"
-    Teclas "$dialogo" l u c i ntilde a Tab c l a v e 1 2 3
-    Teclas "$dialogo" Return
+}
+
+Aceptar() {
+    Teclas "$DIALOGO" Return
     EsperarCierre "^Usuarios$" 3 || { echo "the users dialog did not close"; Captura "$salida/fallo.png"; exit 1; }
 }
 
 ArrancarTecluma "$exe" "$salida/tecluma1.log"
 Clic "$VENTANA" "${SUSCRIBIRSE[@]}"
-EscribirNombreYClave 1-registro
+AbrirDialogo 1-registro
+# A typo in the repeated password: the dialog says so and stays open with what was typed.
+Teclas "$DIALOGO" l u c i ntilde a Tab "${CLAVE[@]}" Tab "${CLAVE[@]:0:7}" 4
+Teclas "$DIALOGO" Return
+aviso=$(EsperarTitulo "^Aviso$" 10) || { echo "no refusal of two different passwords"; Captura "$salida/fallo.png"; exit 1; }
+Captura "$salida/1a-distintas.png"
+Teclas "$aviso" Return
+EsperarCierre "^Aviso$" 3 || { echo "the refusal did not close"; Captura "$salida/fallo.png"; exit 1; }
+HayVentana "^Usuarios$" || { echo "the users dialog closed on a refusal"; Captura "$salida/fallo.png"; exit 1; }
+# Back in the repeated password's box: its last character is put right.
+Teclas "$DIALOGO" BackSpace 3
+Aceptar
 EsperarEstado usuario "Usuario: luciña"
 # The program tells that the user was registered and the session opened.
 aviso=$(EsperarTitulo "^Información$" 10) || { echo "no notice after registering"; Captura "$salida/fallo.png"; exit 1; }
@@ -57,7 +73,9 @@ EsperarFin 5 || { echo "the program did not end"; exit 1; }
 ArrancarTecluma "$exe" "$salida/tecluma2.log"
 EsperarEstado pos 1
 Clic "$VENTANA" "${INICIAR_SESION[@]}"
-EscribirNombreYClave 4-inicio
+AbrirDialogo 4-inicio
+Teclas "$DIALOGO" l u c i ntilde a Tab "${CLAVE[@]}"
+Aceptar
 EsperarEstado leccion 1
 EsperarEstado linea 1
 EsperarEstado pos 15

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The main window on a real display: a menu word opens its menu under the strip, the band
-# drags the window, and the close mark ends the program after its closing effect.
+# drags the window with either button, and the close mark ends the program after its closing effect.
 # Usage: ventana.sh <tecluma executable> <folder for screenshots>
 set -euo pipefail
 exe="$1"; salida="$2"
@@ -52,6 +52,14 @@ sleep 0.3
 read -r x2 y2 _ < <(Posicion)
 echo "after dragging: $x2,$y2"
 [ "$x2" -eq $((x + 60)) ] && [ "$y2" -eq $((y + 60)) ] || { echo "the window did not follow the mouse"; exit 1; }
+# Any button drags: the right one takes it back.
+xdotool mousemove $((x2 + 200)) $((y2 + 20)) mousedown 3 mousemove $((x2 + 180)) $((y2 + 0)) sleep 0.2 \
+    mousemove $((x2 + 140)) $((y2 - 40)) sleep 0.2 mouseup 3
+sleep 0.3
+read -r x3 y3 _ < <(Posicion)
+echo "after dragging with the right button: $x3,$y3"
+[ "$x3" -eq "$x" ] && [ "$y3" -eq "$y" ] || { echo "the right button did not drag the window"; exit 1; }
+x2=$x3; y2=$y3
 
 # The close mark, near the band's top-right corner: the effect plays, then the program ends.
 xdotool mousemove $((x2 + ancho - 1 - 10 - 30)) $((y2 + 1 + 10 + 14)) click 1

@@ -2,27 +2,10 @@
 
 #include <set>
 
+#include "games/JuegoAgua.h"
 #include "games/JuegoLetra.h"
 
 using namespace juegoletra;
-
-TEST(LetrasDistintas, DropsBlanksAndRepeatsKeepingTheFirstSpelling) {
-    const struct {
-        const char* dado;
-        const char* esperado;
-    } casos[] = {
-        {"", ""},
-        {"  \t ", ""},
-        {"asdf asdf", "asdf"},
-        {"Aa bB", "Ab"},
-        // Only a-z have a case here: ñ and Ñ, á and Á are different letters.
-        {"ñÑnN", "ñÑn"},
-        {"áÁaA", "áÁa"},
-        {"1,1.;", "1,.;"},
-    };
-    for (const auto& c : casos)
-        EXPECT_EQ(LetrasDistintas(cp1252::DeUtf8(c.dado)), cp1252::DeUtf8(c.esperado)) << c.dado;
-}
 
 TEST(ElegirLetra, OwnLettersNeedEightDistinctOnes) {
     const Texto vacias = "Si no quieres jugar con todas las letras, tendrás que escribir las que quieres usar..."_w;
@@ -49,7 +32,7 @@ TEST(ElegirLetra, DrawsEveryLetterOfTheSetAndNothingElse) {
     std::mt19937 azar(3);
     const Texto propias = "qwerty uiopQ"_w;
     for (const bool todas : {true, false}) {
-        const Texto conjunto = todas ? Texto(TodasLasLetras) : LetrasDistintas(propias);
+        const Texto conjunto = todas ? Texto(TodasLasLetras) : ::LetrasDistintas(propias);
         std::set<char> vistas;
         for (int i = 0; i < 3000; ++i) {
             const char c = ElegirLetra({NivelJuego::Novato, todas, propias}, azar).Letra;

@@ -11,6 +11,8 @@
 int main(int argc, char** argv) {
     ElegirPlataforma();
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
+    // No window test prints on the machine's printers: the print server is one that is not there.
+    qputenv("CUPS_SERVER", "/nonexistent/tecluma-cups.sock");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     PrepararAplicacion();

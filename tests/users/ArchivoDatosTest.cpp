@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include "apoyo/CarpetaTemporal.h"
 #include "users/ArchivoDatos.h"
+#include "users/TIniFile.h"
 
 namespace {
 
@@ -29,6 +32,48 @@ TEST(ArchivoDatos, TheFileGoesBesideTheProgramWhenItsFolderIsWritableOrAlreadyHo
     ::chmod(programa.c_str(), 0555);
     EXPECT_EQ(
         ComoUsuarioNormal([&] { return ElegirArchivoDatos(programa, datos) == programa + "Tecluma.dat" ? 0 : 1; }), 0);
+}
+
+// The desktop's data folder is made when the program starts; when it cannot be, the first
+// write tries again and names the folder with the reason, and a folder that has gone since
+// is made again.
+TEST(ArchivoDatos, TheFirstWriteMakesTheDataFolderOrSaysWhyItCannot) {
+    CarpetaTemporal dir;
+    const std::string programa = dir.Ruta() + "/programa/";
+    ::mkdir(programa.c_str(), 0755);
+    ::chmod(programa.c_str(), 0555);
+    ::chmod(dir.Ruta().c_str(), 0777);
+    EscribirBytes(dir / "archivo", "");
+    ::mkdir((dir / "cerrada").c_str(), 0555);
+    ::mkdir((dir / "abierta").c_str(), 0777);
+    ::chmod((dir / "abierta").c_str(), 0777);
+    struct Caso {
+        std::string carpeta;  // the data folder, without its trailing "/"
+        int error;            // 0: the write goes through
+        bool quitarla;        // removed after start-up
+    } casos[] = {
+        {dir / "cerrada/Tecluma", EACCES, false},
+        {dir / "archivo/Tecluma", ENOTDIR, false},
+        {dir / "abierta/Tecluma", 0, true},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(ComoUsuarioNormal([&] {
+                      const std::string ruta = ElegirArchivoDatos(programa, c.carpeta + "/");
+                      if (ruta != c.carpeta + "/Tecluma.dat") return 1;
+                      if (c.quitarla && ::rmdir(c.carpeta.c_str()) != 0) return 2;
+                      if (!TIniFile(ruta, false).Correcto()) return 3;  // nothing to read is no failure
+                      TIniFile ini(ruta);
+                      ini.WriteString("Ana", "k", "1");
+                      ini.Cerrar();
+                      if (c.error == 0) return ini.Correcto() && ExisteArchivo(ruta) ? 0 : 4;
+                      const Resultado& r = ini.Error();
+                      if (r.codigo != CodigoError::crearCarpetaDatos) return 5;
+                      if (r.archivo != c.carpeta) return 6;
+                      return r.errno_ == c.error ? 0 : 7;
+                  }),
+                  0)
+            << c.carpeta;
+    }
 }
 
 }  // namespace

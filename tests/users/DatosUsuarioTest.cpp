@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sodium.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -210,6 +211,7 @@ TEST(UserNames, NamesThatWouldBreakTheFileAreRefused) {
 TEST(Passwords, AreStoredAsATrimmedHashAndOldClearOnesStillWork) {
     Texto hash = HashClave("  secreta ");
     ASSERT_TRUE(EsHashClave(hash)) << hash;
+    EXPECT_EQ(hash.rfind("$argon2id$", 0), 0u);
     EXPECT_EQ(hash.find("secreta"), Texto::npos);
     EXPECT_NE(hash, HashClave("secreta"));  // salted
     EXPECT_TRUE(ClaveCorrecta(hash, "secreta"));
@@ -217,14 +219,57 @@ TEST(Passwords, AreStoredAsATrimmedHashAndOldClearOnesStillWork) {
     EXPECT_FALSE(ClaveCorrecta(hash, "Secreta"));
     EXPECT_FALSE(ClaveCorrecta(hash, ""));
 
-    EXPECT_FALSE(EsHashClave("abc"));
-    EXPECT_TRUE(ClaveCorrecta("abc", "abc"));
-    EXPECT_TRUE(ClaveCorrecta(" abc", "abc"));
-    EXPECT_FALSE(ClaveCorrecta("abc", "abd"));
-    EXPECT_FALSE(ClaveCorrecta("", "   "));
+    // Clear texts of older files are Windows-1252; what is typed comes as UTF-8.
+    struct Caso {
+        Texto guardada;
+        std::string escrita;
+        bool correcta;
+    } claras[] = {
+        {"abc", "abc", true},        {" abc", "abc", true},       {"abc", "abd", false},
+        {"abc", "abcd", false},      {"", "   ", false},          {"ñandú"_w, "ñandú", true},
+        {"ñandú"_w, "ñandu", false}, {"??????", "Пароль", false},  // "?" was all an older copy kept of them
+    };
+    for (const auto& c : claras) {
+        EXPECT_FALSE(EsHashClave(c.guardada));
+        EXPECT_EQ(ClaveCorrecta(c.guardada, c.escrita), c.correcta) << c.guardada << " / " << c.escrita;
+    }
 
     OlvidarClave(hash);
     EXPECT_TRUE(hash.empty());
+}
+
+TEST(Passwords, KeepEveryCharacterAndHashesOfTheWindows1252FormStillVerify) {
+    // Six Chinese characters and six Cyrillic ones were once the same "??????".
+    const Texto chino = HashClave("我的新密码啊");
+    EXPECT_TRUE(ClaveCorrecta(chino, "我的新密码啊"));
+    EXPECT_FALSE(ClaveCorrecta(chino, "Пароль"));
+    EXPECT_FALSE(ClaveCorrecta(chino, "??????"));
+    EXPECT_FALSE(ClaveCorrecta(HashClave("??????"), "Пароль"));
+
+    // A new hash is of the UTF-8 bytes, which differ from the Windows-1252 ones beyond ASCII.
+    const std::string utf8 = "ñandú", cp1252 = "ñandú"_w;
+    ASSERT_NE(utf8, cp1252);
+    const Texto nuevo = HashClave(utf8);
+    EXPECT_EQ(crypto_pwhash_str_verify(nuevo.c_str(), utf8.data(), utf8.size()), 0);
+    EXPECT_NE(crypto_pwhash_str_verify(nuevo.c_str(), cp1252.data(), cp1252.size()), 0);
+
+    // "ñandú" as an older copy of the program hashed it, from its Windows-1252 bytes.
+    const Texto antiguo =
+        "$argon2id$v=19$m=65536,t=2,p=1$rAFokGg2Se2PqWgobupSGw$dm/BKVRum6LjiQGyMAYuE13qJEqAi2fJlwHPdaYMF0M";
+    ASSERT_EQ(crypto_pwhash_str_verify(antiguo.c_str(), cp1252.data(), cp1252.size()), 0);
+    for (const Texto& hash : {nuevo, antiguo}) {
+        EXPECT_TRUE(ClaveCorrecta(hash, " ñandú ")) << hash;
+        EXPECT_FALSE(ClaveCorrecta(hash, "ñandu")) << hash;
+        EXPECT_FALSE(ClaveCorrecta(hash, "Ñandú")) << hash;
+    }
+}
+
+TEST(Passwords, AFailedHashIsEmpty) {
+    const CosteHash antes = CosteClave();
+    CosteClave().memoria = 1;  // below what libsodium accepts
+    EXPECT_EQ(HashClave("secreta"), "");
+    CosteClave() = antes;
+    EXPECT_TRUE(EsHashClave(HashClave("secreta")));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The session commands over a real data file and a fake main window.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <climits>
@@ -99,27 +100,35 @@ TEST_F(SesionTest, CancellingTheDialogChangesNothing) {
     EXPECT_TRUE(Secciones().empty());
 }
 
-TEST(Registration, ChecksTheNameThenThePasswordThenTheOtherUsers) {
+TEST(Registration, ChecksTheNameThenThePasswordTypedTwiceThenTheOtherUsers) {
     const std::vector<std::pair<Texto, Texto>> usuarios{{"Ana", "x"}, {"ÑANDÚ"_w, "y"}};
     struct Caso {
-        Texto nombre, clave;
+        Texto nombre;
+        std::string clave, repetida;  // UTF-8, as typed
         CodigoError codigo;
     } casos[] = {
-        {"ANA", "abc", CodigoError::nombreRepetido},
-        {"  ", "abc", CodigoError::nombreVacio},
-        {"", "ab", CodigoError::nombreVacio},
-        {"Luis", "ab", CodigoError::claveCorta},
-        {"Luis", "   ", CodigoError::claveCorta},
-        {"Luis", " ab ", CodigoError::claveCorta},
-        {"ANA", "ab", CodigoError::claveCorta},
-        {"Lu|is", "abc", CodigoError::nombreNoValido},
-        {"Lu|is", "ab", CodigoError::nombreNoValido},
-        {"Luis_Estos_son_los_resultados_de_la_leccion_1", "abc", CodigoError::nombreNoValido},
-        {"ñandú"_w, " con blancos ", CodigoError::ninguno},  // only A-Z ignore case
-        {"Anabel", "abc", CodigoError::ninguno},
+        {"ANA", "abc", "abc", CodigoError::nombreRepetido},
+        {"  ", "abc", "abc", CodigoError::nombreVacio},
+        {"", "ab", "xy", CodigoError::nombreVacio},
+        {"Luis", "ab", "ab", CodigoError::claveCorta},
+        {"Luis", "   ", "   ", CodigoError::claveCorta},
+        {"Luis", " ab ", " ab ", CodigoError::claveCorta},
+        {"Luis", "ñú", "ñú", CodigoError::claveCorta},  // characters are counted, not bytes
+        {"Luis", "密码", "密码", CodigoError::claveCorta},
+        {"ANA", "ab", "abc", CodigoError::claveCorta},
+        {"Luis", "abc", "abd", CodigoError::clavesDistintas},
+        {"Luis", "abc", "", CodigoError::clavesDistintas},
+        {"Luis", "我的新密码啊", "Пароль", CodigoError::clavesDistintas},
+        {"ANA", "abc", "ABC", CodigoError::clavesDistintas},
+        {"Lu|is", "abc", "abc", CodigoError::nombreNoValido},
+        {"Lu|is", "ab", "ab", CodigoError::nombreNoValido},
+        {"Luis_Estos_son_los_resultados_de_la_leccion_1", "abc", "abc", CodigoError::nombreNoValido},
+        {"ñandú"_w, " con blancos ", "con blancos", CodigoError::ninguno},  // only A-Z ignore case; trimmed
+        {"Anabel", "ñú€", "ñú€", CodigoError::ninguno},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(ComprobarRegistro(c.nombre, c.clave, usuarios).codigo, c.codigo) << c.nombre << " / " << c.clave;
+        EXPECT_EQ(ComprobarRegistro(c.nombre, c.clave, c.repetida, usuarios).codigo, c.codigo)
+            << c.nombre << " / " << c.clave << " / " << c.repetida;
 }
 
 TEST(LogIn, NeedsANameAndThePasswordStoredForIt) {
@@ -420,24 +429,108 @@ TEST_F(SesionTest, UnsavedWorkIsAskedAboutAndCancelChangesNothing) {
     EXPECT_EQ(v.preguntas, preguntas);
 }
 
-TEST_F(SesionTest, AnOldFileWithAClearPasswordLogsInAndIsUpgraded) {
-    {
+// Ana's section as an older copy of the program left it, her password in the clear, beside
+// another user and a report of hers.
+class ClaveAntiguaTest : public SesionTest {
+protected:
+    void SetUp() override {
+        SesionTest::SetUp();
         TIniFile ini(ArchivoDatos);
-        ini.WriteString("Ana", "pwd", "vieja");
+        ini.WriteString("Luis", "pwd", "otra");
+        ini.WriteString("Ana", "pwd", "ñandú"_w);
         ini.WriteInteger("Ana", "NLeccion", 2);
         ini.WriteInteger("Ana", "NLinea", 1);
-        ini.WriteInteger("Ana", "PosEnLinea", 1);
+        ini.WriteInteger("Ana", "PosEnLinea", 3);
+        ini.WriteInteger("Ana", "NAciertos", 17);
+        ini.WriteString("Ana_Estos_son_los_resultados_de_la_leccion_1", "Nota", "80");
     }
-    Entrar("Ana", "vieja");
+    // The lines of the file in the clear.
+    std::vector<std::string> Lineas() const {
+        std::vector<std::string> lineas;
+        const std::string claro = LeerClaro(ArchivoDatos);
+        for (std::size_t i = 0, fin; i < claro.size(); i = fin + 2) {
+            fin = claro.find("\r\n", i);
+            if (fin == std::string::npos) fin = claro.size();
+            lineas.push_back(claro.substr(i, fin - i));
+        }
+        return lineas;
+    }
+};
+
+TEST_F(ClaveAntiguaTest, LoggingInReplacesTheClearPasswordOnDiskAtOnceAndNothingElse) {
+    const std::vector<std::string> antes = Lineas();
+    const std::string lineaClara = "pwd\x81" + "ñandú"_w;
+    Entrar("Ana", " ñandú");
     ASSERT_EQ(s.NombreUsuario, "Ana");
-    EXPECT_TRUE(EsHashClave(s.ClaveUsuario));
+    EXPECT_TRUE(v.errores.empty());
     EXPECT_EQ(p.NLeccion, 2);
-    Teclear("P");
-    ASSERT_TRUE(sesion.GuardarAvanceUsuario());
+    EXPECT_EQ(p.PosTexto, 3);
+    Teclear("i");  // work that is never saved
+
+    // Nothing was saved, yet the file holds the hash where the clear password was.
     const Texto pwd = TIniFile(ArchivoDatos, false).ReadString("Ana", "pwd", "");
-    EXPECT_TRUE(EsHashClave(pwd));
-    EXPECT_TRUE(ClaveCorrecta(pwd, "vieja"));
-    EXPECT_EQ(LeerClaro(ArchivoDatos).find("vieja"), std::string::npos);
+    EXPECT_TRUE(EsHashClave(pwd)) << pwd;
+    EXPECT_TRUE(ClaveCorrecta(pwd, "ñandú"));
+    EXPECT_EQ(s.ClaveUsuario, pwd);
+    std::vector<std::string> esperadas = antes;
+    for (auto& l : esperadas)
+        if (l == lineaClara) l = "pwd\x81" + pwd;
+    EXPECT_NE(esperadas, antes);
+    EXPECT_EQ(Lineas(), esperadas);
+    EXPECT_EQ(LeerClaro(ArchivoDatos).find("ñandú"_w), std::string::npos);
+
+    // The hash serves from now on, and the other user's clear password is untouched.
+    v.confirmar.push_back(2);
+    sesion.AbrirUsuario();
+    ASSERT_FALSE(s.Abierta());
+    Entrar("Ana", "ñandú");
+    EXPECT_EQ(s.ClaveUsuario, pwd);
+    EXPECT_EQ(TIniFile(ArchivoDatos, false).ReadString("Luis", "pwd", ""), "otra");
+}
+
+TEST_F(ClaveAntiguaTest, AHashThatCannotBeMadeKeepsTheOldPasswordAndSaysSo) {
+    const std::string antes = LeerBytes(ArchivoDatos);
+    const CosteHash coste = CosteClave();
+    CosteClave().memoria = 1;  // below what libsodium accepts
+    Entrar("Ana", "ñandú");
+    CosteClave() = coste;
+    ASSERT_EQ(s.NombreUsuario, "Ana");  // the session goes on
+    EXPECT_EQ(p.NLeccion, 2);
+    ASSERT_EQ(v.errores.size(), 1u);
+    EXPECT_EQ(v.errores[0].codigo, CodigoError::claveNoRenovada);
+    EXPECT_EQ(LeerBytes(ArchivoDatos), antes);
+    // Saving keeps the password the learner can still log in with.
+    EXPECT_EQ(s.ClaveUsuario, "ñandú"_w);
+    ASSERT_TRUE(sesion.GuardarAvanceUsuario());
+    EXPECT_EQ(TIniFile(ArchivoDatos, false).ReadString("Ana", "pwd", ""), "ñandú"_w);
+}
+
+TEST_F(ClaveAntiguaTest, AFileThatCannotBeWrittenIsToldAndTheSessionGoesOn) {
+    const std::string antes = LeerBytes(ArchivoDatos);
+    ::chmod(dir.Ruta().c_str(), 0755);
+    ::chmod(ArchivoDatos.c_str(), 0444);
+    EXPECT_EQ(ComoUsuarioNormal([&] {
+                  Entrar("Ana", "ñandú");
+                  if (s.NombreUsuario != "Ana" || p.NLeccion != 2) return 1;
+                  if (v.errores.size() != 1 || v.errores[0].codigo != CodigoError::abrirDatos ||
+                      v.errores[0].errno_ != EACCES)
+                      return 2;
+                  // The next save that can write the file writes the hash.
+                  return EsHashClave(s.ClaveUsuario) && ClaveCorrecta(s.ClaveUsuario, "ñandú") ? 0 : 3;
+              }),
+              0);
+    EXPECT_EQ(LeerBytes(ArchivoDatos), antes);
+}
+
+TEST_F(SesionTest, ANewPasswordThatCannotBeHashedRegistersNobody) {
+    const CosteHash coste = CosteClave();
+    CosteClave().memoria = 1;
+    Registrar("Ana", "abc");
+    CosteClave() = coste;
+    ASSERT_EQ(v.errores.size(), 1u);
+    EXPECT_EQ(v.errores[0].codigo, CodigoError::claveNoProtegida);
+    EXPECT_FALSE(s.Abierta());
+    EXPECT_TRUE(Secciones().empty());
 }
 
 TEST_F(SesionTest, AFileThatCannotBeWrittenSaysSoAndLeavesTheSession) {
@@ -476,3 +569,49 @@ TEST_F(SesionTest, AFileThatCannotBeWrittenSaysSoAndLeavesTheSession) {
 }
 
 }  // namespace
+
+TEST_F(SesionTest, SavingWithoutAskingStoresWhatYesWouldAndSaysNothing) {
+    Registrar("Ana", "abc");
+    Teclear("Prim");
+    const int pos = p.PosTexto;
+    const std::size_t avisos = v.avisos.size();
+
+    ASSERT_TRUE(sesion.GuardarAvancePendiente().ok());
+    EXPECT_TRUE(p.AvanceGuardado);
+    EXPECT_EQ(v.preguntas, 0);
+    EXPECT_EQ(v.avisos.size(), avisos);
+    EXPECT_TRUE(v.errores.empty());
+    EXPECT_EQ(TIniFile(ArchivoDatos, false).ReadInteger("Ana", "PosEnLinea", 0), pos);
+    // Answering "Sí" now writes the very same file.
+    const std::string sinPreguntar = LeerClaro(ArchivoDatos);
+    p.AvanceGuardado = false;
+    v.confirmar.push_back(1);
+    ASSERT_TRUE(sesion.ComprobarAvanceGuardado());
+    EXPECT_EQ(LeerClaro(ArchivoDatos), sinPreguntar);
+
+    // Saved work, a text outside the course, no session: the file is left alone.
+    const std::string antes = LeerBytes(ArchivoDatos);
+    EXPECT_TRUE(sesion.GuardarAvancePendiente().ok());
+    Teclear("e");
+    p.NLeccion = 0;
+    EXPECT_TRUE(sesion.GuardarAvancePendiente().ok());
+    p.NLeccion = 1;
+    const SesionUsuario abierta = s;
+    s = SesionUsuario();
+    EXPECT_TRUE(sesion.GuardarAvancePendiente().ok());
+    s = abierta;
+    EXPECT_EQ(LeerBytes(ArchivoDatos), antes);
+
+    // A file that cannot be written comes back to the caller, and the work stays unsaved.
+    const auto guardada = Espera().total;
+    Espera().total = std::chrono::milliseconds(50);
+    {
+        TIniFile otraCopia(ArchivoDatos);
+        EXPECT_EQ(sesion.GuardarAvancePendiente().codigo, CodigoError::abrirDatos);
+        otraCopia.Cerrar();
+    }
+    Espera().total = guardada;
+    EXPECT_FALSE(p.AvanceGuardado);
+    EXPECT_TRUE(v.errores.empty());
+    EXPECT_EQ(v.avisos.size(), avisos + 1);  // only the "Sí" above told
+}

@@ -142,6 +142,49 @@ TEST(TIniFileFailures, WithoutWriteRightsItFailsNamingTheFileAndChangesNothing) 
     EXPECT_EQ(LeerBytes(ruta), antes);
 }
 
+TEST(TIniFileFailures, ANewFileIsPrivateWhateverTheUmask) {
+    for (const mode_t mascara : {mode_t{0}, mode_t{022}, mode_t{0277}}) {
+        CarpetaTemporal dir;
+        const mode_t antes = ::umask(mascara);
+        for (const bool escribir : {false, true}) {
+            const std::string ruta = dir / (escribir ? "escrito.dat" : "leido.dat");
+            {
+                TIniFile ini(ruta, escribir);
+                if (escribir) ini.WriteString("Ana", "k", "1");
+            }
+            struct stat st {};
+            ASSERT_EQ(::stat(ruta.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, 0600u)
+                << "umask " << std::oct << mascara << (escribir ? " written" : " read");
+        }
+        ::umask(antes);
+    }
+}
+
+// Whoever may write in the folder could place a link where the new content is first written:
+// it must not be followed to the file it names, or to a file it would create.
+TEST(TIniFileFailures, ALinkPlantedAtTheTemporaryNameIsNeverFollowed) {
+    for (const bool destinoExiste : {true, false}) {
+        CarpetaTemporal dir;
+        const std::string ruta = dir / "Tecluma.dat", victima = dir / "victima";
+        { TIniFile(ruta).WriteString("Ana", "k", "1"); }
+        if (destinoExiste) EscribirBytes(victima, "intacto");
+        ASSERT_EQ(::symlink(victima.c_str(), (ruta + ".nuevo").c_str()), 0);
+
+        TIniFile ini(ruta);
+        ini.WriteString("Ana", "k", "2");
+        EXPECT_TRUE(ini.Cerrar()) << destinoExiste;
+        if (destinoExiste)
+            EXPECT_EQ(LeerBytes(victima), "intacto");
+        else
+            EXPECT_FALSE(ExisteArchivo(victima));
+        struct stat st {};
+        ASSERT_EQ(::lstat(ruta.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode)) << destinoExiste;
+        EXPECT_EQ(TIniFile(ruta, false).ReadString("Ana", "k", ""), "2");
+    }
+}
+
 TEST(TIniFileFailures, RewritingKeepsTheFilePermissions) {
     CarpetaTemporal dir;
     const std::string ruta = dir / "Tecluma.dat";

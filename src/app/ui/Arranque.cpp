@@ -2,6 +2,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -13,21 +17,28 @@
 #include "common/ui/ListaVentanas.h"
 #include "common/ui/TFSplash.h"
 #include "content/Cursos.h"
+#include "content/ui/TFGenerar.h"
+#include "games/ui/TFJuegoAgua.h"
 #include "games/ui/TFLetraEscurridiza.h"
 #include "games/ui/TFLetraNavegante.h"
 #include "guides/ui/TFTeclado.h"
 #include "guides/ui/TFTransparencia.h"
 #include "guides/ui/TfManos.h"
+#include "online/ui/TFActualizar.h"
 #include "platform/ui/EntradaTeclas.h"
+#include "platform/ui/Senales.h"
 #include "platform/ui/SonidoSDL.h"
 #include "results/ui/TFGenerandoHTML.h"
 #include "results/ui/TFResultados.h"
+#include "results/ui/TFResultadosExamen.h"
+#include "results/ui/TFVerExamen.h"
 #include "users/ui/TFUsuarios.h"
 
 TForm1* Form1 = nullptr;
 
 namespace {
 std::unique_ptr<ReproductorSDL> reproductor;
+bool terminacionPedida = false;
 
 std::vector<std::uint8_t> LeerRecurso(const QString& nombre) {
     QFile f(nombre);
@@ -38,6 +49,36 @@ std::vector<std::uint8_t> LeerRecurso(const QString& nombre) {
 }  // namespace
 
 void IniciarRecursos() { TECLUMA_RECURSOS }
+
+void IniciarTraducciones() {
+    static QPointer<QTranslator> traduccion;
+    if (!qApp || traduccion) return;
+    // Texts that Qt takes from the locale follow as well (the file dialog's file types).
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    auto* t = new QTranslator(qApp);
+    if (t->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(t);
+        traduccion = t;
+    } else {
+        delete t;
+    }
+}
+
+void VigilarSenales() {
+    static QPointer<SenalesTerminar> senales;
+    if (!qApp || senales) return;
+    senales = new SenalesTerminar(qApp);
+    QObject::connect(senales, &SenalesTerminar::senalRecibida, qApp, [] {
+        if (terminacionPedida) return;
+        terminacionPedida = true;
+        // Every loop returns, the dialogs' ones as if cancelled, and any dialog opened on the
+        // way out returns at once; the progress is saved once nothing is left on the stack.
+        QCoreApplication::exit(0);
+    });
+}
+
+// QApplication::exec would forget an exit asked for before it runs.
+int BuclePrincipal() { return terminacionPedida ? 0 : QApplication::exec(); }
 
 void IniciarSonido() {
     if (reproductor) return;
@@ -66,14 +107,19 @@ void CrearVentanas() {
     ListaVentanas& v = VentanasDelPrograma();
     v.Crear(Form1);
     v.Crear(FResultados, Form1);
+    v.Crear(FResultadosExamen, Form1);
+    v.Crear(FJuegoAgua, Form1);
     v.Crear(FLetraEscurridiza, Form1);
     v.Crear(FLetraNavegante, Form1);
     v.Crear(FTeclado, Form1);
     v.Crear(fManos, Form1);
     v.Crear(FUsuarios, Form1);
+    v.Crear(FVerExamen, Form1);
     v.Crear(FGenerandoHTML, Form1);
+    v.Crear(FGenerar, Form1);
     // Start-up waits here while the splash shows itself.
     v.Crear(FSplash, Form1)->FormCreate();
+    v.Crear(FActualizar, Form1);
     v.Crear(FTransparencia, Form1, FTeclado, fManos, Form1);
     Form1->ConectarVentanas();
 }
@@ -81,6 +127,7 @@ void CrearVentanas() {
 void DestruirVentanas() { VentanasDelPrograma().Destruir(); }
 
 int TerminarPrograma(int codigo) {
+    if (terminacionPedida && Form1) Form1->GuardarAvanceAlTerminar();
     // Opening a page or a file takes the desktop well under this; a download polls the cancel.
     const bool libres = TerminarHilos(std::chrono::milliseconds(2000));
     DestruirVentanas();

@@ -45,6 +45,11 @@ public:
     void IniciarRelojPractica();
     bool RelojPracticaEnMarcha() const;
 
+    // An end that nobody can be asked about (a signal): the progress that "Sí" to the closing
+    // question would save is saved, with no question and no notice; a failure is printed.
+    // Once the window is closing the question has been answered, and nothing is saved.
+    void GuardarAvanceAlTerminar();
+
     // The closing effect runs (Cerrando).
     bool CierreEnCurso() const { return Cerrando; }
     // How long the closing effect lasts (ms; 0 plays it at once) and which one (-1 draws one).
@@ -75,6 +80,9 @@ private:
     void PrepararTitulo();
     void AlClic(QWidget* w, std::function<void()> f);
     void Resaltar(QLabel* etiqueta, bool dentro);
+    // The button picture stays behind a word of the strip while what it opened is open.
+    void FijarBotoncito(QLabel* palabra);
+    void SoltarBotoncito();
     void FormClose();
     void PasoEfecto();
     void TerminarCierre();
@@ -104,8 +112,20 @@ private:
     void mnuOpcionesClick();
     void mnuUsuarioClick();
     void mnuTransparenciaClick();
+    void mnuJuegoAguaClick();
     void mnuCursoClick(QAction* item);
     void mnuVerResultadosClick();
+    void mnuComprobarActualizacionesClick();
+    void mnuDescargarLeccionesExtraClick();
+
+    // The exams menu (TForm1Examenes.cpp).
+    void CrearMenuExamenes();
+    void VerExamen(int Indice);
+    void RealizarExamen(int Indice);
+    void ExaminarLeccion(int Indice);
+    // The generated exam: the generator's dialog, then its text as an exam.
+    void mnuGenerarClick();
+    void mnuPermitirRetrocesoClick();
 
     // The title band.
     void PanelTituloResize();
@@ -116,6 +136,8 @@ private:
     void PanelInferiorResize();
     void PanelPropagandistaNuevoResize();
     void LabelWeb1Click();
+    void ImageLogoClick();
+    void LabelCorreo1Click();
     void LabelSuscribirseClick();
     void LabelIniciarSesionClick();
 
@@ -175,6 +197,7 @@ private:
     QRect pantallaFija_;
     ArrastreVentana* arrastre_ = nullptr;
     QHash<QObject*, std::function<void()>> clics_;
+    QLabel* palabraAbierta_ = nullptr;
     bool mostrada_ = false;
     bool cerrada_ = false;
     PlanCierre plan_;

@@ -11,6 +11,8 @@
 #include "common/ui/Estilos.h"
 #include "common/ui/Fuentes.h"
 #include "content/Cursos.h"
+#include "online/ui/TFActualizar.h"
+#include "online/ui/TLeccionesExtra.h"
 #include "platform/ui/TextoQt.h"
 #include "platform/ui/Ventanas.h"
 #include "ui_TForm1.h"
@@ -167,6 +169,9 @@ void TForm1::ConectarMenus() {
     connect(mnuTecladoColorines, &QAction::triggered, this, &TForm1::mnuTecladoColorinesClick);
     connect(mnuBannerVisible, &QAction::triggered, this, &TForm1::mnuBannerVisibleClick);
     connect(mnuVisitarWeb, &QAction::triggered, this, &TForm1::LabelWeb1Click);
+    connect(mnuComprobarActualizaciones, &QAction::triggered, this, &TForm1::mnuComprobarActualizacionesClick);
+    connect(mnuDescargarLeccionesExtra, &QAction::triggered, this, &TForm1::mnuDescargarLeccionesExtraClick);
+    connect(mnuGenerar, &QAction::triggered, this, &TForm1::mnuGenerarClick);
 }
 
 // A triggered checkable item has already inverted its own check mark when these run.
@@ -214,4 +219,14 @@ void TForm1::MostrarMenuEtiqueta(QMenu* item, QLabel* etiqueta) {
     if (item == mnuUsuario) mnuUsuarioClick();
     if (item == mnuOpciones) mnuOpcionesClick();
     item->popup(etiqueta->mapToGlobal(QPoint(0, etiqueta->height())));
+}
+
+void TForm1::mnuComprobarActualizacionesClick() {
+    PararRelojPractica();
+    if (FActualizar) FActualizar->exec();
+}
+
+void TForm1::mnuDescargarLeccionesExtraClick() {
+    PararRelojPractica();
+    TLeccionesExtra::Lanzar();
 }

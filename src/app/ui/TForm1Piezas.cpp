@@ -5,16 +5,20 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <cstdio>
 
 #include "app/ui/Globos.h"
 #include "app/ui/TForm1.h"
+#include "common/ui/MensajesError.h"
 #include "content/Lecciones.h"
 #include "content/ui/MenuLecciones.h"
+#include "games/ui/TFJuegoAgua.h"
 #include "games/ui/TFLetraEscurridiza.h"
 #include "games/ui/TFLetraNavegante.h"
 #include "guides/ui/TFTeclado.h"
 #include "guides/ui/TFTransparencia.h"
 #include "guides/ui/TfManos.h"
+#include "online/ui/TVisitarWeb.h"
 #include "platform/ui/BloqNum.h"
 #include "platform/ui/Escritorio.h"
 #include "platform/ui/SuperficieTecleo.h"
@@ -22,8 +26,10 @@
 #include "practice/ui/PanelLineas.h"
 #include "practice/ui/PanelResultados.h"
 #include "practice/ui/VistaPracticaQt.h"
+#include "results/InformeExamen.h"
 #include "results/ResultadosLeccion.h"
 #include "results/ui/TFResultados.h"
+#include "results/ui/TFResultadosExamen.h"
 #include "ui_TForm1.h"
 
 void TForm1::IniciarPiezas() {
@@ -39,10 +45,14 @@ void TForm1::IniciarPiezas() {
     connect(panelLineas_, &PanelLineas::alturaCambiada, this, [this](int d) { resize(width(), height() + d); });
     connect(vista_.get(), &VistaPracticaQt::pausaPedida, this, &TForm1::mnuPausaClick);
     connect(vista_.get(), &VistaPracticaQt::explicacionCambiada, this,
-            [this](const Texto& t) { ui->LabelExplica->setText(aQString(t)); });
+            [this](const Texto& t) { ui->LabelExplica->setText(aQStringLineas(t)); });
     connect(vista_.get(), &VistaPracticaQt::resultadosPedidos, this, [this](bool examen) {
-        if (examen || !FResultados) return;
-        FResultados->MostrarResultados(ResultadosVivos(practica_, RotuloUsuario(sesion_)));
+        if (examen) {
+            if (FResultadosExamen)
+                FResultadosExamen->MostrarResultadosExamen(ResultadosExamen(practica_, RotuloUsuario(sesion_)));
+        } else if (FResultados) {
+            FResultados->MostrarResultados(ResultadosVivos(practica_, RotuloUsuario(sesion_)));
+        }
     });
     progreso_ = std::make_unique<ProgresoDeSesion>(comandosSesion_,
                                                    [this] { return static_cast<int>(mnuLecciones->actions().size()); });
@@ -67,12 +77,13 @@ void TForm1::IniciarPiezas() {
     connect(mnuTipoLetra, &QAction::triggered, panelLineas_, &PanelLineas::mnuTipoLetraClick);
     connect(mnuVerLineaSiguiente, &QAction::triggered, panelLineas_, &PanelLineas::mnuVerLineaSiguienteClick);
     connect(mnuNoRomperPalabras, &QAction::triggered, panelLineas_, &PanelLineas::mnuNoRomperPalabrasClick);
-    connect(mnuPermitirRetroceso, &QAction::triggered, this, [this] { PararRelojPractica(); });
+    connect(mnuPermitirRetroceso, &QAction::triggered, this, &TForm1::mnuPermitirRetrocesoClick);
     connect(grupoCursos_, &QActionGroup::triggered, this, &TForm1::mnuCursoClick);
     connect(mnuVerResultados, &QAction::triggered, this, &TForm1::mnuVerResultadosClick);
 
     // Lesson 1 of the first course: the learner can type at once.
     CrearMenuLecciones(mnuLecciones, this, [this](QAction* a) { LeccionClick(practica_, a); });
+    CrearMenuExamenes();
     CargarLeccion(practica_, 0);
 }
 
@@ -115,6 +126,7 @@ void TForm1::ConectarVentanas() {
         connect(FTransparencia, &TFTransparencia::globosPedidos, this,
                 [](bool si) { si ? CrearGlobos() : DestruirGlobos(); });
     connect(mnuTransparencia, &QAction::triggered, this, &TForm1::mnuTransparenciaClick);
+    connect(mnuJuegoAgua, &QAction::triggered, this, &TForm1::mnuJuegoAguaClick);
     // The letter games open over the main window, its practice clock stopped.
     using Ventana = TVentanaJuegoLetra* (*)();
     const std::pair<QAction*, Ventana> juegos[] = {
@@ -148,6 +160,12 @@ unsigned char TForm1::CaracterSiguiente() const {
 
 bool TForm1::FormCloseQuery() { return comandosSesion_.ComprobarAvanceGuardado(); }
 
+void TForm1::GuardarAvanceAlTerminar() {
+    if (Cerrando) return;
+    const Resultado r = comandosSesion_.GuardarAvancePendiente();
+    if (!r.ok()) std::fprintf(stderr, "Tecluma: %s\n", aQString(MensajeError(r)).toUtf8().constData());
+}
+
 void TForm1::MostrarGuia(Guia g, bool visible) {
     TVentanaGuia* v = g == Guia::manos ? static_cast<TVentanaGuia*>(fManos) : static_cast<TVentanaGuia*>(FTeclado);
     TVentanaGuia* otra = g == Guia::manos ? static_cast<TVentanaGuia*>(FTeclado) : static_cast<TVentanaGuia*>(fManos);
@@ -171,9 +189,18 @@ void TForm1::mnuTransparenciaClick() {
     if (reloj) IniciarRelojPractica();
 }
 
+// The game is modal: the main window gets no keys while it is open.
+void TForm1::mnuJuegoAguaClick() {
+    PararRelojPractica();
+    if (FJuegoAgua) FJuegoAgua->exec();
+}
+
 void TForm1::PrepararSesion() {
     vistaSesion_.PonerControles(ui->LabelIniciarSesion, mnuAbrirUsuario);
     connect(&vistaSesion_, &VistaSesionQt::usuarioMostrado, panelResultados_, &PanelResultados::PonerUsuario);
+    // The link's caption has just changed with the session: the band is laid out at once, since
+    // the command may go on with a message in front of it.
+    connect(&vistaSesion_, &VistaSesionQt::usuarioMostrado, this, &TForm1::AjustarEnlacesSesion);
     connect(&vistaSesion_, &VistaSesionQt::paradaRelojPedida, this, &TForm1::PararRelojPractica);
     connect(&vistaSesion_, &VistaSesionQt::cursoPedido, this, [this](int curso) {
         if (QAction* a = ItemCurso(mnuCurso, curso)) mnuCursoClick(a);
@@ -182,21 +209,12 @@ void TForm1::PrepararSesion() {
     connect(&vistaSesion_, &VistaSesionQt::informePedido, this, [](const TDatosUsuario& d) {
         if (FResultados) FResultados->MostrarInformeLeccion(d);
     });
-    connect(mnuNuevoUsuario, &QAction::triggered, this, [this] {
-        comandosSesion_.NuevoUsuario();
-        AjustarEnlacesSesion();
-    });
-    connect(mnuAbrirUsuario, &QAction::triggered, this, [this] {
-        comandosSesion_.AbrirUsuario();
-        AjustarEnlacesSesion();
-    });
+    connect(mnuNuevoUsuario, &QAction::triggered, this, [this] { comandosSesion_.NuevoUsuario(); });
+    connect(mnuAbrirUsuario, &QAction::triggered, this, [this] { comandosSesion_.AbrirUsuario(); });
     connect(mnuGuardarUsuario, &QAction::triggered, this, [this] { comandosSesion_.GuardarAvanceUsuario(); });
     for (QAction* a : {mnuVerInformes, mnuVerInformes2})
         connect(a, &QAction::triggered, this, [this] { comandosSesion_.VerInformes(); });
-    connect(mnuDarDeBaja, &QAction::triggered, this, [this] {
-        comandosSesion_.DarDeBaja();
-        AjustarEnlacesSesion();
-    });
+    connect(mnuDarDeBaja, &QAction::triggered, this, [this] { comandosSesion_.DarDeBaja(); });
 }
 
 // "Iniciar sesión" and "Cerrar sesión" differ in width: the band is laid out again.
@@ -223,13 +241,15 @@ void QuitarSubrayado(QLabel* l) {
 void TForm1::LabelSuscribirseClick() {
     QuitarSubrayado(ui->LabelSuscribirse);
     comandosSesion_.NuevoUsuario();
-    AjustarEnlacesSesion();
 }
 
 void TForm1::LabelIniciarSesionClick() {
     QuitarSubrayado(ui->LabelIniciarSesion);
     comandosSesion_.AbrirUsuario();
-    AjustarEnlacesSesion();
 }
 
-void TForm1::LabelWeb1Click() { ElEscritorio().AbrirWeb(); }
+// The browser is started on a job of its own: the window never waits for it.
+void TForm1::LabelWeb1Click() { VisitarSitioWeb(); }
+void TForm1::ImageLogoClick() { VisitarSitioWeb(); }
+
+void TForm1::LabelCorreo1Click() { ElEscritorio().AbrirCorreo(); }

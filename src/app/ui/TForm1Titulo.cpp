@@ -12,7 +12,6 @@
 #include "common/ui/ColoresQt.h"
 #include "common/ui/Fuentes.h"
 #include "common/ui/Marcos.h"
-#include "platform/ui/Escritorio.h"
 #include "platform/ui/TextoQt.h"
 #include "platform/ui/Ventanas.h"
 #include "ui_TForm1.h"
@@ -117,28 +116,34 @@ void TForm1::PrepararTitulo() {
     u.LabelCorreo->move(0, 52);
     u.ImageLogo->move(0, 80 - u.ImageLogo->height() - 4);
 
-    // Clickable controls.
+    // Clickable controls. A pop-up menu or the pause message takes the mouse: the word that
+    // opened it keeps its picture until it closes.
     auto pausa = [this] {
+        FijarBotoncito(ui->LabelmnuPausa);
         mnuPausaClick();
-        ui->imgBotoncito->hide();
+        SoltarBotoncito();
     };
     const std::pair<QLabel*, QMenu*> palabras[] = {
         {u.LabelMnuUsuarios, mnuUsuario}, {u.LabelmnuLecciones, mnuLecciones}, {u.LabelmnuExamenes, mnuExamenes},
         {u.LabelmnuJuegos, mnuJuegos},    {u.LabelmnuOpciones, mnuOpciones},   {u.LabelmnuAyuda, mnuAyuda}};
     for (const auto& [etiqueta, menu] : palabras) {
         AlClic(etiqueta, [this, etiqueta = etiqueta, menu = menu] {
+            FijarBotoncito(etiqueta);
             MostrarMenuEtiqueta(menu, etiqueta);
-            ui->imgBotoncito->hide();
+            // A menu without a visible item does not open.
+            if (!menu->isVisible()) SoltarBotoncito();
         });
+        connect(menu, &QMenu::aboutToHide, this, &TForm1::SoltarBotoncito);
     }
     AlClic(u.LabelmnuPausa, pausa);
     AlClic(u.LabelCerrar, [this] { mnuSalirClick(); });
     AlClic(u.LabelMinimizar, [this] { LabelMinimizarClick(); });
     for (QWidget* w : std::initializer_list<QWidget*>{u.LabelWeb1, u.LabelWeb2, u.LabelTecluma, u.LabelVer2, u.imgIcono,
-                                                      u.ImageLogoFondo, u.ImageLogo, u.banner, u.LabelDirCabecera,
+                                                      u.ImageLogoFondo, u.banner, u.LabelDirCabecera,
                                                       u.LabelCabeceraExplica, u.LabelPieExplica})
         AlClic(w, [this] { LabelWeb1Click(); });
-    AlClic(u.LabelCorreo1, [] { ElEscritorio().AbrirCorreo(); });
+    AlClic(u.ImageLogo, [this] { ImageLogoClick(); });
+    AlClic(u.LabelCorreo1, [this] { LabelCorreo1Click(); });
     u.LabelCorreo2->setCursor(CursorMano());
     AlClic(u.LabelSuscribirse, [this] { LabelSuscribirseClick(); });
     AlClic(u.LabelIniciarSesion, [this] { LabelIniciarSesionClick(); });
@@ -231,12 +236,24 @@ void TForm1::Resaltar(QLabel* l, bool dentro) {
         l->setFont(f);
         return;
     }
+    if (palabraAbierta_) return;
     if (dentro) {
         u.imgBotoncito->setGeometry(l->x() - 7, l->y() - 5, l->width() + 14, u.imgBotoncito->height());
         u.imgBotoncito->show();
     } else {
         u.imgBotoncito->hide();
     }
+}
+
+void TForm1::FijarBotoncito(QLabel* palabra) {
+    palabraAbierta_ = nullptr;
+    Resaltar(palabra, true);
+    palabraAbierta_ = palabra;
+}
+
+void TForm1::SoltarBotoncito() {
+    palabraAbierta_ = nullptr;
+    ui->imgBotoncito->hide();
 }
 
 void TForm1::LabelMinimizarClick() { showMinimized(); }

@@ -43,6 +43,8 @@ private:
                         .arg(p.NErrores);
         s += QStringLiteral("usuario=") + aQString(RotuloUsuario(Form1->SesionActual())) + QLatin1Char('\n');
         s += QStringLiteral("linea_texto=") + aQString(p.TextoACopiar) + QLatin1Char('\n');
+        s += QStringLiteral("examen=%1\n").arg(p.ModoExamen ? 1 : 0);
+        s += QStringLiteral("archivo=") + aQString(p.Panel.Archivo) + QLatin1Char('\n');
         if (s == ultimo_) return;
         QSaveFile f(ruta_);
         if (f.open(QIODevice::WriteOnly)) {

@@ -4,7 +4,9 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 
+#include "common/ui/Estilos.h"
 #include "common/ui/TFMensajes.h"
 #include "platform/ui/TextoQt.h"
 
@@ -45,32 +47,51 @@ int Confirmar(const Texto& texto) {
     return FMensajes.Respuesta();
 }
 
-std::optional<Texto> PedirTexto(const Texto& titulo, const Texto& pregunta, const Texto& inicial, bool oculto) {
+std::optional<Texto> PedirTexto(const Texto& titulo, const Texto& pregunta, const Texto& inicial) {
     if (Ganchos().activo) {
         Ganchos().entradas.push_back(pregunta);
         return Siguiente(Ganchos().textos, std::optional<Texto>{});
     }
     bool ok = false;
     const QString r = QInputDialog::getText(QApplication::activeWindow(), aQString(titulo), aQString(pregunta),
-                                            oculto ? QLineEdit::Password : QLineEdit::Normal, aQString(inicial), &ok);
+                                            QLineEdit::Normal, aQString(inicial), &ok);
     if (!ok) return std::nullopt;
     return deQString(r);
 }
 
-QString PedirArchivoAbrir(QWidget* padre, const QString& titulo, const QString& filtro, const QString& carpeta) {
-    if (Ganchos().activo) return Siguiente(Ganchos().archivos, QString());
-    return QFileDialog::getOpenFileName(padre, titulo, carpeta, filtro);
+std::optional<std::string> PedirClave(const Texto& titulo, const Texto& pregunta) {
+    if (Ganchos().activo) {
+        Ganchos().entradas.push_back(pregunta);
+        return Siguiente(Ganchos().claves, std::optional<std::string>{});
+    }
+    QInputDialog d(QApplication::activeWindow());
+    d.setWindowTitle(aQString(titulo));
+    d.setLabelText(aQString(pregunta));
+    d.setTextEchoMode(QLineEdit::Password);  // makes the box
+    if (auto* caja = d.findChild<QLineEdit*>()) PonerMascaraClave(caja);
+    if (d.exec() != QDialog::Accepted) return std::nullopt;
+    return d.textValue().toStdString();
 }
 
-QString PedirArchivoGuardar(QWidget* padre, const QString& titulo, const QString& filtro, const QString& inicial) {
+// The desktop's own file and font dialogs speak the system's language: Qt's widgets are used
+// instead, which speak the program's (IniciarTraducciones).
+QString PedirArchivoAbrir(QWidget* padre, const QString& titulo, const QString& filtro, const QString& carpeta) {
     if (Ganchos().activo) return Siguiente(Ganchos().archivos, QString());
-    return QFileDialog::getSaveFileName(padre, titulo, inicial, filtro);
+    return QFileDialog::getOpenFileName(padre, titulo, carpeta, filtro, nullptr, QFileDialog::DontUseNativeDialog);
+}
+
+QString PedirArchivoGuardar(QWidget* padre, const QString& titulo, const QString& filtro, const QString& inicial,
+                            bool avisarSiExiste) {
+    if (Ganchos().activo) return Siguiente(Ganchos().archivos, QString());
+    QFileDialog::Options opciones = QFileDialog::DontUseNativeDialog;
+    if (!avisarSiExiste) opciones |= QFileDialog::DontConfirmOverwrite;
+    return QFileDialog::getSaveFileName(padre, titulo, inicial, filtro, nullptr, opciones);
 }
 
 std::optional<QFont> PedirFuente(QWidget* padre, const QFont& inicial) {
     if (Ganchos().activo) return Siguiente(Ganchos().fuentes, std::optional<QFont>{});
     bool ok = false;
-    QFont f = QFontDialog::getFont(&ok, inicial, padre);
+    QFont f = QFontDialog::getFont(&ok, inicial, padre, QString(), QFontDialog::DontUseNativeDialog);
     if (!ok) return std::nullopt;
     return f;
 }

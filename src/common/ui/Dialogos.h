@@ -6,6 +6,7 @@
 #include <QString>
 #include <deque>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "common/TipoMensaje.h"
@@ -19,11 +20,16 @@ void MostrarMensaje(const Texto& texto, TTipoMensaje tipo);
 // Asks a question: 1 yes, 2 no, 0 cancel (also when closed any other way).
 int Confirmar(const Texto& texto);
 
-// An input box; empty optional when cancelled. `oculto` masks what is typed.
-std::optional<Texto> PedirTexto(const Texto& titulo, const Texto& pregunta, const Texto& inicial, bool oculto = false);
+// An input box; empty optional when cancelled.
+std::optional<Texto> PedirTexto(const Texto& titulo, const Texto& pregunta, const Texto& inicial);
+// An input box for a password, masked with "*" as the log-in box is: what was typed as UTF-8,
+// every character kept; empty optional when cancelled.
+std::optional<std::string> PedirClave(const Texto& titulo, const Texto& pregunta);
 // Open and save dialogs; `filtro` as Qt writes it ("Página web (*.htm)"). Empty when cancelled.
 QString PedirArchivoAbrir(QWidget* padre, const QString& titulo, const QString& filtro, const QString& carpeta = {});
-QString PedirArchivoGuardar(QWidget* padre, const QString& titulo, const QString& filtro, const QString& inicial = {});
+// `avisarSiExiste` false replaces an existing file without asking.
+QString PedirArchivoGuardar(QWidget* padre, const QString& titulo, const QString& filtro, const QString& inicial = {},
+                            bool avisarSiExiste = true);
 std::optional<QFont> PedirFuente(QWidget* padre, const QFont& inicial);
 
 // Test hooks. While `activo` is set nothing is shown: messages are recorded, and each
@@ -36,9 +42,10 @@ struct GanchosDialogos {
     };
     std::vector<Mensaje> mensajes;
     std::vector<Texto> preguntas;
-    std::vector<Texto> entradas;  // the prompts of the input boxes asked
+    std::vector<Texto> entradas;  // the prompts of the input boxes asked, passwords' too
     std::deque<int> confirmar;
     std::deque<std::optional<Texto>> textos;
+    std::deque<std::optional<std::string>> claves;  // UTF-8
     std::deque<QString> archivos;
     std::deque<std::optional<QFont>> fuentes;
     void Limpiar() {

@@ -1,6 +1,7 @@
 #include "common/ui/Estilos.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
@@ -163,4 +164,20 @@ void PonerEstiloBarraMemo(QScrollBar* barra) {
     auto* estilo = new BarraMemo;
     estilo->setParent(barra);
     barra->setStyle(estilo);
+}
+
+namespace {
+class MascaraClave : public QProxyStyle {
+public:
+    int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w, QStyleHintReturn* r) const override {
+        return h == SH_LineEdit_PasswordCharacter ? '*' : QProxyStyle::styleHint(h, o, w, r);
+    }
+};
+}  // namespace
+
+void PonerMascaraClave(QLineEdit* caja) {
+    auto* estilo = new MascaraClave;
+    estilo->setParent(caja);
+    caja->setStyle(estilo);
+    caja->setEchoMode(QLineEdit::Password);
 }

@@ -1,6 +1,7 @@
 // Proxy styles that give Qt's controls the program's look on every desktop, without style sheets.
 #pragma once
 
+class QLineEdit;
 class QScrollBar;
 class QStyle;
 
@@ -10,3 +11,6 @@ QStyle* EstiloMenus();
 // A memo's scroll bar: a green handle on a near-black track, with no arrow buttons. The style
 // belongs to the bar.
 void PonerEstiloBarraMemo(QScrollBar* barra);
+// A password box: masked, each character shown as "*" whatever the desktop's style draws.
+// The style belongs to the box.
+void PonerMascaraClave(QLineEdit* caja);

@@ -34,7 +34,29 @@ Texto MotivoDatos(int e) {
     }
 }
 
-// Why a results page could not be written: a sentence of its own.
+// Why a folder or a file could not be made, after its name; both are feminine in the
+// messages ("la carpeta", "la copia").
+Texto MotivoCrear(int e) {
+    switch (e) {
+        case EACCES:
+        case EPERM:
+            return "no tiene permiso para crearla"_w;
+        case EROFS:
+            return "el disco es de solo lectura"_w;
+        case ENOSPC:
+        case EDQUOT:
+            return "no queda espacio en el disco"_w;
+        case ENOTDIR:
+        case EEXIST:
+            return "una parte de su ruta es un archivo, no una carpeta"_w;
+        case ENAMETOOLONG:
+            return "el nombre es demasiado largo"_w;
+        default:
+            return "error del sistema "_w + std::to_string(e);
+    }
+}
+
+// Why a results page or a text file could not be written: a sentence of its own.
 Texto MotivoInforme(int e) {
     switch (e) {
         case EACCES:
@@ -76,9 +98,25 @@ Texto MensajeError(const Resultado& r) {
             return FalloDatos("guardar", r) + " Los datos guardados no han cambiado."_w;
         case CodigoError::sinMemoriaDatos:
             return "Unable to write to "_w + NombreVisible(r.archivo);
+        case CodigoError::crearCarpetaDatos:
+            return "No se ha podido crear la carpeta del archivo de datos \""_w + NombreVisible(r.archivo) + "\": "_w +
+                   MotivoCrear(r.errno_) + "."_w;
+        case CodigoError::datosDanados:
+            return "El archivo de datos no se ha podido leer: estaba dañado o no es de este programa. Se ha guardado "
+                   "una copia de él, tal como estaba, en \""_w +
+                   NombreVisible(r.archivo) + "\". Los datos se guardan desde ahora en un archivo de datos nuevo."_w;
+        case CodigoError::copiarDatosDanados:
+            return "El archivo de datos está dañado o no es de este programa, y no se ha podido guardar una copia de "
+                   "él en \""_w +
+                   NombreVisible(r.archivo) + "\": "_w + MotivoCrear(r.errno_) +
+                   ". No se ha guardado nada: el archivo de datos sigue como estaba."_w;
         case CodigoError::guardarInforme:
             // The path as the save dialog gave it.
             return "No se han podido guardar los resultados en el archivo: \r\n"_w +
+                   deQString(QFile::decodeName(QByteArray::fromStdString(r.archivo))) + "\r\n" +
+                   MotivoInforme(r.errno_);
+        case CodigoError::guardarTexto:
+            return "No se ha podido guardar el texto en el archivo: \r\n"_w +
                    deQString(QFile::decodeName(QByteArray::fromStdString(r.archivo))) + "\r\n" +
                    MotivoInforme(r.errno_);
         case CodigoError::nombreVacio:
@@ -88,6 +126,8 @@ Texto MensajeError(const Resultado& r) {
                    "\"_Estos_son_los_resultados_de_la_leccion_\". Elija otro nombre."_w;
         case CodigoError::claveCorta:
             return "La clave debe tener una longitud mínima de 3 caracteres"_w;
+        case CodigoError::clavesDistintas:
+            return "Las dos claves escritas no coinciden. Escriba la misma clave en las dos casillas."_w;
         case CodigoError::nombreRepetido:
             return "Nombre de usuario que ya existe";
         case CodigoError::sinUsuarios:
@@ -96,6 +136,9 @@ Texto MensajeError(const Resultado& r) {
             return "Clave no válida"_w;
         case CodigoError::claveNoProtegida:
             return "No se ha podido proteger la clave. Inténtelo de nuevo."_w;
+        case CodigoError::claveNoRenovada:
+            return "No se ha podido proteger su clave: el archivo de datos la sigue guardando como antes. Se "
+                   "intentará de nuevo la próxima vez que inicie sesión."_w;
         case CodigoError::avanceFueraDelCurso:
             return "Solo se puede guardar el avance de las lecciones del curso";
         case CodigoError::sinInformes:
@@ -110,7 +153,9 @@ TTipoMensaje TipoMensajeError(const Resultado& r) {
     switch (r.codigo) {
         case CodigoError::nombreVacio:
         case CodigoError::claveCorta:
+        case CodigoError::clavesDistintas:
         case CodigoError::avanceFueraDelCurso:
+        case CodigoError::datosDanados:
             return tmAviso;
         default:
             return tmError;

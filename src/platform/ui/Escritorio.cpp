@@ -21,7 +21,7 @@ std::atomic<ProgramasEscritorio*> actual{&sistema};
 bool ProgramasEscritorio::AbrirWeb() { return AbrirDireccion(aQString(ajustes::SitioWeb)); }
 
 bool ProgramasEscritorio::AbrirCorreo() {
-    return AbrirDireccion(QStringLiteral("mailto:") + aQString(ajustes::CorreoAutor));
+    return AbrirDireccion(QStringLiteral("Mailto:") + aQString(ajustes::CorreoAutor));
 }
 
 ProgramasEscritorio& ElEscritorio() { return *actual.load(std::memory_order_acquire); }

@@ -1,5 +1,6 @@
 #include "platform/ui/SuperficieTecleo.h"
 
+#include <QApplication>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
@@ -24,6 +25,17 @@ QVariant Consulta(const QWidget& w, Qt::InputMethodQuery consulta) {
     }
 }
 
+// Whether an open modal window (the program shows them application modal) keeps the input
+// from `w`: only it and the windows it owns still type. The desktop the program comes from
+// disables every other window meanwhile, so keys that reach one anyway count for nothing.
+bool Bloqueada(const QWidget& w) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return false;
+    for (const QWidget* p = w.window(); p; p = p->parentWidget())
+        if (p == modal) return false;
+    return true;
+}
+
 // The controls of a window, not those of the windows it owns (dialogs keep their focus).
 void QuitarFoco(QWidget& padre) {
     for (QObject* o : padre.children()) {
@@ -46,7 +58,10 @@ SuperficieTecleo::SuperficieTecleo(QWidget& ventana, ReceptorTecleo* receptor)
 
 bool SuperficieTecleo::eventFilter(QObject* objeto, QEvent* e) {
     if (objeto != &ventana_) return false;
-    switch (e->type()) {
+    const QEvent::Type tipo = e->type();
+    if ((tipo == QEvent::KeyPress || tipo == QEvent::KeyRelease || tipo == QEvent::InputMethod) && Bloqueada(ventana_))
+        return true;
+    switch (tipo) {
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(e);
             // Tab reaches the receiver only when it is released.

@@ -24,7 +24,8 @@ public:
 // - Tab and Shift+Tab never move the focus and type nothing when pressed: they arrive only as
 //   released keys;
 // - Delete and NUL type nothing; Escape types 27 even where the system gives it no text;
-// - the window keeps the focus: none of its controls takes it.
+// - the window keeps the focus: none of its controls takes it;
+// - while a modal window that holds it is open (a message, the results), it types nothing.
 // Keys that carry no text (arrows, function keys) go on to the window as usual.
 class SuperficieTecleo : public QObject {
 public:

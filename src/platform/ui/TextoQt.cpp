@@ -7,6 +7,13 @@ QString aQString(std::string_view t) {
     return r;
 }
 
+QString aQStringLineas(std::string_view t) {
+    QString r = aQString(t);
+    r.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    r.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return r;
+}
+
 unsigned char deQChar(QChar c) {
     int b = cp1252::DeUnicode(c.unicode());
     return b < 0 ? '?' : static_cast<unsigned char>(b);

@@ -1,10 +1,17 @@
 #include "platform/ui/Ventanas.h"
 
 #include <QtGui/qguiapplication_platform.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -55,6 +62,14 @@ void PonerOpacidad(QWidget* ventana, int alfa) {
     ventana->setWindowOpacity(alfa >= 255 ? 1.0 : alfa / 255.0);
 }
 
+void CentrarEnPantalla(QWidget* ventana) {
+    const QScreen* s = ventana ? ventana->screen() : nullptr;
+    if (!s) return;
+    const QRect p = s->geometry();
+    const QSize t = ventana->frameGeometry().size();
+    ventana->move(p.x() + (p.width() - t.width()) / 2, p.y() + (p.height() - t.height()) / 2);
+}
+
 ArrastreVentana::ArrastreVentana(QWidget* ventana) : QObject(ventana), ventana_(ventana) {}
 
 void ArrastreVentana::Vigilar(QWidget* superficie) { superficie->installEventFilter(this); }
@@ -64,10 +79,11 @@ bool ArrastreVentana::eventFilter(QObject* o, QEvent* e) {
     switch (e->type()) {
         case QEvent::MouseButtonPress: {
             auto* m = static_cast<QMouseEvent*>(e);
-            if (m->button() != Qt::LeftButton) return false;
+            // Qt asks the X window manager for a move by the first button: the other buttons
+            // are followed here, as is any button where no window manager can be asked.
             QWindow* w = ventana_->window()->windowHandle();
-            if (w && w->startSystemMove()) return true;
-            // No window manager to ask: follow the mouse ourselves.
+            arrastrando_ = false;
+            if (m->button() == Qt::LeftButton && w && w->startSystemMove()) return true;
             arrastrando_ = true;
             origenRaton_ = m->globalPosition().toPoint();
             origenVentana_ = ventana_->window()->pos();
@@ -90,6 +106,93 @@ bool ArrastreVentana::eventFilter(QObject* o, QEvent* e) {
             (void)o;
             return false;
     }
+}
+
+namespace {
+// The value after `opcion` on the command line, as Qt reads its own options ("-platform" or
+// "--platform"); null when it is not there.
+const char* Opcion(int argc, char* argv[], const char* opcion) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        const char* a = argv[i];
+        if (!a || a[0] != '-') continue;
+        if (a[1] == '-') ++a;
+        if (std::strcmp(a, opcion) == 0) return argv[i + 1];
+    }
+    return nullptr;
+}
+
+QString Variable(const char* nombre) { return QString::fromLocal8Bit(qgetenv(nombre)); }
+
+bool AbreX11(const QByteArray& nombre) {
+    xcb_connection_t* c = xcb_connect(nombre.isEmpty() ? nullptr : nombre.constData(), nullptr);
+    const bool bien = xcb_connection_has_error(c) == 0;
+    xcb_disconnect(c);  // also frees a connection that failed
+    return bien;
+}
+
+// The compositor's socket, where Qt's Wayland plugin would look for it.
+QString SocketWayland() {
+    QString nombre = Variable("WAYLAND_DISPLAY");
+    if (nombre.isEmpty()) nombre = QStringLiteral("wayland-0");
+    return nombre;
+}
+
+bool AbreWayland() {
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_SOCKET")) return true;  // handed over already open
+    const QString dirPlugins = qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM_PLUGIN_PATH")
+                                   ? QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms")
+                                   : Variable("QT_QPA_PLATFORM_PLUGIN_PATH");
+    if (QDir(dirPlugins).entryList({QStringLiteral("libqwayland*")}, QDir::Files).isEmpty()) return false;
+    QString ruta = SocketWayland();
+    if (!ruta.startsWith(QLatin1Char('/'))) {
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return false;
+        ruta = Variable("XDG_RUNTIME_DIR") + QLatin1Char('/') + ruta;
+    }
+    const QByteArray r = QFile::encodeName(ruta);
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    if (r.size() >= static_cast<qsizetype>(sizeof a.sun_path)) return false;
+    std::memcpy(a.sun_path, r.constData(), static_cast<std::size_t>(r.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    const bool bien = ::connect(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0;
+    ::close(fd);
+    return bien;
+}
+}  // namespace
+
+QString FaltaPantalla(int argc, char* argv[]) {
+    // Qt's own order: its default, the session's type, the variable, the command line.
+    QString plataformas = QStringLiteral("xcb");
+    if (Variable("XDG_SESSION_TYPE") == QStringLiteral("wayland")) plataformas.prepend(QStringLiteral("wayland;"));
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) plataformas = Variable("QT_QPA_PLATFORM");
+    if (const char* p = Opcion(argc, argv, "-platform")) plataformas = QString::fromLocal8Bit(p);
+
+    const char* opcionPantalla = Opcion(argc, argv, "-display");
+    const QByteArray pantallaX = opcionPantalla ? QByteArray(opcionPantalla) : qgetenv("DISPLAY");
+    bool x11 = false, wayland = false;
+    for (const QString& p : plataformas.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString nombre = p.section(QLatin1Char(':'), 0, 0);
+        if (nombre == QStringLiteral("xcb")) {
+            if (AbreX11(pantallaX)) return {};
+            x11 = true;
+        } else if (nombre.startsWith(QStringLiteral("wayland"))) {
+            if (AbreWayland()) return {};
+            wayland = true;
+        } else {
+            return {};  // a platform without a display server (offscreen, vnc...): Qt's own business
+        }
+    }
+    if (x11 && pantallaX.isEmpty())
+        return QStringLiteral("Tecluma necesita una pantalla gráfica y la variable DISPLAY no está definida.");
+    if (x11)
+        return QStringLiteral("Tecluma no puede abrir la pantalla gráfica \"%1\" que indica %2.")
+            .arg(QString::fromLocal8Bit(pantallaX),
+                 opcionPantalla ? QStringLiteral("la opción -display") : QStringLiteral("la variable DISPLAY"));
+    if (wayland)
+        return QStringLiteral("Tecluma no puede abrir la pantalla gráfica Wayland \"%1\" (WAYLAND_DISPLAY).")
+            .arg(SocketWayland());
+    return {};
 }
 
 void PrepararPantalla() {

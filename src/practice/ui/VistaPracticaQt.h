@@ -51,7 +51,7 @@ public:
 
 signals:
     void pausaPedida();
-    // The practice ended: the lesson results are due (an exam writes its own report).
+    // The practice ended: the lesson or, for an exam, the exam results are due.
     void resultadosPedidos(bool examen);
     // The guide windows show the next character.
     void teclaMarcada(unsigned char siguiente, bool colorines);

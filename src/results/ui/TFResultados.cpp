@@ -15,6 +15,7 @@
 #include "common/ui/MensajesError.h"
 #include "online/ui/TVisitarWeb.h"
 #include "platform/ui/TextoQt.h"
+#include "platform/ui/Ventanas.h"
 #include "results/ArchivoInforme.h"
 #include "results/InformeHTML.h"
 #include "results/ui/TMostrarResultados.h"
@@ -120,6 +121,11 @@ void TFResultados::PrepararInformeLeccion(const TDatosUsuario& Datos) {
     aciertoForzado_ = false;
     ui->LabelNombrePrograma->setText(QStringLiteral("Tecluma"));
     ui->LabelFecha->setText(aQString(Datos.Fecha));
+}
+
+void TFResultados::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous()) CentrarEnPantalla(this);
 }
 
 void TFResultados::MostrarResultados(const TResultadosVivos& r) {

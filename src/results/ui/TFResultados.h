@@ -36,6 +36,8 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    // Centred on the screen at every showing, not over the main window that owns it.
+    void showEvent(QShowEvent* e) override;
 
 private:
     void FormCreate();

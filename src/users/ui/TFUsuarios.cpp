@@ -6,13 +6,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QProxyStyle>
 #include <QScreen>
+#include <initializer_list>
 #include <thread>
 
 #include "common/ui/ColoresQt.h"
 #include "common/ui/Dialogos.h"
 #include "common/ui/DibujoSvg.h"
+#include "common/ui/Estilos.h"
 #include "common/ui/ListaVentanas.h"
 #include "common/ui/Marcos.h"
 #include "common/ui/MensajesError.h"
@@ -22,6 +23,7 @@
 #include "users/ArchivoDatos.h"
 #include "users/DatosUsuario.h"
 #include "users/Sesion.h"
+#include "users/TIniFile.h"
 
 TFUsuarios* FUsuarios = nullptr;
 
@@ -57,27 +59,17 @@ TFUsuarios::TFUsuarios(QWidget* padre) : QDialog(padre), ui(std::make_unique<Ui:
 
 TFUsuarios::~TFUsuarios() = default;
 
-namespace {
-// A password shows as asterisks.
-class EstiloClave : public QProxyStyle {
-public:
-    int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w, QStyleHintReturn* r) const override {
-        return h == SH_LineEdit_PasswordCharacter ? '*' : QProxyStyle::styleHint(h, o, w, r);
-    }
-};
-}  // namespace
-
 void TFUsuarios::FormCreate() {
     PrepararArchivoDatos();
     Espera().esperar = EsperarConMensajes;
+    EntornoDeDatos().avisar = [](const Resultado& aviso) { SinError(aviso); };
 
     PonerFondo(ui->PanelMarco, QColor(0xc0, 0xc0, 0xc0));
     PonerMarco(ui->PanelBlanco, QColor(Qt::white), QColor(0x80, 0x80, 0x80), 1);
     for (QLabel* l : ui->PanelBlanco->findChildren<QLabel*>())
         PonerColor(l, QPalette::WindowText, QColor(0x1d, 0x4f, 0x91));
-    auto* clave = new EstiloClave;
-    clave->setParent(ui->EditClave);
-    ui->EditClave->setStyle(clave);
+    PonerMascaraClave(ui->EditClave);
+    PonerMascaraClave(ui->EditRepetirClave);
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setPixelSize(12);
     setFont(f);
@@ -93,8 +85,14 @@ void TFUsuarios::FormCreate() {
         l->installEventFilter(this);
     }
     // Enter and Escape act on the dialog before the boxes see them.
-    for (QObject* o : {static_cast<QObject*>(ui->CBUsuarios), static_cast<QObject*>(ui->EditClave)})
+    for (QObject* o : {static_cast<QObject*>(ui->CBUsuarios), static_cast<QObject*>(ui->EditClave),
+                       static_cast<QObject*>(ui->EditRepetirClave)})
         o->installEventFilter(this);
+    alturaFila_ = ui->EditRepetirClave->y() - ui->EditClave->y();
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             ui->Linea, ui->ImgAceptar, ui->LabelAceptar, ui->ImgCancelar, ui->LabelCancelar, ui->BtnAceptar,
+             ui->BtnCancelar, ui->ButtonAceptar, ui->ButtonCancelar, ui->PanelBlanco, ui->PanelMarco, this})
+        debajo_.emplace_back(w, w->geometry());
     ui->BtnAceptar->setDefault(true);
     connect(ui->BtnAceptar, &QPushButton::clicked, this, &TFUsuarios::BtnAceptarClick);
     connect(ui->BtnCancelar, &QPushButton::clicked, this, &TFUsuarios::BtnCancelarClick);
@@ -103,6 +101,7 @@ void TFUsuarios::FormCreate() {
 int TFUsuarios::Ejecutar(Modo modo) {
     ui->CBUsuarios->setEditable(modo == Modo::registro);
     if (QLineEdit* e = ui->CBUsuarios->lineEdit()) e->installEventFilter(this);
+    AjustarAlModo();
     if (const QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
     // Filled before showing: while a busy file is waited for the windows keep answering, and
     // a click then must not reach a dialog that is not yet running.
@@ -112,6 +111,20 @@ int TFUsuarios::Ejecutar(Modo modo) {
 
 bool TFUsuarios::Registro() const { return ui->CBUsuarios->isEditable(); }
 
+void TFUsuarios::AjustarAlModo() {
+    const bool registro = Registro();
+    ui->LabelRepetirClave->setVisible(registro);
+    ui->EditRepetirClave->setVisible(registro);
+    const int subir = registro ? 0 : alturaFila_;
+    for (const auto& [w, lugar] : debajo_) {
+        // The panels and the window keep their top and lose the row's height.
+        if (w == ui->PanelBlanco || w == ui->PanelMarco || w == this)
+            w->resize(lugar.width(), lugar.height() - subir);
+        else
+            w->move(lugar.x(), lugar.y() - subir);
+    }
+}
+
 void TFUsuarios::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     ui->CBUsuarios->setFocus();
@@ -120,6 +133,7 @@ void TFUsuarios::showEvent(QShowEvent* e) {
 void TFUsuarios::FormShow() {
     aceptado_ = false;
     ui->EditClave->clear();
+    ui->EditRepetirClave->clear();
     TablaUsuarios.clear();
     ui->CBUsuarios->clear();
     ConResultado<std::vector<std::pair<Texto, Texto>>> usuarios = LeerUsuarios();
@@ -141,7 +155,7 @@ void TFUsuarios::FormShow() {
 }
 
 Texto TFUsuarios::Nombre() const { return aceptado_ ? nombreAceptado_ : deQString(ui->CBUsuarios->currentText()); }
-Texto TFUsuarios::Clave() const { return deQString(ui->EditClave->text()); }
+std::string TFUsuarios::ClaveUtf8() const { return ui->EditClave->text().toStdString(); }
 
 Texto TFUsuarios::ClaveGuardada() const {
     const Texto nombre = Nombre();
@@ -150,19 +164,24 @@ Texto TFUsuarios::ClaveGuardada() const {
     return {};
 }
 
-void TFUsuarios::OlvidarClave() { ui->EditClave->clear(); }
+void TFUsuarios::OlvidarClave() {
+    ui->EditClave->clear();
+    ui->EditRepetirClave->clear();
+}
 
 bool TFUsuarios::AceptarInicio() {
-    Texto escrita = Clave();
+    std::string escrita = ClaveUtf8();
     const Resultado r = ComprobarInicio(Nombre(), escrita, ClaveGuardada());
     ::OlvidarClave(escrita);
     return SinError(r);
 }
 
 bool TFUsuarios::AceptarRegistro() {
-    Texto clave = Clave();
-    const Resultado r = ComprobarRegistro(Nombre(), clave, TablaUsuarios);
+    std::string clave = ClaveUtf8();
+    std::string repetida = ui->EditRepetirClave->text().toStdString();
+    const Resultado r = ComprobarRegistro(Nombre(), clave, repetida, TablaUsuarios);
     ::OlvidarClave(clave);
+    ::OlvidarClave(repetida);
     return SinError(r);
 }
 

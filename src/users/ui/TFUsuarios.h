@@ -1,8 +1,10 @@
-// The log-in and registration dialog: a name from the list (or a new one) and a password.
+// The log-in and registration dialog: a name from the list (or a new one) and a password,
+// typed twice to register.
 #pragma once
 
 #include <QDialog>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -23,12 +25,12 @@ public:
     // Fills the dialog (FormShow) and shows it modally in `modo`: 1 accepted, 2 cancelled.
     int Ejecutar(Modo modo);
 
-    // What was accepted: the name as typed or chosen, and the password as typed.
+    // What was accepted: the name as typed or chosen, and the password as typed, in UTF-8.
     Texto Nombre() const;
-    Texto Clave() const;
+    std::string ClaveUtf8() const;
     // The stored "pwd" of the chosen user (empty when none was found).
     Texto ClaveGuardada() const;
-    // Empties the password box once the caller has used it.
+    // Empties the password boxes once the caller has used them.
     void OlvidarClave();
 
     // Fills the dialog as it opens: the names of the data file's sections, the password box
@@ -43,6 +45,8 @@ protected:
 private:
     void FormCreate();
     bool Registro() const;
+    // The repeated password's row is there only to register; below it the dialog closes up.
+    void AjustarAlModo();
     void Subrayar(QLabel* etiqueta, bool si);
     bool AceptarInicio();
     bool AceptarRegistro();
@@ -54,6 +58,9 @@ private:
     std::vector<std::pair<Texto, Texto>> TablaUsuarios;
     bool aceptado_ = false;
     Texto nombreAceptado_;
+    // What sits below the repeated password's row, with its place when registering.
+    std::vector<std::pair<QWidget*, QRect>> debajo_;
+    int alturaFila_ = 0;
 };
 
 extern TFUsuarios* FUsuarios;

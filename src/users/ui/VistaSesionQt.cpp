@@ -53,10 +53,10 @@ std::optional<Credenciales> VistaSesionQt::PedirUsuario(ModoUsuarios modo) {
     TFUsuarios& dialogo = VentanaUsuarios();
     const int r =
         dialogo.Ejecutar(modo == ModoUsuarios::registro ? TFUsuarios::Modo::registro : TFUsuarios::Modo::inicio);
-    Credenciales c{dialogo.Nombre(), dialogo.Clave()};
+    Credenciales c{dialogo.Nombre(), dialogo.ClaveUtf8()};
     dialogo.OlvidarClave();
     if (r != 1) {
-        OlvidarClave(c.Clave);
+        OlvidarClave(c.ClaveUtf8);
         return std::nullopt;
     }
     return c;
@@ -66,8 +66,8 @@ std::optional<Texto> VistaSesionQt::PedirNumeroInforme(const Texto& lista) {
     return PedirTexto("Escriba el nº de la lección que desea ver:"_w, lista, "");
 }
 
-std::optional<Texto> VistaSesionQt::PedirClaveBaja() {
-    return PedirTexto("Dar de baja este usuario", "Escriba la contraseña para confirmar su baja:"_w, "", true);
+std::optional<std::string> VistaSesionQt::PedirClaveBaja() {
+    return PedirClave("Dar de baja este usuario", "Escriba la contraseña para confirmar su baja:"_w);
 }
 
 void VistaSesionQt::MostrarInforme(const TDatosUsuario& d) { emit informePedido(d); }

@@ -27,7 +27,7 @@ public:
     int ConfirmarGuardarAvance() override;
     std::optional<Credenciales> PedirUsuario(ModoUsuarios modo) override;
     std::optional<Texto> PedirNumeroInforme(const Texto& lista) override;
-    std::optional<Texto> PedirClaveBaja() override;
+    std::optional<std::string> PedirClaveBaja() override;
     void MostrarInforme(const TDatosUsuario& d) override;
 
 signals:

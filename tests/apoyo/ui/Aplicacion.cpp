@@ -13,6 +13,7 @@ void ElegirPlataforma(bool siHayPantalla) {
 
 void PrepararAplicacion() {
     IniciarRecursos();
+    IniciarTraducciones();
     TFSplash::IntervaloBarra = 0;  // the start-up wait is neither tested nor measured
 }
 

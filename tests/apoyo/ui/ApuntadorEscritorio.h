@@ -29,4 +29,4 @@ struct ApuntadorEscritorio : ProgramasEscritorio {
 
 // What the program's web and mail links open, from the build settings.
 inline QString SitioEsperado() { return QString::fromUtf8(ajustes::SitioWeb); }
-inline QString CorreoEsperado() { return QStringLiteral("mailto:") + QString::fromUtf8(ajustes::CorreoAutor); }
+inline QString CorreoEsperado() { return QStringLiteral("Mailto:") + QString::fromUtf8(ajustes::CorreoAutor); }

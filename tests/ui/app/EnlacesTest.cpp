@@ -1,4 +1,5 @@
-// The web site and the mail links of the main window go to the desktop on the window thread.
+// The web site links of the main window reach the desktop from a job of their own, the mail
+// link from the window thread.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -20,7 +21,7 @@ const QString Sitio = SitioEsperado();
 const QString Correo = CorreoEsperado();
 }  // namespace
 
-TEST(EnlacesVentanaPrincipal, TheWebAndMailLinksOpenOnTheWindowThread) {
+TEST(EnlacesVentanaPrincipal, TheWebLinksOpenFromAJobAndTheMailLinkOnTheWindowThread) {
     ApuntadorEscritorio a;
     ProgramasEscritorio* antes = PonerEscritorio(&a);
     CrearVentanas();
@@ -29,8 +30,12 @@ TEST(EnlacesVentanaPrincipal, TheWebAndMailLinksOpenOnTheWindowThread) {
     f->show();
     for (const char* enlace : {"LabelWeb1", "banner", "LabelCorreo1"})
         QTest::mouseClick(Hijo<QWidget>(f, enlace), Qt::LeftButton, {}, QPoint(2, 2));
-    EXPECT_EQ(a.Abiertos(), (QStringList{QStringLiteral("ventana ") + Sitio, QStringLiteral("ventana ") + Sitio,
-                                         QStringLiteral("ventana ") + Correo}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return a.Abiertos().size() == 3; }, 5000))
+        << a.Abiertos().join(u',').toStdString();
+    QStringList abiertos = a.Abiertos();
+    abiertos.sort();
+    EXPECT_EQ(abiertos, (QStringList{QStringLiteral("otro ") + Sitio, QStringLiteral("otro ") + Sitio,
+                                     QStringLiteral("ventana ") + Correo}));
     PonerEscritorio(antes);
     Ganchos().Limpiar();
 }

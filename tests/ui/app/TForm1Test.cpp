@@ -3,13 +3,20 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
+#include "apoyo/CarpetaTemporal.h"
 #include "apoyo/ui/Hijos.h"
 #include "apoyo/ui/Teclear.h"
 #include "apoyo/ui/VentanaPrincipal.h"
@@ -18,6 +25,7 @@
 #include "app/ui/TForm1.h"
 #include "common/Sonido.h"
 #include "common/ui/Dialogos.h"
+#include "common/ui/TFMensajes.h"
 #include "common/ui/TFSplash.h"
 #include "guides/Dedos.h"
 #include "guides/ui/TFTeclado.h"
@@ -25,6 +33,10 @@
 #include "guides/ui/TfManos.h"
 #include "results/ui/TFGenerandoHTML.h"
 #include "results/ui/TFResultados.h"
+#include "results/ui/TFResultadosExamen.h"
+#include "results/ui/TFVerExamen.h"
+#include "users/ArchivoDatos.h"
+#include "users/TIniFile.h"
 #include "users/ui/TFUsuarios.h"
 
 namespace {
@@ -83,6 +95,24 @@ QStringList L(std::initializer_list<const char*> l) {
     for (const char* s : l) r << QString::fromUtf8(s);
     return r;
 }
+
+// For one test the messages open their real window, as the learner sees them.
+struct MensajesReales {
+    MensajesReales() { Ganchos().activo = false; }
+    ~MensajesReales() { Ganchos().activo = true; }
+    MensajesReales(const MensajesReales&) = delete;
+    MensajesReales& operator=(const MensajesReales&) = delete;
+};
+
+// Runs `f` with the modal window of class T once it is open; gives up after a few seconds.
+template <class T>
+void AlAbrirse(std::function<void(T*)> f, QDeadlineTimer plazo = QDeadlineTimer(5000)) {
+    QTimer::singleShot(1, qApp, [f, plazo] {
+        auto* d = dynamic_cast<T*>(QApplication::activeModalWidget());
+        if (d && d->isVisible()) return f(d);
+        if (!plazo.hasExpired()) AlAbrirse<T>(f, plazo);
+    });
+}
 }  // namespace
 
 TEST_F(TForm1Test, TheMenuTreeIsNamedGroupedByItsSeparatorsAndStartsInItsDesignState) {
@@ -106,7 +136,8 @@ TEST_F(TForm1Test, TheMenuTreeIsNamedGroupedByItsSeparatorsAndStartsInItsDesignS
         {Menu("mnuUsuario"), L({"mnuNuevoUsuario | mnuVerInformes2", "mnuGuardarComoUsuario | mnuSalir"})},
         {Menu("mnuLecciones"), {}},
         {Menu("mnuCargar"), {}},
-        {Menu("mnuExamenes"), L({"mnuGenerar | (end)"})},
+        {Menu("mnuExamenes"), L({"mnuGenerar | mnuExaminarLecciones", "mnuExaminarLecciones | mnuVerExamen1",
+                                 "mnuRealizarExamen1 | mnuVerExamen2", "mnuRealizarExamen2 | mnuVerExamen3"})},
         {Menu("mnuJuegos"), {}},
         {Menu("mnuOpciones"),
          L({"mnuCurso | mnuTipoLetra", "mnuTipoLetra | mnuConSonidoTeclas", "mnuConSonidoErrores | mnuDiferenciar",
@@ -273,7 +304,6 @@ TEST_F(TForm1Test, MenuWordPopsUpOnlyTheVisibleItemsAtTheLabelsCorner) {
     // Without a session only the log-in, registration and exit items show.
     EXPECT_EQ(Visibles(Menu("mnuUsuario")), L({"mnuAbrirUsuario", "mnuNuevoUsuario", "N3", "mnuSalir"}));
     EXPECT_EQ(Menu("mnuUsuario")->pos(), sesion->mapToGlobal(QPoint(0, sesion->height())));
-    EXPECT_FALSE(Control("imgBotoncito")->isVisible());
     Menu("mnuUsuario")->hide();
 
     // The options handler runs first: the reports item stays hidden without a session.
@@ -354,6 +384,57 @@ TEST_F(TForm1Test, KeysOfTheWindowAndOfTheGuidesReachThePractice) {
     f->PararRelojPractica();
 }
 
+TEST_F(TForm1Test, ACharacterOutsideTheCodePageIsAMissInEveryWindowThatTypes) {
+    Mostrar();
+    Practica& p = f->PracticaActual();
+    // A pressed key that carries the character, or the input method's commit of it.
+    const auto pulsar = [](QWidget* w) {
+        QKeyEvent pulsa(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("\u03A9"));
+        QApplication::sendEvent(w, &pulsa);
+    };
+    const auto componer = [](QWidget* w) { ComponerTexto(w, QStringLiteral("\u03A9")); };
+    const struct {
+        const char* caso;
+        QWidget* ventana;
+        std::function<void(QWidget*)> teclear;
+    } casos[] = {{"main window, key", f, pulsar},     {"main window, commit", f, componer},
+                 {"keyboard, key", FTeclado, pulsar}, {"keyboard, commit", FTeclado, componer},
+                 {"hands, key", fManos, pulsar},      {"hands, commit", fManos, componer}};
+    for (const auto& c : casos) {
+        // Where "?" is due: the character must not pass for the code page's stand-in.
+        p.EmpezarPractica("?a", false, 0, {}, {});
+        c.teclear(c.ventana);
+        EXPECT_EQ(p.NAciertos, 0) << c.caso;
+        EXPECT_EQ(p.NErrores, 1) << c.caso;
+        EXPECT_EQ(p.PosTexto, 1) << c.caso;
+    }
+    f->PararRelojPractica();
+}
+
+TEST_F(TForm1Test, KeysReachingAnyWindowWhileTheResultsAreOpenAreNotJudged) {
+    Mostrar();
+    Practica& p = f->PracticaActual();
+    p.EmpezarPractica("ab", false, 0, {}, "Prueba"_w);
+    Teclear(f, "a");
+    bool abierta = false;
+    std::vector<int> antes, despues;
+    QTimer::singleShot(0, f, [&] {
+        abierta = FResultados->isVisible();
+        antes = {p.NAciertos, p.NErrores, p.PosTexto, static_cast<int>(p.Pulsaciones.size())};
+        // A hit and a miss for the character still shown, from each window that types.
+        for (QWidget* w : {static_cast<QWidget*>(FTeclado), static_cast<QWidget*>(fManos), static_cast<QWidget*>(f)}) {
+            Teclear(w, "ax\t");
+            ComponerTexto(w, QStringLiteral("a"));
+        }
+        despues = {p.NAciertos, p.NErrores, p.PosTexto, static_cast<int>(p.Pulsaciones.size())};
+        FResultados->done(2);
+    });
+    Teclear(f, "b");
+    EXPECT_TRUE(abierta);
+    EXPECT_EQ(despues, antes);
+    EXPECT_EQ(p.PosTexto, 0) << "the practice ended as usual";
+}
+
 TEST_F(TForm1Test, OptionCommandsStopThePracticeClockAndTheExceptionsDoNot) {
     Mostrar();
     QAction* const paran[] = {Item("mnuConSonidoTeclas"),  Item("mnuConSonidoErrores"),
@@ -411,6 +492,47 @@ TEST_F(TForm1Test, HoverPutsTheButtonBehindMenuWordsAndBoldsTheWindowMarks) {
     EXPECT_FALSE(Rotulo("LabelCerrar")->font().bold());
 }
 
+TEST_F(TForm1Test, TheButtonStaysBehindAMenuWordUntilItsMenuCloses) {
+    Mostrar();
+    const QWidget* b = Control("imgBotoncito");
+    const std::pair<const char*, const char*> palabras[] = {
+        {"LabelMnuUsuarios", "mnuUsuario"}, {"LabelmnuLecciones", "mnuLecciones"}, {"LabelmnuExamenes", "mnuExamenes"},
+        {"LabelmnuJuegos", "mnuJuegos"},    {"LabelmnuOpciones", "mnuOpciones"},   {"LabelmnuAyuda", "mnuAyuda"}};
+    for (const auto& [rotulo, menu] : palabras) {
+        QLabel* l = Rotulo(rotulo);
+        QHoverEvent entra(QEvent::HoverEnter, QPointF(3, 3), QPointF(3, 3), QPointF(-1, -1));
+        QApplication::sendEvent(l, &entra);
+        Clic(rotulo);
+        ASSERT_TRUE(Menu(menu)->isVisible()) << rotulo;
+        EXPECT_TRUE(b->isVisible()) << rotulo;
+        EXPECT_EQ(b->geometry(), QRect(l->x() - 7, l->y() - 5, l->width() + 14, 24)) << rotulo;
+        // The open menu takes the mouse: the word hears that the pointer left it.
+        QHoverEvent sale(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1), QPointF(3, 3));
+        QApplication::sendEvent(l, &sale);
+        EXPECT_TRUE(b->isVisible()) << rotulo;
+        Menu(menu)->hide();
+        EXPECT_FALSE(b->isVisible()) << rotulo;
+    }
+    // "PAUSA" keeps it while the pause message of a running practice is open.
+    NuevoArranque();
+    Mostrar();
+    b = Control("imgBotoncito");
+    const MensajesReales reales;
+    bool durante = false;
+    AlAbrirse<TFMensajes>([&](TFMensajes* m) {
+        QHoverEvent sale(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1), QPointF(3, 3));
+        QApplication::sendEvent(Rotulo("LabelmnuPausa"), &sale);
+        durante = b->isVisible();
+        m->done(1);
+    });
+    QHoverEvent entra(QEvent::HoverEnter, QPointF(3, 3), QPointF(3, 3), QPointF(-1, -1));
+    QApplication::sendEvent(Rotulo("LabelmnuPausa"), &entra);
+    Clic("LabelmnuPausa");
+    EXPECT_TRUE(durante);
+    EXPECT_FALSE(b->isVisible());
+    f->PararRelojPractica();
+}
+
 TEST_F(TForm1Test, ResizingKeepsTheWindowWithinTheScreenAndAtLeast550High) {
     Mostrar();
     f->FijarPantalla(QRect(0, 0, 1280, 1024));
@@ -462,7 +584,7 @@ TEST_F(TForm1Test, FirstShowingOnASmallScreenWarnsOnceAndLeavesTheGuidesHidden) 
     f->show();
     ASSERT_EQ(Ganchos().mensajes.size(), 1u);
     EXPECT_EQ(Ganchos().mensajes[0].texto,
-              "La resolución de la pantalla es demasiado baja.\r\nSe recomienda un resolución de 1024x768"_w);
+              "La resolución de la pantalla es demasiado baja.\r\nSe recomienda una resolución de 1024x768"_w);
     EXPECT_EQ(Ganchos().mensajes[0].tipo, tmAviso);
     EXPECT_FALSE(Item("mnuManos")->isChecked());
     EXPECT_FALSE(Item("mnuTeclado")->isChecked());
@@ -607,6 +729,37 @@ TEST_F(TForm1Test, DuringASessionTheMenusShowItsItems) {
     EXPECT_FALSE(Item("mnuVerInformes")->isVisible());
 }
 
+TEST_F(TForm1Test, TheSessionLinkShowsItsWholeCaptionWhileTheRegistrationNoticeIsOpen) {
+    NuevoArranque();
+    Mostrar();
+    const CarpetaTemporal carpeta;
+    const std::string archivo = ArchivoDatos;
+    ArchivoDatos = carpeta / "Tecluma.dat";
+    const MensajesReales reales;
+    AlAbrirse<TFUsuarios>([](TFUsuarios* d) {
+        Hijo<QComboBox>(d, "CBUsuarios")->setEditText(QStringLiteral("Ana"));
+        Hijo<QLineEdit>(d, "EditClave")->setText(QStringLiteral("abc"));
+        Hijo<QLineEdit>(d, "EditRepetirClave")->setText(QStringLiteral("abc"));
+        Hijo<QPushButton>(d, "BtnAceptar")->click();
+    });
+    const QLabel* enlace = Rotulo("LabelIniciarSesion");
+    QString texto;
+    QRect caja;
+    int necesario = 0;
+    AlAbrirse<TFMensajes>([&](TFMensajes* m) {
+        texto = enlace->text();
+        caja = enlace->geometry();
+        necesario = enlace->sizeHint().width();
+        m->done(1);
+    });
+    QTest::mouseClick(Rotulo("LabelSuscribirse"), Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(texto, QStringLiteral("Cerrar sesión"));
+    EXPECT_GE(caja.width(), necesario) << "the caption is cut";
+    EXPECT_EQ(enlace->geometry(), caja) << "nothing moves once the notice is closed";
+    ArchivoDatos = archivo;
+    NuevoArranque();
+}
+
 TEST_F(TForm1Test, CancellingTheUnsavedWorkQuestionKeepsTheWindowOpen) {
     Mostrar();
     f->SesionActual().NombreUsuario = "Ana";
@@ -621,6 +774,34 @@ TEST_F(TForm1Test, CancellingTheUnsavedWorkQuestionKeepsTheWindowOpen) {
     Ganchos().confirmar = {2};
     EXPECT_TRUE(f->close());
     EXPECT_TRUE(f->CierreEnCurso());
+    NuevoArranque();
+}
+
+TEST_F(TForm1Test, AnEndWithoutQuestionsSavesTheWorkSilentlyUnlessClosingWasAnswered) {
+    CarpetaTemporal dir;
+    ArchivoDatos = dir / "Tecluma.dat";
+    Mostrar();
+    Ganchos().Limpiar();
+    Practica& p = f->PracticaActual();
+    f->SesionActual().NombreUsuario = "Ana";
+    Teclear(f, "asd");
+    ASSERT_FALSE(p.AvanceGuardado);
+    const int pos = p.PosTexto;
+
+    f->GuardarAvanceAlTerminar();
+    EXPECT_TRUE(p.AvanceGuardado);
+    EXPECT_EQ(TIniFile(ArchivoDatos, false).ReadInteger("Ana", "PosEnLinea", 0), pos);
+    EXPECT_TRUE(Ganchos().preguntas.empty());
+    EXPECT_TRUE(Ganchos().mensajes.empty());
+
+    // "No" to the closing question: the work that follows is not saved behind the learner's back.
+    Teclear(f, "f");
+    Ganchos().confirmar = {2};
+    f->FijarCierre(0);
+    ASSERT_TRUE(f->close());
+    f->GuardarAvanceAlTerminar();
+    EXPECT_EQ(TIniFile(ArchivoDatos, false).ReadInteger("Ana", "PosEnLinea", 0), pos);
+    ArchivoDatos = "Tecluma.dat";
     NuevoArranque();
 }
 
@@ -685,7 +866,8 @@ TEST_F(TForm1Test, TheEndOfAPracticeShowsTheLessonResultsWithItsGrade) {
 }
 
 TEST_F(TForm1Test, StartUpCreatesEverySecondaryWindowOnceOwnedByTheMainWindow) {
-    QWidget* const ventanas[] = {FResultados, FTeclado, fManos, FUsuarios, FGenerandoHTML, FTransparencia};
+    QWidget* const ventanas[] = {FResultados, FResultadosExamen, FTeclado,       fManos,
+                                 FUsuarios,   FVerExamen,        FGenerandoHTML, FTransparencia};
     for (QWidget* w : ventanas) {
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->parentWidget(), f);
@@ -693,14 +875,16 @@ TEST_F(TForm1Test, StartUpCreatesEverySecondaryWindowOnceOwnedByTheMainWindow) {
     }
     CrearVentanas();
     EXPECT_EQ(Form1, f);
-    const QWidget* const otra_vez[] = {FResultados, FTeclado, fManos, FUsuarios, FGenerandoHTML, FTransparencia};
+    const QWidget* const otra_vez[] = {FResultados, FResultadosExamen, FTeclado,       fManos,
+                                       FUsuarios,   FVerExamen,        FGenerandoHTML, FTransparencia};
     for (std::size_t i = 0; i < std::size(ventanas); ++i) EXPECT_EQ(otra_vez[i], ventanas[i]);
 }
 
 TEST_F(TForm1Test, EndingTheWindowsClearsEveryNameAndTheNextStartMakesThemAgain) {
     DestruirVentanas();
-    for (const QWidget* w : std::initializer_list<const QWidget*>{Form1, FResultados, FTeclado, fManos, FUsuarios,
-                                                                  FGenerandoHTML, FSplash, FTransparencia})
+    for (const QWidget* w :
+         std::initializer_list<const QWidget*>{Form1, FResultados, FResultadosExamen, FTeclado, fManos, FUsuarios,
+                                               FVerExamen, FGenerandoHTML, FSplash, FTransparencia})
         EXPECT_EQ(w, nullptr);
     // Without a start the session still gets its log-in dialog, which ends with the rest.
     TFUsuarios& dialogo = VentanaUsuarios();

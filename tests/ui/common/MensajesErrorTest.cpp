@@ -13,6 +13,8 @@ TEST(MensajesError, EveryCodeHasItsSpanishMessageAndKind) {
     const std::string datos = "/home/ana/.local/share/Tecluma/Tecluma.dat";
     const std::string conTilde = "/home/ana/Lecciones de María/Tecluma.dat";
     const std::string pagina = "/home/ana/Lección 3.htm";
+    const std::string carpeta = "/home/ana/.local/share/Tecluma";
+    const std::string copia = datos + ".dañado-2026-12-30";  // the system's UTF-8
     const Texto prefijoPagina =
         "No se han podido guardar los resultados en el archivo: \r\n/home/ana/Lección 3.htm\r\n"_w;
     struct Caso {
@@ -58,6 +60,26 @@ TEST(MensajesError, EveryCodeHasItsSpanishMessageAndKind) {
         {{CodigoError::sinMemoriaDatos, conTilde},
          "Unable to write to /home/ana/Lecciones de María/Tecluma.dat"_w,
          tmError},
+        {{CodigoError::crearCarpetaDatos, carpeta, EACCES},
+         "No se ha podido crear la carpeta del archivo de datos \"" + carpeta + "\": no tiene permiso para crearla.",
+         tmError},
+        {{CodigoError::crearCarpetaDatos, carpeta, EROFS},
+         "No se ha podido crear la carpeta del archivo de datos \"" + carpeta + "\": el disco es de solo lectura.",
+         tmError},
+        {{CodigoError::crearCarpetaDatos, carpeta, ENOTDIR},
+         "No se ha podido crear la carpeta del archivo de datos \"" + carpeta +
+             "\": una parte de su ruta es un archivo, no una carpeta.",
+         tmError},
+        {{CodigoError::datosDanados, copia},
+         "El archivo de datos no se ha podido leer: estaba dañado o no es de este programa. Se ha guardado una copia "
+         "de él, tal como estaba, en \"/home/ana/.local/share/Tecluma/Tecluma.dat.dañado-2026-12-30\". Los datos se "
+         "guardan desde ahora en un archivo de datos nuevo."_w,
+         tmAviso},
+        {{CodigoError::copiarDatosDanados, copia, ENOSPC},
+         "El archivo de datos está dañado o no es de este programa, y no se ha podido guardar una copia de él en "
+         "\"/home/ana/.local/share/Tecluma/Tecluma.dat.dañado-2026-12-30\": no queda espacio en el disco. No se ha "
+         "guardado nada: el archivo de datos sigue como estaba."_w,
+         tmError},
         {{CodigoError::guardarInforme, pagina, EACCES},
          prefijoPagina + "No tiene permiso para escribir en esa carpeta o en ese archivo.",
          tmError},
@@ -78,16 +100,26 @@ TEST(MensajesError, EveryCodeHasItsSpanishMessageAndKind) {
         {{CodigoError::guardarInforme, pagina, EIO},
          prefijoPagina + "El sistema no ha permitido escribir el archivo.",
          tmError},
+        {{CodigoError::guardarTexto, "/home/ana/Exámenes/examen 1.txt", EACCES},
+         "No se ha podido guardar el texto en el archivo: \r\n/home/ana/Exámenes/examen 1.txt\r\nNo tiene permiso "
+         "para escribir en esa carpeta o en ese archivo."_w,
+         tmError},
         {CodigoError::nombreVacio, "Asigne un nombre o pulse Cancelar", tmAviso},
         {CodigoError::nombreNoValido,
          "El nombre de usuario no puede contener los signos ~ ni |, caracteres de control ni el texto \""_w +
              Texto(MarcaInforme) + "\". Elija otro nombre.",
          tmError},
         {CodigoError::claveCorta, "La clave debe tener una longitud mínima de 3 caracteres"_w, tmAviso},
+        {CodigoError::clavesDistintas,
+         "Las dos claves escritas no coinciden. Escriba la misma clave en las dos casillas."_w, tmAviso},
         {CodigoError::nombreRepetido, "Nombre de usuario que ya existe", tmError},
         {CodigoError::sinUsuarios, "No hay ningún usuario guardado"_w, tmError},
         {CodigoError::claveNoValida, "Clave no válida"_w, tmError},
         {CodigoError::claveNoProtegida, "No se ha podido proteger la clave. Inténtelo de nuevo."_w, tmError},
+        {CodigoError::claveNoRenovada,
+         "No se ha podido proteger su clave: el archivo de datos la sigue guardando como antes. Se intentará de "
+         "nuevo la próxima vez que inicie sesión."_w,
+         tmError},
         {CodigoError::avanceFueraDelCurso, "Solo se puede guardar el avance de las lecciones del curso", tmAviso},
         {CodigoError::sinInformes, "No tiene ningún \"Informe de lecciones realizadas\" guardado"_w, tmError},
         {CodigoError::contrasenaBajaNoValida, "Contraseña no válida"_w, tmError},

@@ -30,3 +30,7 @@ TEST(TextoQt, EveryByteRoundTripsThroughQString) {
     EXPECT_EQ(deQString(QStringLiteral("a\u03A9b")), "a?b");
     EXPECT_EQ(deQString(QString::fromUtf8("\U0001F600")), "?");
 }
+
+TEST(TextoQt, ALabelsTextBreaksAtEveryKindOfLineEnd) {
+    EXPECT_EQ(aQStringLineas("\runo\r\ndós\rtres\ncuatro\r\n\r\n"_w), QStringLiteral("\nuno\ndós\ntres\ncuatro\n\n"));
+}

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 
 #include "apoyo/ui/Teclear.h"
@@ -145,4 +147,27 @@ TEST(SuperficieTecleo, TheWindowKeepsTheFocusAndAnswersTheInputMethod) {
     EXPECT_EQ(q.value(Qt::ImCursorRectangle).toRect(), QRect(0, 0, 1, v.w.height()));
     EXPECT_EQ(q.value(Qt::ImHints).toInt(), static_cast<int>(Qt::ImhNoPredictiveText));
     EXPECT_FALSE(q.value(Qt::ImSurroundingText).isValid());
+}
+
+TEST(SuperficieTecleo, WhileAModalWindowIsOpenOnlyItAndTheWindowsItOwnsType) {
+    Ventana fuera;
+    QDialog modal;
+    Ventana dentro;  // ends before the dialog it belongs to
+    dentro.w.setParent(&modal, Qt::Tool);
+    std::vector<std::string> fueraDurante, dentroDurante;
+    QTimer::singleShot(0, &modal, [&] {
+        fuera.Pulsar(Qt::Key_A, QStringLiteral("a"));
+        fuera.Soltar(Qt::Key_A);
+        ComponerTexto(&fuera.w, QStringLiteral("á"));
+        dentro.Pulsar(Qt::Key_A, QStringLiteral("a"));
+        fueraDurante = fuera.r.llamadas;
+        dentroDurante = dentro.r.llamadas;
+        modal.done(2);
+    });
+    modal.exec();
+    EXPECT_EQ(fueraDurante, std::vector<std::string>{});
+    EXPECT_EQ(dentroDurante, (std::vector<std::string>{P('a'), "|"}));
+    // Once it is closed nothing is held back.
+    fuera.Pulsar(Qt::Key_A, QStringLiteral("a"));
+    EXPECT_EQ(fuera.r.llamadas, (std::vector<std::string>{P('a'), "|"}));
 }

@@ -14,7 +14,7 @@ void Raton(QWidget* w, QEvent::Type t, QPoint global, Qt::MouseButton b, Qt::Mou
 }
 }  // namespace
 
-TEST(ArrastreVentana, DraggingAPlainSurfaceMovesTheWholeWindowWithoutAWindowManager) {
+TEST(ArrastreVentana, DraggingAPlainSurfaceWithAnyButtonMovesTheWholeWindowWithoutAWindowManager) {
     QWidget ventana(nullptr, Qt::FramelessWindowHint);
     ventana.setGeometry(100, 100, 300, 200);
     auto* superficie = new QLabel(&ventana);
@@ -22,15 +22,17 @@ TEST(ArrastreVentana, DraggingAPlainSurfaceMovesTheWholeWindowWithoutAWindowMana
     ArrastreVentana arrastre(&ventana);
     arrastre.Vigilar(superficie);
     ventana.show();
-    const QPoint antes = ventana.pos();
-    const QPoint inicio = superficie->mapToGlobal(QPoint(5, 5));
-    Raton(superficie, QEvent::MouseButtonPress, inicio, Qt::LeftButton, Qt::LeftButton);
-    Raton(superficie, QEvent::MouseMove, inicio + QPoint(40, 25), Qt::NoButton, Qt::LeftButton);
-    Raton(superficie, QEvent::MouseButtonRelease, inicio + QPoint(40, 25), Qt::LeftButton, Qt::NoButton);
-    EXPECT_EQ(ventana.pos(), antes + QPoint(40, 25));
-    // A move without the button held does nothing.
-    Raton(superficie, QEvent::MouseMove, inicio + QPoint(90, 90), Qt::NoButton, Qt::NoButton);
-    EXPECT_EQ(ventana.pos(), antes + QPoint(40, 25));
+    for (const Qt::MouseButton boton : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        const QPoint antes = ventana.pos();
+        const QPoint inicio = superficie->mapToGlobal(QPoint(5, 5));
+        Raton(superficie, QEvent::MouseButtonPress, inicio, boton, boton);
+        Raton(superficie, QEvent::MouseMove, inicio + QPoint(40, 25), Qt::NoButton, boton);
+        Raton(superficie, QEvent::MouseButtonRelease, inicio + QPoint(40, 25), boton, Qt::NoButton);
+        EXPECT_EQ(ventana.pos(), antes + QPoint(40, 25)) << boton;
+        // A move without the button held does nothing.
+        Raton(superficie, QEvent::MouseMove, inicio + QPoint(90, 90), Qt::NoButton, Qt::NoButton);
+        EXPECT_EQ(ventana.pos(), antes + QPoint(40, 25)) << boton;
+    }
 }
 
 TEST(Opacidad, AlphaMapsOntoWindowOpacity) {

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -244,6 +245,26 @@ TEST_F(TFResultadosTest, ShowingIsModalAndReturnsWhenClosed) {
     v.MostrarResultados(ResultadosDePrueba("Usuario: <b>Ana"));
     EXPECT_FALSE(v.isVisible());
     EXPECT_EQ(v.result(), 2);
+}
+
+TEST_F(TFResultadosTest, EveryShowingIsCentredOnTheScreenWhereverItsOwnerStands) {
+    // The main window owns it; Qt would centre a dialog over its owner.
+    QWidget duena;
+    duena.setGeometry(20, 30, 240, 160);
+    duena.show();
+    TFResultados r(&duena);
+    const QRect pantalla = duena.screen()->geometry();
+    for (const QPoint lugar : {QPoint(20, 30), QPoint(pantalla.width() - 260, pantalla.height() - 200)}) {
+        duena.move(lugar);
+        QRect visto;
+        QTimer::singleShot(0, &r, [&] {
+            visto = r.frameGeometry();
+            r.done(2);
+        });
+        r.MostrarResultados(ResultadosDePrueba("Usuario: Ana"));
+        EXPECT_EQ(visto.topLeft(), pantalla.topLeft() + QPoint((pantalla.width() - visto.width()) / 2,
+                                                               (pantalla.height() - visto.height()) / 2));
+    }
 }
 
 // Pictures of the windows and a saved report, for a person or a browser to look at.

@@ -5,16 +5,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <optional>
+#include <string>
 
 #include "apoyo/CarpetaTemporal.h"
 #include "apoyo/ui/Hijos.h"
 #include "common/ui/Dialogos.h"
+#include "common/ui/MensajesError.h"
 #include "platform/ui/TextoQt.h"
 #include "practice/Practica.h"
 #include "users/ArchivoDatos.h"
@@ -25,12 +29,15 @@
 
 namespace {
 
-// What the dialog gets when it opens next: the name, the password, and whether to accept.
-// A refused accept is cancelled, so the test goes on with the refusal's message recorded.
+// What the dialog gets when it opens next: the name, the password (typed again to register,
+// the same unless `repetida` says otherwise), and whether to accept. A refused accept is
+// cancelled, so the test goes on with the refusal's message recorded.
 struct Respuesta {
     QString nombre, clave;
     bool aceptar = true;
     QStringList lista;  // the names the combo offered
+    std::optional<QString> repetida;
+    bool repetidaVisible = false;
 };
 
 void Responder(Respuesta& r) {
@@ -44,6 +51,9 @@ void Responder(Respuesta& r) {
         else
             usuarios->setCurrentIndex(usuarios->findText(r.nombre));
         Hijo<QLineEdit>(&d, "EditClave")->setText(r.clave);
+        QLineEdit* repetida = Hijo<QLineEdit>(&d, "EditRepetirClave");
+        r.repetidaVisible = repetida->isVisible();
+        if (r.repetidaVisible) repetida->setText(r.repetida.value_or(r.clave));
         if (r.aceptar) Hijo<QPushButton>(&d, "BtnAceptar")->click();
         if (d.isVisible()) Hijo<QPushButton>(&d, "BtnCancelar")->click();
     });
@@ -72,13 +82,14 @@ protected:
     void CargarLeccion(int n) {
         p.EmpezarPractica("Primera línea\r\nsegunda"_w, false, n, "", "Lección "_w + std::to_string(n));
     }
-    void Registrar(const QString& nombre, const QString& clave) {
-        Respuesta r{nombre, clave, true, {}};
+    Respuesta Registrar(const QString& nombre, const QString& clave, std::optional<QString> repetida = {}) {
+        Respuesta r{nombre, clave, true, {}, std::move(repetida)};
         Responder(r);
         sesion.NuevoUsuario();
+        return r;
     }
     Respuesta Entrar(const QString& nombre, const QString& clave) {
-        Respuesta r{nombre, clave, true, {}};
+        Respuesta r{nombre, clave, true, {}, {}};
         Responder(r);
         sesion.AbrirUsuario();
         return r;
@@ -114,30 +125,38 @@ TEST_F(SesionVentanaTest, TheDialogRefusesBadNamesAndPasswordsWithTheirMessagesA
     const Texto nombreNoValido =
         "El nombre de usuario no puede contener los signos ~ ni |, caracteres de control ni el texto \""_w +
         Texto(MarcaInforme) + "\". Elija otro nombre."_w;
+    const Texto corta = "La clave debe tener una longitud mínima de 3 caracteres"_w;
+    const Texto distintas = "Las dos claves escritas no coinciden. Escriba la misma clave en las dos casillas."_w;
     struct Caso {
         QString nombre, clave;
+        std::optional<QString> repetida;
         Texto mensaje;
         TTipoMensaje tipo;
     } casos[] = {
-        {QStringLiteral("ANA"), QStringLiteral("abc"), "Nombre de usuario que ya existe", tmError},
-        {QStringLiteral("  "), QStringLiteral("abc"), "Asigne un nombre o pulse Cancelar", tmAviso},
-        {QStringLiteral("Luis"), QStringLiteral("ab"), "La clave debe tener una longitud mínima de 3 caracteres"_w,
-         tmAviso},
-        {QStringLiteral("Luis"), QStringLiteral("   "), "La clave debe tener una longitud mínima de 3 caracteres"_w,
-         tmAviso},
-        {QStringLiteral("Lu|is"), QStringLiteral("abc"), nombreNoValido, tmError},
-        {QStringLiteral("Luis_Estos_son_los_resultados_de_la_leccion_1"), QStringLiteral("abc"), nombreNoValido,
+        {QStringLiteral("ANA"), QStringLiteral("abc"), {}, "Nombre de usuario que ya existe", tmError},
+        {QStringLiteral("  "), QStringLiteral("abc"), {}, "Asigne un nombre o pulse Cancelar", tmAviso},
+        {QStringLiteral("Luis"), QStringLiteral("ab"), {}, corta, tmAviso},
+        {QStringLiteral("Luis"), QStringLiteral("   "), {}, corta, tmAviso},
+        {QStringLiteral("Luis"), QStringLiteral("密码"), {}, corta, tmAviso},
+        {QStringLiteral("Luis"), QStringLiteral("abc"), QStringLiteral("abd"), distintas, tmAviso},
+        {QStringLiteral("Luis"), QStringLiteral("abc"), QString(), distintas, tmAviso},
+        {QStringLiteral("Luis"), QStringLiteral("我的新密码啊"), QStringLiteral("Пароль"), distintas, tmAviso},
+        {QStringLiteral("Lu|is"), QStringLiteral("abc"), {}, nombreNoValido, tmError},
+        {QStringLiteral("Luis_Estos_son_los_resultados_de_la_leccion_1"),
+         QStringLiteral("abc"),
+         {},
+         nombreNoValido,
          tmError},
     };
     for (const auto& c : casos) {
         Ganchos().mensajes.clear();
-        Registrar(c.nombre, c.clave);
+        Registrar(c.nombre, c.clave, c.repetida);
         ASSERT_EQ(Ganchos().mensajes.size(), 1u) << c.nombre.toStdString();
         EXPECT_EQ(UltimoMensaje(), c.mensaje) << c.nombre.toStdString();
         EXPECT_EQ(UltimoTipo(), c.tipo);
         EXPECT_EQ(s.NombreUsuario, "ÑANDÚ"_w);  // the session stays as it was
     }
-    Registrar(QStringLiteral("ñandú"), QStringLiteral(" con blancos "));
+    Registrar(QStringLiteral("ñandú"), QStringLiteral(" con blancos "), QStringLiteral("con blancos"));
     EXPECT_EQ(s.NombreUsuario, "ñandú"_w);
     std::vector<Texto> secciones;
     TIniFile(ArchivoDatos, false).ReadSections(secciones);
@@ -210,10 +229,10 @@ TEST_F(SesionVentanaTest, EveryQuestionAndNoticeOfTheCommandsHasItsWords) {
     ASSERT_EQ(informes.size(), 1u);
     EXPECT_EQ(informes[0].NLeccion, 12);
 
-    Ganchos().textos.push_back(Texto("abd"));
+    Ganchos().claves.push_back(std::string("abd"));
     sesion.DarDeBaja();
     EXPECT_EQ(mensaje(3), std::make_pair("Contraseña no válida"_w, tmError));
-    Ganchos().textos.push_back(Texto("abc"));
+    Ganchos().claves.push_back(std::string("abc"));
     sesion.DarDeBaja();
     EXPECT_EQ(mensaje(4), std::make_pair(Texto("El usuario Ana ha sido eliminado"), tmInformacion));
     EXPECT_EQ(Ganchos().entradas, (std::vector<Texto>{"1,12", "Escriba la contraseña para confirmar su baja:"_w,
@@ -239,6 +258,24 @@ TEST_F(SesionVentanaTest, AFileHeldByAnotherCopyIsToldByName) {
     EXPECT_EQ(labelSesion.text(), QStringLiteral("Iniciar sesión"));
 }
 
+// The copy of a damaged file is told before the registration it came with, and only once.
+TEST_F(SesionVentanaTest, RegisteringOverADamagedFileTellsOnceWhereTheOldOneIsKept) {
+    const RelojFijo reloj{Momento{2026, 12, 30, 10, 0, 0}};
+    EntornoDeDatos().reloj = &reloj;
+    EscribirClaro(ArchivoDatos, "sin secciones\r\n");
+    Registrar(QStringLiteral("Ana"), QStringLiteral("abc"));
+    Registrar(QStringLiteral("Luis"), QStringLiteral("abc"));
+    EntornoDeDatos().reloj = &RelojDelSistema();
+    const std::string copia = ArchivoDatos + ".dañado-2026-12-30";
+    ASSERT_EQ(Ganchos().mensajes.size(), 3u);
+    EXPECT_EQ(Ganchos().mensajes[0].texto, MensajeError({CodigoError::datosDanados, copia}));
+    EXPECT_EQ(Ganchos().mensajes[0].tipo, tmAviso);
+    EXPECT_NE(Ganchos().mensajes[0].texto.find(NombreVisible(copia)), Texto::npos);
+    EXPECT_EQ(Ganchos().mensajes[1].texto, "El usuario Ana ha sido registrado y acaba de Iniciar Sesión"_w);
+    EXPECT_EQ(Ganchos().mensajes[2].texto, "El usuario Luis ha sido registrado y acaba de Iniciar Sesión"_w);
+    EXPECT_EQ(LeerClaro(copia), "sin secciones\r\n");
+}
+
 TEST_F(SesionVentanaTest, TheDialogAnswersEnterAndEscape) {
     Registrar(QStringLiteral("Ana"), QStringLiteral("abc"));
     sesion.AbrirUsuario();
@@ -256,6 +293,78 @@ TEST_F(SesionVentanaTest, TheDialogAnswersEnterAndEscape) {
     }
     EXPECT_EQ(Hijo<QLabel>(&VentanaUsuarios(), "Label1")->text(),
               QStringLiteral("Elija un nombre de la lista y escriba la clave:"));
+}
+
+TEST_F(SesionVentanaTest, PasswordsKeepEveryCharacterFromTheDialogToTheFile) {
+    Respuesta r = Registrar(QStringLiteral("Ana"), QStringLiteral("我的新密码啊"));
+    EXPECT_TRUE(r.repetidaVisible);
+    ASSERT_EQ(s.NombreUsuario, "Ana");
+    EXPECT_TRUE(ClaveCorrecta(TIniFile(ArchivoDatos, false).ReadString("Ana", "pwd", ""), "我的新密码啊"));
+    sesion.AbrirUsuario();  // closes
+
+    Ganchos().mensajes.clear();
+    r = Entrar(QStringLiteral("Ana"), QStringLiteral("Пароль"));
+    EXPECT_FALSE(r.repetidaVisible);
+    EXPECT_EQ(UltimoMensaje(), "Clave no válida"_w);
+    EXPECT_EQ(s.NombreUsuario, "");
+    Entrar(QStringLiteral("Ana"), QStringLiteral("我的新密码啊"));
+    EXPECT_EQ(s.NombreUsuario, "Ana");
+}
+
+TEST_F(SesionVentanaTest, TheRemovalBoxMasksWithAsterisksAndKeepsEveryCharacter) {
+    Registrar(QStringLiteral("Ana"), QStringLiteral("我的新密码啊"));
+    ASSERT_EQ(s.NombreUsuario, "Ana");
+    Ganchos().mensajes.clear();
+    QString mostrado, titulo;
+    QTimer::singleShot(0, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        titulo = w->windowTitle();
+        QLineEdit* caja = w->findChild<QLineEdit*>();
+        ASSERT_NE(caja, nullptr);
+        caja->setText(QStringLiteral("我的新密码啊"));
+        mostrado = caja->displayText();
+        Ganchos().activo = true;  // what follows is recorded, not shown
+        static_cast<QDialog*>(w)->accept();
+    });
+    Ganchos().activo = false;
+    sesion.DarDeBaja();
+    Ganchos().activo = true;
+    EXPECT_EQ(titulo, QStringLiteral("Dar de baja este usuario"));
+    EXPECT_EQ(mostrado, QStringLiteral("******"));
+    EXPECT_EQ(UltimoMensaje(), "El usuario Ana ha sido eliminado");
+    EXPECT_EQ(s.NombreUsuario, "");
+}
+
+TEST_F(SesionVentanaTest, TheRepeatedPasswordRowShowsOnlyToRegisterAndNothingIsCut) {
+    TFUsuarios& d = VentanaUsuarios();
+    QLabel* etiqueta = Hijo<QLabel>(&d, "LabelRepetirClave");
+    QWidget* panel = Hijo<QWidget>(&d, "PanelBlanco");
+    QSize tamanos[2];
+    for (auto modo : {TFUsuarios::Modo::registro, TFUsuarios::Modo::inicio}) {
+        const bool registro = modo == TFUsuarios::Modo::registro;
+        QTimer::singleShot(0, [&] {
+            EXPECT_EQ(etiqueta->isVisible(), registro);
+            EXPECT_EQ(Hijo<QLineEdit>(&d, "EditRepetirClave")->isVisible(), registro);
+            tamanos[registro ? 0 : 1] = d.size();
+            EXPECT_TRUE(d.rect().contains(panel->geometry().translated(panel->parentWidget()->pos())));
+            // Every control shown lies inside the white panel, and every caption fits its label.
+            for (QWidget* w : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (!w->isVisible()) continue;
+                EXPECT_TRUE(panel->rect().contains(w->geometry())) << w->objectName().toStdString();
+                auto* l = qobject_cast<QLabel*>(w);
+                if (l && !l->wordWrap() && !l->text().isEmpty()) {
+                    EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width())
+                        << l->objectName().toStdString();
+                }
+            }
+            d.done(2);
+        });
+        d.Ejecutar(modo);
+    }
+    EXPECT_EQ(etiqueta->text(), QStringLiteral("Repita la clave:"));
+    EXPECT_EQ(tamanos[0].width(), tamanos[1].width());
+    EXPECT_GT(tamanos[0].height(), tamanos[1].height());
 }
 
 }  // namespace
@@ -278,6 +387,10 @@ TEST(TFUsuarios, TheLinksUnderlineOnHoverAndAnswerClicks) {
     clave->setText(QStringLiteral("abc"));
     EXPECT_EQ(clave->displayText(), QStringLiteral("***"));
     clave->clear();
+    QLineEdit* repetida = Hijo<QLineEdit>(&d, "EditRepetirClave");
+    repetida->setText(QStringLiteral("ñú€"));
+    EXPECT_EQ(repetida->displayText(), QStringLiteral("***"));
+    repetida->clear();
 
     QTimer::singleShot(0, [&d] {
         QMouseEvent clic(QEvent::MouseButtonRelease, QPointF(4, 4), QPointF(4, 4), Qt::LeftButton, Qt::NoButton,
