@@ -60,6 +60,7 @@ constexpr Permitida Permitidas[] = {
     // Names of keys, as printed on them or as the lessons call them.
     {"AltGr", "the key right of the space bar, as its cap reads"},
     {"Bloq", "\"Bloq Num\", the numeric lock key, as its cap reads"},
+    {"ESC", "the Escape key, as its cap reads, in the slippery-letter game's instructions"},
     {"Num", "abbreviation of \"numérico\" and \"número\": \"Bloq Num\", \"Tec. Num\", \"Num. de errores\""},
     {"espaciadora", "\"barra espaciadora\", the Spanish name of the space bar"},
     // Spanish words that the dictionary has not got.

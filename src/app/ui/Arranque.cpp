@@ -21,6 +21,8 @@
 #include "content/Cursos.h"
 #include "content/ui/TFGenerar.h"
 #include "games/ui/TFJuegoAgua.h"
+#include "games/ui/TFLetraEscurridiza.h"
+#include "games/ui/TFLetraNavegante.h"
 #include "guides/ui/TFTeclado.h"
 #include "guides/ui/TFTransparencia.h"
 #include "guides/ui/TfManos.h"
@@ -108,6 +110,8 @@ void CrearVentanas() {
     v.Crear(Form1);
     v.Crear(FResultados, Form1);
     v.Crear(FJuegoAgua, Form1);
+    v.Crear(FLetraEscurridiza, Form1);
+    v.Crear(FLetraNavegante, Form1);
     v.Crear(FTeclado, Form1);
     v.Crear(fManos, Form1);
     v.Crear(FUsuarios, Form1);

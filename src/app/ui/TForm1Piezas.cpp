@@ -13,6 +13,8 @@
 #include "content/Lecciones.h"
 #include "content/ui/MenuLecciones.h"
 #include "games/ui/TFJuegoAgua.h"
+#include "games/ui/TFLetraEscurridiza.h"
+#include "games/ui/TFLetraNavegante.h"
 #include "guides/ui/TFTeclado.h"
 #include "guides/ui/TFTransparencia.h"
 #include "guides/ui/TfManos.h"
@@ -125,6 +127,16 @@ void TForm1::ConectarVentanas() {
                 [](bool si) { si ? CrearGlobos() : DestruirGlobos(); });
     connect(mnuTransparencia, &QAction::triggered, this, &TForm1::mnuTransparenciaClick);
     connect(mnuJuegoAgua, &QAction::triggered, this, &TForm1::mnuJuegoAguaClick);
+    // The letter games open over the main window, its practice clock stopped.
+    using Ventana = TVentanaJuegoLetra* (*)();
+    const std::pair<QAction*, Ventana> juegos[] = {
+        {mnuJuegoEscurridiza, []() -> TVentanaJuegoLetra* { return FLetraEscurridiza; }},
+        {mnuJuegoNavegante, []() -> TVentanaJuegoLetra* { return FLetraNavegante; }}};
+    for (const auto& [item, ventana] : juegos)
+        connect(item, &QAction::triggered, this, [this, ventana = ventana] {
+            PararRelojPractica();
+            if (TVentanaJuegoLetra* juego = ventana()) juego->Abrir();
+        });
 }
 
 int TForm1::AnchoInicial() const {
