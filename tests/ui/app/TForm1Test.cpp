@@ -32,6 +32,8 @@
 #include "common/ui/TFSplash.h"
 #include "content/ui/TFGenerar.h"
 #include "games/ui/TFJuegoAgua.h"
+#include "games/ui/TFLetraEscurridiza.h"
+#include "games/ui/TFLetraNavegante.h"
 #include "guides/Dedos.h"
 #include "guides/ui/TFTeclado.h"
 #include "guides/ui/TFTransparencia.h"
@@ -888,9 +890,9 @@ TEST_F(TForm1Test, StartUpCreatesEverySecondaryWindowOnceOwnedByTheMainWindow) {
 
 TEST_F(TForm1Test, StartUpMakesEachWindowOnceInTheProgramsOrder) {
     const std::vector<const QWidget*> esperadas = {
-        Form1,     FResultados, FJuegoAgua, FTeclado,          fManos,
-        FUsuarios, FConsejos,   FVerExamen, FResultadosExamen, FGenerandoHTML,
-        FGenerar,  FAcerca4,    FSplash,    FActualizar,       FTransparencia};
+        Form1,    FResultados, FJuegoAgua, FLetraEscurridiza, FLetraNavegante,   FTeclado,
+        fManos,   FUsuarios,   FConsejos,  FVerExamen,        FResultadosExamen, FGenerandoHTML,
+        FGenerar, FAcerca4,    FSplash,    FActualizar,       FTransparencia};
     for (const QWidget* w : esperadas) ASSERT_NE(w, nullptr);
     EXPECT_EQ(VentanasDelPrograma().EnOrden(), esperadas);
     CrearVentanas();
