@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
 # With the desktop's scale factor at 2 (QT_SCALE_FACTOR, on a screen twice as large) every
 # window is twice its size and shows what it shows at 1: the main window, the users dialog, a
-# notice, a lesson's results and the letter-rain game. A window at 2, brought back to its size
-# at 1, differs from the same window at 1 only at the glyphs' edges, which a slight blur evens
-# out; a control clipped or moved, or a picture or a painting left at its size at 1, would not.
+# notice, the exam viewer, a lesson's results, an exam's results and the letter-rain game. A
+# window at 2, brought back to its size at 1, differs from the same window at 1 only at the
+# glyphs' edges, which a slight blur evens out; a control clipped or moved, or a picture or a
+# painting left at its size at 1, would not.
 # Usage: escala.sh <tecluma executable> <folder for screenshots>
 set -euo pipefail
 exe="$1"; salida="$2/escala"
 rm -rf "$salida"; mkdir -p "$salida"
 source "$(dirname "$0")/pantalla.sh"
-VENTANAS=(principal usuarios aviso resultados juego)
+VENTANAS=(principal usuarios aviso visor resultados examen juego)
 # Share of a window's pixels, in thousandths, that may differ by more than a quarter of the
-# range. Measured here: none, but for the results' time and speed, which change from run to run
-# (30 pixels of 384 000). The window's outermost 2 pixels are left out: frames drawn one device
-# pixel wide are thinner at 2.
-UMBRAL_POR_MIL=2
+# range. Measured here: none in most windows; about 1 in the exam's results, whose underlined
+# italic headings fall on other pixels, and a few pixels where the time and the speed change
+# from run to run. The window's outermost 2 pixels are left out: frames drawn one device pixel
+# wide are thinner at 2.
+UMBRAL_POR_MIL=3
 
 Fallo() { echo "$*"; Captura "$salida/fallo.png"; exit 1; }
 
@@ -26,6 +28,21 @@ Guardar() {
     xwininfo -id "$id" | awk '/Width/{w=$2} /Height/{h=$2} END{print w, h}' >"$salida/$k-$nombre.tam"
 }
 
+# Types every line of the practice as it stands.
+Copiar() {
+    local lineas n texto teclas i
+    lineas=$(Estado lineas)
+    for n in $(seq 1 "$lineas"); do
+        texto=$(Estado linea_texto)
+        teclas=()
+        for ((i = 0; i < ${#texto}; i++)); do
+            case "${texto:i:1}" in " ") teclas+=(space) ;; *) teclas+=("${texto:i:1}") ;; esac
+        done
+        xdotool key --delay 15 "${teclas[@]}"
+        if [ "$n" -lt "$lineas" ]; then EsperarEstado linea $((n + 1)); fi
+    done
+}
+
 # Goes through the windows with the scale factor k, coordinates of the main window times k.
 Recorrer() {
     k="$1"
@@ -34,7 +51,7 @@ Recorrer() {
     Guardar principal "$VENTANA"
 
     Clic "$VENTANA" $((83 * k)) $((55 * k))  # "Suscribirse"
-    local d a r j
+    local d a v r e j
     d=$(EsperarTitulo "^Usuarios$" 10) || Fallo "no users dialog"
     Guardar usuarios "$d"
     Teclas "$d" Return  # no name: the dialog refuses
@@ -45,25 +62,32 @@ Recorrer() {
     Teclas "$d" Escape
     EsperarCierre "^Usuarios$" 3 || Fallo "the users dialog did not close"
 
+    Clic "$VENTANA" $((495 * k)) $((112 * k))  # "Exámenes": the viewer of exam 1
+    Teclas "$VENTANA" Down Down Down Down Return
+    v=$(EsperarTitulo "^Ver/Imprimir Examen$" 10) || Fallo "no exam viewer"
+    Guardar visor "$v"
+    Teclas "$v" alt+c
+    EsperarCierre "^Ver/Imprimir Examen$" 5 || Fallo "the viewer did not close"
+
     # The numeric keypad's first lesson, typed without a miss, to its results.
     Clic "$VENTANA" $((660 * k)) $((112 * k))  # "Opciones"
     Teclas "$VENTANA" c Down Return
     EsperarEstado curso 1
-    local lineas n texto teclas i
-    lineas=$(Estado lineas)
-    for n in $(seq 1 "$lineas"); do
-        texto=$(Estado linea_texto)
-        teclas=()
-        for ((i = 0; i < ${#texto}; i++)); do
-            case "${texto:i:1}" in " ") teclas+=(space) ;; *) teclas+=("${texto:i:1}") ;; esac
-        done
-        xdotool key --delay 15 "${teclas[@]}"
-        [ "$n" -lt "$lineas" ] && EsperarEstado linea $((n + 1))
-    done
+    Copiar
     r=$(EsperarTitulo "^Resultados para: " 10) || Fallo "no results window"
     Guardar resultados "$r"
     Teclas "$r" Escape
     EsperarCierre "^Resultados para: " 3 || Fallo "the results window did not close"
+
+    # The exam of that lesson, typed without a miss, to the exam's results.
+    Clic "$VENTANA" $((495 * k)) $((112 * k))
+    Teclas "$VENTANA" Down Down Down Right Return
+    EsperarEstado examen 1
+    Copiar
+    e=$(EsperarTitulo "^Resultados del examen$" 10) || Fallo "no exam results window"
+    Guardar examen "$e"
+    Clic "$e" $((296 * k)) $((374 * k))  # its close picture
+    EsperarCierre "^Resultados del examen$" 5 || Fallo "the exam results window did not close"
 
     Clic "$VENTANA" $((578 * k)) $((112 * k))  # "Juegos"
     Teclas "$VENTANA" l
