@@ -4,7 +4,7 @@
 # notice, the exam viewer, a lesson's results, an exam's results and the letter-rain game. A
 # window at 2, brought back to its size at 1, differs from the same window at 1 only at the
 # glyphs' edges, which a slight blur evens out; a control clipped or moved, or a picture or a
-# painting left at its size at 1, would not.
+# painting left at its size at 1, would not. The desktop's own setting (Xft.dpi) scales as well.
 # Usage: escala.sh <tecluma executable> <folder for screenshots>
 set -euo pipefail
 exe="$1"; salida="$2/escala"
@@ -99,6 +99,15 @@ Recorrer() {
 
 Recorrer 1
 Recorrer 2
+
+# A desktop set to scale 2 tells X11 programs so with Xft.dpi 192: the same size as above.
+PANTALLA_TAMANO=2560x2048 IniciarPantalla
+xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t192\n')"
+ArrancarTecluma "$exe" "$salida/tecluma-dpi.log"
+read -r w h < <(xwininfo -id "$VENTANA" | awk '/Width/{w=$2} /Height/{h=$2} END{print w, h}')
+[ "$w $h" = "$(cat "$salida/2-principal.tam")" ] || Fallo "with Xft.dpi 192 the main window is ${w}x$h"
+Terminar "$PID_TECLUMA"
+TerminarPantalla
 for v in "${VENTANAS[@]}"; do
     read -r w1 h1 <"$salida/1-$v.tam"
     read -r w2 h2 <"$salida/2-$v.tam"
