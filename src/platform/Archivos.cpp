@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <new>
 #include <thread>
 
 #include "platform/Codigo1252.h"
@@ -206,6 +209,35 @@ int ReemplazarArchivo(const std::string& ruta,
     return 0;
 }
 
+int EscribirArchivo(const std::string& ruta, std::string_view datos) {
+    struct stat previo {};
+    const bool existia = ::stat(ruta.c_str(), &previo) == 0;
+    const mode_t modo = previo.st_mode & 07777;
+    // A read-only file is made writable for the moment of the write.
+    if (existia && S_ISREG(previo.st_mode) && !(modo & S_IWUSR)) ::chmod(ruta.c_str(), modo | S_IWUSR);
+
+    int e = 0;
+    const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        e = errno;
+    } else {
+        e = EscribirTodo(fd, datos);
+        if (::close(fd) != 0 && e == 0) e = errno;
+    }
+
+    if (existia && S_ISREG(previo.st_mode)) ::chmod(ruta.c_str(), modo);
+    return e;
+}
+
+std::string ConExtension(std::string_view archivo, std::string_view extension) {
+    const std::size_t barra = archivo.rfind('/');
+    const std::size_t inicio = barra == std::string_view::npos ? 0 : barra + 1;
+    const std::size_t punto = archivo.rfind('.');
+    std::string r(archivo);
+    if (punto != std::string_view::npos && punto > inicio) r.erase(punto);
+    return r.append(extension);
+}
+
 bool ExisteArchivo(const std::string& ruta) {
     struct stat st {};
     return ::stat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -226,4 +258,47 @@ int CrearCarpetas(const std::string& carpeta) {
     }
     struct stat st {};
     return ::stat(carpeta.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+}
+
+int LeerArchivo(const std::string& ruta, std::string& datos, std::size_t maximo) {
+    datos.clear();
+    // Non-blocking, so that a pipe does not hold the open; regular files read as usual.
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return errno;
+    int e = 0;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        e = errno;
+    else if (S_ISDIR(st.st_mode))
+        e = EISDIR;
+    else if (!S_ISREG(st.st_mode))
+        e = ENODEV;
+    else if (static_cast<std::uintmax_t>(st.st_size) > maximo)
+        e = EFBIG;
+    try {
+        // A file that grows while it is read gets no further than one byte past the limit.
+        if (e == 0) datos.resize(static_cast<std::size_t>(st.st_size) + 1);
+        std::size_t leidos = 0;
+        while (e == 0) {
+            if (leidos == datos.size()) {
+                if (datos.size() > maximo) {
+                    e = EFBIG;
+                    break;
+                }
+                datos.resize(std::min(datos.size() * 2, maximo + 1));
+            }
+            const ssize_t n = ::read(fd, datos.data() + leidos, datos.size() - leidos);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) e = errno;
+            if (n <= 0) break;
+            leidos += static_cast<std::size_t>(n);
+        }
+        if (e == 0 && leidos > maximo) e = EFBIG;
+        datos.resize(e == 0 ? leidos : 0);
+    } catch (const std::bad_alloc&) {
+        e = ENOMEM;
+    }
+    ::close(fd);
+    if (e != 0) std::string().swap(datos);
+    return e;
 }

@@ -67,6 +67,15 @@ int ReemplazarArchivo(const std::string& ruta, std::string_view datos);
 int ReemplazarArchivo(const std::string& ruta,
                       const std::function<bool(std::string& trozo, std::size_t dados)>& siguiente);
 
+// Writes `datos` as the whole content of the file at `ruta`, made with the umask's rights when
+// it is missing, in place: for the files the learner names (reports, texts). A read-only file
+// is overwritten and stays read-only. Returns 0 or an errno.
+int EscribirArchivo(const std::string& ruta, std::string_view datos);
+// The name with its extension replaced by `extension` (".htm"), or the extension added when
+// it has none. The extension starts at the last full stop of the name after the last "/"; a
+// stop that opens the name (".informe") starts no extension.
+std::string ConExtension(std::string_view archivo, std::string_view extension);
+
 bool ExisteArchivo(const std::string& ruta);
 // The folder of a path, without its trailing "/" ("." for a bare name).
 std::string CarpetaDe(const std::string& ruta);
@@ -75,3 +84,12 @@ std::string NombreVisible(const std::string& ruta);
 bool CarpetaEscribible(const std::string& carpeta);
 // Creates the folder and its parents (0700 for the new ones). Returns 0 or an errno.
 int CrearCarpetas(const std::string& carpeta);
+
+// The most that a file the learner opens to read may hold (a lesson, an exam, an explanation):
+// far beyond any text typed by hand, and short of what would hold the machine up.
+inline constexpr std::size_t MaximoArchivoLeido = std::size_t{128} << 20;
+// Reads the whole regular file at `ruta` into `datos` with no lock: for the files the learner
+// picks to read. Refuses what is no regular file (EISDIR for a folder, ENODEV for a device or a
+// pipe, which could block or never end) and more than `maximo` bytes (EFBIG). Returns 0 or an
+// errno; `datos` is then empty.
+int LeerArchivo(const std::string& ruta, std::string& datos, std::size_t maximo);

@@ -16,8 +16,11 @@
 #include "common/ui/Fuentes.h"
 #include "common/ui/Hilo.h"
 #include "common/ui/ListaVentanas.h"
+#include "common/ui/TFAcerca4.h"
+#include "common/ui/TFConsejos.h"
 #include "common/ui/TFSplash.h"
 #include "content/Cursos.h"
+#include "content/ui/TFGenerar.h"
 #include "games/ui/TFJuegoAgua.h"
 #include "guides/ui/TFTeclado.h"
 #include "guides/ui/TFTransparencia.h"
@@ -111,8 +114,11 @@ void CrearVentanas() {
     v.Crear(FTeclado, Form1);
     v.Crear(fManos, Form1);
     v.Crear(FUsuarios, Form1);
+    v.Crear(FConsejos, Form1);
     v.Crear(FVerExamen, Form1);
     v.Crear(FGenerandoHTML, Form1);
+    v.Crear(FGenerar, Form1);
+    v.Crear(FAcerca4, Form1);
     // Start-up waits here while the splash shows itself.
     v.Crear(FSplash, Form1)->FormCreate();
     v.Crear(FActualizar, Form1);

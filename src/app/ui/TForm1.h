@@ -117,13 +117,24 @@ private:
     void mnuVerResultadosClick();
     void mnuComprobarActualizacionesClick();
     void mnuDescargarLeccionesExtraClick();
+    // The learner's own text files (TForm1Archivos.cpp).
+    void mnuCargarLeccionClick(QAction* Sender);
+    void CargarArchivoTexto(const QString& Archivo, bool Examen);
 
     // The exams menu (TForm1Examenes.cpp).
     void CrearMenuExamenes();
     void VerExamen(int Indice);
     void RealizarExamen(int Indice);
     void ExaminarLeccion(int Indice);
+    // The generated exam: the generator's dialog, then its text as an exam.
+    void mnuGenerarClick();
     void mnuPermitirRetrocesoClick();
+
+    // The help menu (TForm1Ayuda.cpp).
+    void ConectarAyuda();
+    void mnuAcercaClick();
+    void mnuConsejosClick();
+    void mnuConsejosGeneralesClick();
 
     // The title band.
     void PanelTituloResize();

@@ -584,7 +584,7 @@ TEST_F(TForm1Test, FirstShowingOnASmallScreenWarnsOnceAndLeavesTheGuidesHidden) 
     f->show();
     ASSERT_EQ(Ganchos().mensajes.size(), 1u);
     EXPECT_EQ(Ganchos().mensajes[0].texto,
-              "La resolución de la pantalla es demasiado baja.\r\nSe recomienda un resolución de 1024x768"_w);
+              "La resolución de la pantalla es demasiado baja.\r\nSe recomienda una resolución de 1024x768"_w);
     EXPECT_EQ(Ganchos().mensajes[0].tipo, tmAviso);
     EXPECT_FALSE(Item("mnuManos")->isChecked());
     EXPECT_FALSE(Item("mnuTeclado")->isChecked());
