@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # With the desktop's scale factor at 2 (QT_SCALE_FACTOR, on a screen twice as large) every
 # window is twice its size and shows what it shows at 1: the main window, the users dialog, a
-# notice, the exam viewer, a lesson's results, an exam's results and the letter-rain game. A
-# window at 2, brought back to its size at 1, differs from the same window at 1 only at the
-# glyphs' edges, which a slight blur evens out; a control clipped or moved, or a picture or a
-# painting left at its size at 1, would not. The desktop's own setting (Xft.dpi) scales as well.
+# notice, the exam viewer, the generator, the posture tips, the about window, a lesson's
+# results, an exam's results and the letter-rain game. A window at 2, brought back to its size
+# at 1, differs from the same window at 1 only at the glyphs' edges, which a slight blur evens
+# out; a control clipped or moved, or a picture or a painting left at its size at 1, would not.
+# The desktop's own setting (Xft.dpi) scales as well.
 # Usage: escala.sh <tecluma executable> <folder for screenshots>
 set -euo pipefail
 exe="$1"; salida="$2/escala"
 rm -rf "$salida"; mkdir -p "$salida"
 source "$(dirname "$0")/pantalla.sh"
-VENTANAS=(principal usuarios aviso visor resultados examen juego)
+VENTANAS=(principal usuarios aviso visor generador consejos acerca resultados examen juego)
 # Share of a window's pixels, in thousandths, that may differ by more than a quarter of the
 # range. Measured here: none in most windows; about 1 in the exam's results, whose underlined
 # italic headings fall on other pixels, and a few pixels where the time and the speed change
@@ -51,7 +52,7 @@ Recorrer() {
     Guardar principal "$VENTANA"
 
     Clic "$VENTANA" $((83 * k)) $((55 * k))  # "Suscribirse"
-    local d a v r e j
+    local d a v g c r e j
     d=$(EsperarTitulo "^Usuarios$" 10) || Fallo "no users dialog"
     Guardar usuarios "$d"
     Teclas "$d" Return  # no name: the dialog refuses
@@ -68,6 +69,27 @@ Recorrer() {
     Guardar visor "$v"
     Teclas "$v" alt+c
     EsperarCierre "^Ver/Imprimir Examen$" 5 || Fallo "the viewer did not close"
+
+    Clic "$VENTANA" $((495 * k)) $((112 * k))  # "Exámenes": the generator
+    Teclas "$VENTANA" Down Down Return
+    g=$(EsperarTitulo "^Generador de Temas de Tecluma$" 10) || Fallo "no generator"
+    Guardar generador "$g"
+    Teclas "$g" Escape
+    EsperarCierre "^Generador de Temas de Tecluma$" 3 || Fallo "the generator did not close"
+
+    Clic "$VENTANA" $((737 * k)) $((112 * k))  # "Ayuda": the posture tips
+    Teclas "$VENTANA" Down Return
+    c=$(EsperarTitulo "^Consejos sobre posturas adecuadas\.$" 10) || Fallo "no tips window"
+    Guardar consejos "$c"
+    Teclas "$c" Escape
+    EsperarCierre "^Consejos sobre posturas adecuadas\.$" 3 || Fallo "the tips window did not close"
+
+    Clic "$VENTANA" $((737 * k)) $((112 * k))  # the about window, last of the menu
+    Teclas "$VENTANA" Up Return
+    a=$(EsperarTitulo "^Acerca de\.\.\.$" 10) || Fallo "no about window"
+    Guardar acerca "$a"
+    Teclas "$a" a
+    EsperarCierre "^Acerca de\.\.\.$" 3 || Fallo "the about window did not close"
 
     # The numeric keypad's first lesson, typed without a miss, to its results.
     Clic "$VENTANA" $((660 * k)) $((112 * k))  # "Opciones"
