@@ -13,6 +13,7 @@
 #include "Recursos.inc"
 #include "app/ui/TForm1.h"
 #include "common/Sonido.h"
+#include "common/ui/Fuentes.h"
 #include "common/ui/Hilo.h"
 #include "common/ui/ListaVentanas.h"
 #include "common/ui/TFAcerca4.h"
@@ -97,6 +98,7 @@ void TerminarSonido() {
 void CrearVentanas() {
     VigilarTeclas();
     if (Form1) return;
+    SustituirFuentes();
     // Every caption is Latin text: skipping shaping makes the figures that change at each
     // keystroke cheap to draw. Fonts set on a control inherit the strategy.
     QFont fuente = QApplication::font();
