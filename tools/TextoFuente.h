@@ -1,5 +1,6 @@
 // Turning the UTF-8 course text files into the program's Windows-1252 text, strictly: the
-// build must stop on anything the tables could not hold as written.
+// build must stop on anything the tables could not hold as written. The practice texts may
+// also mark their key-position drills, which the build drops.
 #pragma once
 
 #include <cstdio>
@@ -43,6 +44,66 @@ inline std::optional<char32_t> Decodificar(const std::string& s, std::size_t& po
     if (u < minimo || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF)) return std::nullopt;
     pos += resto + 1;
     return u;
+}
+
+// A key-position drill of a practice text ("aqa lol", "asdf jklñ", the alphabet) stands between
+// these marks, so that the spelling check of the texts knows it is not meant as words. No lesson
+// can hold either character: the engine's alphabet has neither.
+inline constexpr char AbreEjercicio = '<';
+inline constexpr char CierraEjercicio = '>';
+
+// A piece of one line of a practice text: inside a drill's marks or outside them.
+struct Tramo {
+    std::string texto;  // UTF-8, without the marks
+    bool ejercicio;
+    int linea;  // 1-based
+};
+
+// The UTF-8 source of a practice text cut at its marks and its line ends; no piece holds a line
+// end, and empty pieces are left out. A drill must open and close on one line, not inside
+// another and not empty; a fault adds an error naming `nombre` and the line.
+inline std::vector<Tramo> Tramos(const std::string& datos, const std::string& nombre, std::vector<Error>& errores) {
+    std::vector<Tramo> tramos;
+    std::string actual;
+    bool dentro = false;
+    int linea = 1;
+    auto cerrar = [&](bool ejercicio) {
+        if (!actual.empty()) tramos.push_back({actual, ejercicio, linea});
+        actual.clear();
+    };
+    for (char c : datos) {
+        if (c == '\n' || c == '\r') {
+            if (dentro) errores.push_back({nombre, linea, "drill mark '<' not closed on its line"});
+            cerrar(dentro);
+            dentro = false;
+            linea += c == '\n';
+        } else if (c == AbreEjercicio) {
+            if (dentro) errores.push_back({nombre, linea, "drill mark '<' inside another drill"});
+            cerrar(dentro);
+            dentro = true;
+        } else if (c == CierraEjercicio) {
+            if (!dentro) {
+                errores.push_back({nombre, linea, "drill mark '>' without its '<'"});
+            } else if (actual.empty()) {
+                errores.push_back({nombre, linea, "empty drill marks"});
+            }
+            cerrar(dentro);
+            dentro = false;
+        } else {
+            actual += c;
+        }
+    }
+    if (dentro) errores.push_back({nombre, linea, "drill mark '<' not closed on its line"});
+    cerrar(dentro);
+    return tramos;
+}
+
+// The source of a practice text without its drill marks, line ends kept; a misplaced mark adds
+// an error as in Tramos.
+inline std::string SinMarcas(std::string datos, const std::string& nombre, std::vector<Error>& errores) {
+    Tramos(datos, nombre, errores);
+    std::erase_if(datos, [](char c) { return c == AbreEjercicio || c == CierraEjercicio; });
+    return datos;
 }
 
 inline std::string Hex(char32_t u) {

@@ -1,5 +1,6 @@
 // Build-time generator of the course tables: reads the UTF-8 text files under resources/textos
-// and writes a C++ source with their Windows-1252 bytes, lines joined by CR LF.
+// and writes a C++ source with their Windows-1252 bytes, lines joined by CR LF. The drill marks
+// of the practice texts (TextoFuente.h) are dropped.
 //
 //   generar_textos <folder of the texts> <output .cpp>
 //
@@ -26,13 +27,14 @@ constexpr int Lecciones = 20;
 constexpr int Examenes = 3;
 
 // One file of the texts folder; a missing one is an error like any other.
-std::string Convertir(const std::string& ruta, const std::string& nombre, std::vector<Error>& errores) {
+std::string Convertir(const std::string& ruta, const std::string& nombre, bool practica, std::vector<Error>& errores) {
     std::ifstream f(ruta, std::ios::binary);
     if (!f) {
         errores.push_back({nombre, 0, "missing text file"});
         return {};
     }
     std::string datos((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (practica) datos = SinMarcas(std::move(datos), nombre, errores);
     return ConvertirTexto(std::move(datos), nombre, errores);
 }
 
@@ -72,8 +74,8 @@ int main(int argc, char** argv) {
     }
     const std::string raiz = argv[1];
     std::vector<Error> errores;
-    auto leer = [&](const std::string& relativo) {
-        return Convertir(raiz + "/" + relativo, raiz + "/" + relativo, errores);
+    auto leer = [&](const std::string& relativo, bool practica = false) {
+        return Convertir(raiz + "/" + relativo, raiz + "/" + relativo, practica, errores);
     };
 
     std::ostringstream out;
@@ -84,13 +86,15 @@ int main(int argc, char** argv) {
     out << "constexpr std::string_view NormasGenerales = " << Literal(leer("normas.txt")) << ";\n\n";
 
     for (const char* tabla : {"Practicas", "Explicaciones"}) {
-        std::string base = tabla == std::string("Practicas") ? "practica" : "explicacion";
+        const bool practicas = tabla == std::string("Practicas");
+        const std::string base = practicas ? "practica" : "explicacion";
         out << "constexpr std::array<std::array<std::string_view, NLeccionesCurso>, NCursos> " << tabla
             << "Curso = {{\n";
         for (int c = 0; c < Cursos; ++c) {
             out << "  {{ // curso " << c << "\n";
             for (int l = 1; l <= Lecciones; ++l)
-                out << "    " << Literal(leer("curso" + std::to_string(c) + "/" + base + DosCifras(l) + ".txt"))
+                out << "    "
+                    << Literal(leer("curso" + std::to_string(c) + "/" + base + DosCifras(l) + ".txt", practicas))
                     << ",\n";
             out << "  }},\n";
         }

@@ -2,6 +2,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "Ajustes.h"
 #include "app/ui/Arranque.h"
 #include "app/ui/TForm1.h"
 #include "app/ui/VolcadoEstado.h"
@@ -16,6 +17,8 @@ int main(int argc, char* argv[]) {
     PrepararPantalla();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tecluma"));
+    // The desktop finds the menu entry, and its icon, of the windows by this name.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(ajustes::IdEscritorio));
     VigilarSenales();
     IniciarTraducciones();
     IniciarRecursos();

@@ -23,6 +23,9 @@ enum class CodigoError {
     guardarInforme,
     // A plain-text file the learner saves (an exam text); `archivo` and `errno_` are set.
     guardarTexto,
+    // A text file the learner opens as a lesson or an exam, or the explanation beside it;
+    // `archivo` and `errno_` are set.
+    leerTexto,
     // The log-in and registration dialog.
     nombreVacio,
     nombreNoValido,  // it would break the data file's lines or pass for another section

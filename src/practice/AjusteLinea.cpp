@@ -1,6 +1,8 @@
 #include "practice/AjusteLinea.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 LineaAjustada AjustarLinea(std::string_view texto, int anchoZona, bool noRomperPalabras, const MedidorTexto& medir,
                            std::string_view lineaSiguiente) {
@@ -56,4 +58,46 @@ void LimpiarLineas(std::vector<Texto>& lineas) {
         ++destino;
     }
     lineas.resize(destino);
+}
+
+namespace {
+// Whether a CR or an LF is among the eight bytes at `i`.
+bool HaySalto(std::string_view t, std::size_t i) {
+    constexpr std::uint64_t unos = 0x0101010101010101ULL, altos = 0x8080808080808080ULL;
+    std::uint64_t w = 0;
+    std::memcpy(&w, t.data() + i, sizeof w);
+    const std::uint64_t cr = w ^ (unos * '\r'), lf = w ^ (unos * '\n');
+    return ((((cr - unos) & ~cr) | ((lf - unos) & ~lf)) & altos) != 0;
+}
+
+// Calls `linea` with every line of `texto` that is not blank, trimmed but with its tabs.
+template <class F>
+void CadaLineaLimpia(std::string_view texto, F&& linea) {
+    const std::size_t n = texto.size();
+    std::size_t inicio = 0;
+    for (;;) {
+        // Blank lines and the blanks that open a line go in one stretch: both are dropped.
+        while (inicio < n && static_cast<unsigned char>(texto[inicio]) <= ' ') ++inicio;
+        if (inicio == n) return;
+        std::size_t fin = inicio;
+        while (fin + 8 <= n && !HaySalto(texto, fin)) fin += 8;
+        while (fin < n && texto[fin] != '\r' && texto[fin] != '\n') ++fin;
+        linea(Recortar(texto.substr(inicio, fin - inicio)));
+        inicio = fin;
+    }
+}
+}  // namespace
+
+std::vector<Texto> LineasLimpias(std::string_view texto) {
+    // Counted first, so that the list is made once: a text of millions of short lines would
+    // otherwise be moved again and again as the list grows, and held twice meanwhile.
+    std::size_t cuantas = 0;
+    CadaLineaLimpia(texto, [&](std::string_view) { ++cuantas; });
+    std::vector<Texto> lineas;
+    lineas.reserve(cuantas);
+    CadaLineaLimpia(texto, [&](std::string_view limpia) {
+        Texto& l = lineas.emplace_back(limpia);
+        std::replace(l.begin(), l.end(), '\t', ' ');
+    });
+    return lineas;
 }

@@ -25,3 +25,6 @@ LineaAjustada AjustarLinea(std::string_view texto, int anchoZona, bool noRomperP
 std::vector<Texto> PartirEnLineas(std::string_view texto);
 // Trims every line, drops the empty ones and turns inner tabs into blanks. Linear.
 void LimpiarLineas(std::vector<Texto>& lineas);
+// The lines of `texto` as PartirEnLineas and then LimpiarLineas leave them, in one pass that
+// never holds a blank line: a text of millions of line breaks costs no memory.
+std::vector<Texto> LineasLimpias(std::string_view texto);

@@ -42,8 +42,7 @@ void Practica::EmpezarPractica(std::string_view texto, bool examen, int leccion,
     ReiniciarPractica();
     ModoExamen = examen;
     NLeccion = leccion;
-    LineasTexto = PartirEnLineas(texto);
-    LimpiarLineas(LineasTexto);
+    LineasTexto = LineasLimpias(texto);
     Panel.Archivo = archivo;
     vista_->PonerRotulos(explica, archivo);
     Zona.FlechaVisible = true;

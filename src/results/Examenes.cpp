@@ -32,6 +32,12 @@ Texto AvisoExamenArchivo(std::string_view nombre) {
     return AvisoExamen("Está realizando una prueba de examen con el archivo: "_w + Texto(nombre));
 }
 
+Texto AvisoExamenGenerado(std::string_view letras) {
+    return AvisoExamen("Está realizando el examen generado con las letras: "_w + Texto(letras));
+}
+
+Texto NombreExamenGenerado() { return "Examen generado"; }
+
 bool RealizarExamen(Practica& p, int indice) {
     if (indice < 0 || indice >= NTextosExamen) return false;
     const int n = indice + 1;
@@ -46,6 +52,12 @@ bool ExaminarLeccion(Practica& p, int indice) {
     p.EmpezarPractica(PracticasActuales[static_cast<std::size_t>(indice)], true, 0, AvisoExamenLeccion(n),
                       NombreExamenLeccion(n, CursoSeleccionado()));
     return true;
+}
+
+void RealizarExamenGenerado(Practica& p, const std::vector<Texto>& lineas, std::string_view letras) {
+    Texto texto;
+    for (const Texto& l : lineas) texto.append(l).append("\r\n");
+    p.EmpezarPractica(texto, true, 0, AvisoExamenGenerado(letras), NombreExamenGenerado());
 }
 
 bool RetrocesoModificable(const Practica& p) { return !(p.ModoExamen && p.NSegundos > 0); }

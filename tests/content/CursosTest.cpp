@@ -183,6 +183,19 @@ TEST_P(PracticaCurso, EveryExplanationStartsWithABreakAndATitle) {
     }
 }
 
+// A lesson gives every line once: the few words of the first keys are mixed anew on each line.
+TEST_P(PracticaCurso, NoLineOfALessonRepeatsAnother) {
+    const int curso = GetParam();
+    for (int l = 1; l <= NLeccionesCurso; ++l) {
+        std::vector<std::string> lineas;
+        for (auto& s : Lineas(PracticasCurso[curso][l - 1]))
+            if (!s.empty()) lineas.push_back(std::move(s));
+        std::sort(lineas.begin(), lineas.end());
+        auto repetida = std::adjacent_find(lineas.begin(), lineas.end());
+        EXPECT_EQ(repetida, lineas.end()) << Donde(curso, l) << ": " << Utf8(*repetida);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cursos, PracticaCurso, ::testing::Range(0, NCursos));
 
 TEST(TextosFijos, ExamTextsAreProseWithinTheirSizes) {

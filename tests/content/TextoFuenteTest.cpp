@@ -63,4 +63,60 @@ TEST(TextoFuente, FaultsNameTheFileAndTheLine) {
     }
 }
 
+// Pieces as "text" for words and "<text>" for drills, one line's pieces joined by "|".
+std::string Descrito(const std::vector<textos::Tramo>& tramos) {
+    std::string r;
+    int linea = 0;
+    for (const auto& t : tramos) {
+        if (!r.empty()) r += t.linea == linea ? "|" : "/";
+        linea = t.linea;
+        r += t.ejercicio ? "<" + t.texto + ">" : t.texto;
+    }
+    return r;
+}
+
+TEST(TextoFuente, DrillMarksCutAPracticeTextIntoDrillsAndWordsAndTheBuildDropsThem) {
+    struct Caso {
+        std::string datos, piezas, sinMarcas;
+    } casos[] = {
+        {"<asdf jklñ>\nla sala\n", "<asdf jklñ>/la sala", "asdf jklñ\nla sala\n"},
+        {"<aqa> lol <ñpñ> ojo\r\n", "<aqa>| lol |<ñpñ>| ojo", "aqa lol ñpñ ojo\r\n"},
+        {"\n\n<fj>", "<fj>", "\n\nfj"},  // blank lines give no piece
+        {"sin marcas", "sin marcas", "sin marcas"},
+    };
+    for (const auto& c : casos) {
+        std::vector<textos::Error> errores;
+        auto tramos = textos::Tramos(c.datos, "curso0/practica01.txt", errores);
+        EXPECT_TRUE(errores.empty()) << c.datos;
+        EXPECT_EQ(Descrito(tramos), c.piezas) << c.datos;
+        EXPECT_EQ(textos::SinMarcas(c.datos, "curso0/practica01.txt", errores), c.sinMarcas);
+    }
+    std::vector<textos::Error> errores;
+    auto tramos = textos::Tramos("uno\ndos\n<tres>", "x", errores);
+    ASSERT_EQ(tramos.size(), 3u);
+    EXPECT_EQ(tramos[2].linea, 3);
+}
+
+TEST(TextoFuente, AMisplacedDrillMarkNamesTheFileAndTheLine) {
+    struct Caso {
+        std::string datos;
+        int linea;
+        std::string motivo;
+    } casos[] = {
+        {"ok\n<aqa lol\nojo>\n", 2, "drill mark '<' not closed on its line"},
+        {"<aqa", 1, "drill mark '<' not closed on its line"},
+        {"uno\ndos\naqa> lol", 3, "drill mark '>' without its '<'"},
+        {"<aqa <lol>>", 1, "drill mark '<' inside another drill"},
+        {"ojo <> ojo", 1, "empty drill marks"},
+    };
+    for (const auto& c : casos) {
+        std::vector<textos::Error> errores;
+        textos::SinMarcas(c.datos, "curso0/practica08.txt", errores);
+        ASSERT_FALSE(errores.empty()) << c.motivo;
+        EXPECT_EQ(errores[0].archivo, "curso0/practica08.txt");
+        EXPECT_EQ(errores[0].linea, c.linea) << c.motivo;
+        EXPECT_EQ(errores[0].motivo, c.motivo);
+    }
+}
+
 }  // namespace

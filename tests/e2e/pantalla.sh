@@ -6,8 +6,8 @@ unset QT_QPA_PLATFORM
 # The main window's title, as a pattern for EsperarTitulo.
 TITULO_PRINCIPAL="^Curso de mecanografía Tecluma"
 
-# Starts the display; when the script exits, the program ArrancarTecluma started and the
-# display are ended.
+# Starts the display (PANTALLA_TAMANO, 1280x1024 unless set); when the script exits, the
+# program ArrancarTecluma started and the display are ended.
 IniciarPantalla() {
     trap 'Terminar "${PID_TECLUMA:-}"; TerminarPantalla' EXIT
     XDG_RUNTIME_DIR=$(mktemp -d)
@@ -16,7 +16,7 @@ IniciarPantalla() {
     local n
     for n in $(seq 90 140); do
         [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -noreset -nolisten tcp >/dev/null 2>&1 &
+        Xvfb ":$n" -screen 0 "${PANTALLA_TAMANO:-1280x1024}x24" -noreset -nolisten tcp >/dev/null 2>&1 &
         XVFB_PID=$!
         export DISPLAY=":$n"
         for _ in $(seq 1 50); do

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "practice/AjusteLinea.h"
 
 namespace {
@@ -55,5 +57,23 @@ TEST(LimpiarLineas, DropsBlankLinesTrimsAndTurnsTabsIntoBlanks) {
     std::vector<Texto> l{"", "  uno\tdos ", "\t\t", "\x02", "tres", " \t"};
     LimpiarLineas(l);
     EXPECT_EQ(l, (std::vector<Texto>{"uno dos", "tres"}));
+}
+
+TEST(LineasLimpias, GivesWhatSplittingAndCleaningGive) {
+    for (std::string_view texto : {"", "\r\n", "a", "a\r\nb\rc\nd", "\n\n a\tb \r\r\n\t\x01c\x02\r", " x \n\r",
+                                   "uno\r\n\r\n\tdos\ttres\r\n   \r\n", "\r\na\n\r"}) {
+        std::vector<Texto> esperadas = PartirEnLineas(texto);
+        LimpiarLineas(esperadas);
+        EXPECT_EQ(LineasLimpias(texto), esperadas) << texto;
+    }
+    std::mt19937 azar(3);
+    const char letras[] = {'a', 'b', ' ', '\t', '\r', '\n', '\x01', '\xA0'};
+    for (int caso = 0; caso < 2000; ++caso) {
+        std::string texto(azar() % 40, ' ');
+        for (char& c : texto) c = letras[azar() % sizeof letras];
+        std::vector<Texto> esperadas = PartirEnLineas(texto);
+        LimpiarLineas(esperadas);
+        ASSERT_EQ(LineasLimpias(texto), esperadas) << testing::PrintToString(texto);
+    }
 }
 }  // namespace

@@ -97,4 +97,20 @@ TEST_F(ExamenesTest, TheBackspaceOptionIsLockedOnlyOnceAnExamsClockHasCounted) {
     }
 }
 
+TEST_F(ExamenesTest, AGeneratedExamTakesTheLinesAsTheyStandAndTheLettersAsTyped) {
+    Empezar("otra práctica"_w, false, 3);
+    // The learner emptied a line and wrote one of their own in the generator's box.
+    RealizarExamenGenerado(p, {"sasa dada", "", "  mi línea "_w}, " asdfñ"_w);
+    EXPECT_TRUE(p.ModoExamen);
+    EXPECT_EQ(p.NLeccion, 0);
+    EXPECT_EQ(p.LineasTexto, (std::vector<Texto>{"sasa dada", "mi línea"_w}));
+    EXPECT_EQ(p.NLinea, 1);
+    EXPECT_EQ(p.PosTexto, 1);
+    EXPECT_EQ(p.TextoACopiar, "sasa dada");
+    EXPECT_EQ(vista.archivo, "Examen generado");
+    EXPECT_EQ(vista.explica, "\rEstá realizando el examen generado con las letras:  asdfñ"_w + Consejos);
+    Teclear("x");
+    EXPECT_EQ(p.PosTexto, 2) << "a miss moves on, as in every exam";
+}
+
 }  // namespace

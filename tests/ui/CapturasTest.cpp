@@ -15,6 +15,8 @@
 #include "common/ui/TFMensajes.h"
 #include "content/Cursos.h"
 #include "games/ui/TFJuegoAgua.h"
+#include "games/ui/TFLetraEscurridiza.h"
+#include "games/ui/TFLetraNavegante.h"
 #include "guides/ui/TFTeclado.h"
 #include "guides/ui/TFTransparencia.h"
 #include "guides/ui/TfManos.h"
@@ -63,6 +65,8 @@ TEST(Capturas, SavesAPictureOfEveryWindowInKnownStates) {
     GuardarModal("usuarios-inicio", [] { FUsuarios->Ejecutar(TFUsuarios::Modo::inicio); });
     GuardarModal("transparencia", [] { FTransparencia->exec(); });
     GuardarModal("juego-agua", [] { FJuegoAgua->exec(); });
+    GuardarModal("letra-escurridiza", [] { FLetraEscurridiza->Abrir(); });
+    GuardarModal("letra-navegante", [] { FLetraNavegante->Abrir(); });
     GuardarModal("mensaje-error", [] { MostrarMensaje("El archivo no existe."_w, tmError); });
     GuardarModal("mensaje-aviso",
                  [] { MostrarMensaje("Solo se puede guardar el avance de las lecciones del curso", tmAviso); });

@@ -7,6 +7,7 @@
 #include "apoyo/ui/Aplicacion.h"
 #include "app/ui/Arranque.h"
 #include "common/ui/Dialogos.h"
+#include "common/ui/Hilo.h"
 
 int main(int argc, char** argv) {
     ElegirPlataforma();
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
     PrepararAplicacion();
     Ganchos().activo = true;
     const int r = RUN_ALL_TESTS();
+    // As the program ends: a job a test started (opening a saved page, say) is waited for.
+    TerminarHilos(std::chrono::milliseconds(5000));
     DestruirVentanas();
     TerminarSonido();
     return r;

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 
+#include "Ajustes.h"
 #include "apoyo/CarpetaTemporal.h"
+#include "platform/Archivos.h"
 #include "users/ArchivoDatos.h"
 #include "users/TIniFile.h"
 
@@ -32,6 +36,29 @@ TEST(ArchivoDatos, TheFileGoesBesideTheProgramWhenItsFolderIsWritableOrAlreadyHo
     ::chmod(programa.c_str(), 0555);
     EXPECT_EQ(
         ComoUsuarioNormal([&] { return ElegirArchivoDatos(programa, datos) == programa + "Tecluma.dat" ? 0 : 1; }), 0);
+}
+
+// An installation puts the desktop entry beside the program: then the data go to the learner's
+// own folder even when the program's folder is writable (root running the installed program),
+// unless a file is already there.
+TEST(ArchivoDatos, AnInstalledProgramKeepsTheDataInTheLearnersFolder) {
+    CarpetaTemporal dir;
+    const std::string programa = dir.Ruta() + "/usr/bin/", datos = dir.Ruta() + "/casa/Tecluma/";
+    const std::filesystem::path entrada =
+        std::filesystem::path(programa + ajustes::EntradaEscritorio).lexically_normal();
+    std::filesystem::create_directories(programa);
+    EXPECT_FALSE(ProgramaInstalado(programa));
+    std::filesystem::create_directories(entrada.parent_path());
+    EscribirBytes(entrada.string(), "[Desktop Entry]\n");
+    EXPECT_TRUE(ProgramaInstalado(programa));
+    ASSERT_EQ(::access(programa.c_str(), W_OK), 0);
+
+    EXPECT_EQ(ElegirArchivoDatos(programa, datos), datos + "Tecluma.dat");
+    EXPECT_TRUE(std::filesystem::is_directory(datos));
+    EXPECT_FALSE(ExisteArchivo(programa + "Tecluma.dat"));
+
+    EscribirBytes(programa + "Tecluma.dat", "");
+    EXPECT_EQ(ElegirArchivoDatos(programa, datos), programa + "Tecluma.dat");
 }
 
 // The desktop's data folder is made when the program starts; when it cannot be, the first

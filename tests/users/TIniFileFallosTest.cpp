@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "apoyo/CarpetaTemporal.h"
 #include "users/TIniFile.h"
@@ -81,15 +82,18 @@ TEST(TIniFileFailures, TwoCopiesChangingDifferentKeysLoseNothing) {
     EXPECT_EQ(ini.ReadInteger("Ana", "B", 0), Veces);
 }
 
-TEST(TIniFileFailures, AFileLockedByAnotherCopyFailsAfterAShortWaitAndStaysAsItWas) {
+TEST(TIniFileFailures, AFileLockedByAnotherCopyFailsAfterTheWaitAndStaysAsItWas) {
     CarpetaTemporal dir;
     const std::string ruta = dir / "Tecluma.dat";
     { TIniFile(ruta).WriteString("Ana", "k", "1"); }
     const std::string antes = LeerBytes(ruta);
-    const auto guardada = Espera().total;
+    const EsperaArchivos guardada = Espera();
     Espera().total = std::chrono::milliseconds(200);
-    int esperas = 0;
-    Espera().esperar = [&](std::chrono::milliseconds) { ++esperas; };
+    Espera().latido = std::chrono::milliseconds(5);
+    int atendidas = 0;
+    std::vector<bool> ocupado;
+    Espera().atender = [&] { ++atendidas; };
+    Espera().ocupado = [&](bool o) { ocupado.push_back(o); };
     {
         TIniFile duenio(ruta);
         TIniFile otro(ruta);
@@ -101,10 +105,17 @@ TEST(TIniFileFailures, AFileLockedByAnotherCopyFailsAfterAShortWaitAndStaysAsItW
         EXPECT_TRUE(TIniFile(ruta, false).Correcto() == false);  // readers wait for the writer too
         duenio.EraseSection("Nadie");
     }
-    Espera().total = guardada;
-    Espera().esperar = nullptr;
-    EXPECT_GT(esperas, 0);
+    EXPECT_GT(atendidas, 0);
+    EXPECT_EQ(ocupado, (std::vector<bool>{true, false, true, false}));  // the cursor of each wait, put back
     EXPECT_EQ(Descifrar(LeerBytes(ruta)), Descifrar(antes));
+
+    // The copies that gave up leave nothing held once their turn has come and gone.
+    Espera().total = std::chrono::milliseconds(5000);
+    {
+        TIniFile despues(ruta);
+        EXPECT_TRUE(despues.Correcto());
+    }
+    Espera() = guardada;
 }
 
 TEST(TIniFileFailures, WithoutWriteRightsItFailsNamingTheFileAndChangesNothing) {
@@ -161,27 +172,32 @@ TEST(TIniFileFailures, ANewFileIsPrivateWhateverTheUmask) {
     }
 }
 
-// Whoever may write in the folder could place a link where the new content is first written:
-// it must not be followed to the file it names, or to a file it would create.
-TEST(TIniFileFailures, ALinkPlantedAtTheTemporaryNameIsNeverFollowed) {
-    for (const bool destinoExiste : {true, false}) {
-        CarpetaTemporal dir;
-        const std::string ruta = dir / "Tecluma.dat", victima = dir / "victima";
-        { TIniFile(ruta).WriteString("Ana", "k", "1"); }
-        if (destinoExiste) EscribirBytes(victima, "intacto");
-        ASSERT_EQ(::symlink(victima.c_str(), (ruta + ".nuevo").c_str()), 0);
+// Whoever may write in the folder could place a link where the new content is first written,
+// or where the copies take turns: it must not be followed to the file it names, or to a file
+// it would create.
+TEST(TIniFileFailures, ALinkPlantedBesideTheFileIsNeverFollowed) {
+    for (const char* sufijo : {".nuevo", SufijoTurno}) {
+        for (const bool destinoExiste : {true, false}) {
+            CarpetaTemporal dir;
+            const std::string ruta = dir / "Tecluma.dat", victima = dir / "victima";
+            const std::string caso = std::string(sufijo) + (destinoExiste ? " to a file" : " to nothing");
+            { TIniFile(ruta).WriteString("Ana", "k", "1"); }
+            if (destinoExiste) EscribirBytes(victima, "intacto");
+            ::unlink((ruta + sufijo).c_str());
+            ASSERT_EQ(::symlink(victima.c_str(), (ruta + sufijo).c_str()), 0);
 
-        TIniFile ini(ruta);
-        ini.WriteString("Ana", "k", "2");
-        EXPECT_TRUE(ini.Cerrar()) << destinoExiste;
-        if (destinoExiste)
-            EXPECT_EQ(LeerBytes(victima), "intacto");
-        else
-            EXPECT_FALSE(ExisteArchivo(victima));
-        struct stat st {};
-        ASSERT_EQ(::lstat(ruta.c_str(), &st), 0);
-        EXPECT_TRUE(S_ISREG(st.st_mode)) << destinoExiste;
-        EXPECT_EQ(TIniFile(ruta, false).ReadString("Ana", "k", ""), "2");
+            TIniFile ini(ruta);
+            ini.WriteString("Ana", "k", "2");
+            EXPECT_TRUE(ini.Cerrar()) << caso;
+            if (destinoExiste)
+                EXPECT_EQ(LeerBytes(victima), "intacto") << caso;
+            else
+                EXPECT_FALSE(ExisteArchivo(victima)) << caso;
+            struct stat st {};
+            ASSERT_EQ(::lstat(ruta.c_str(), &st), 0);
+            EXPECT_TRUE(S_ISREG(st.st_mode)) << caso;
+            EXPECT_EQ(TIniFile(ruta, false).ReadString("Ana", "k", ""), "2") << caso;
+        }
     }
 }
 

@@ -13,11 +13,17 @@
 #include "Recursos.inc"
 #include "app/ui/TForm1.h"
 #include "common/Sonido.h"
+#include "common/ui/Fuentes.h"
 #include "common/ui/Hilo.h"
 #include "common/ui/ListaVentanas.h"
+#include "common/ui/TFAcerca4.h"
+#include "common/ui/TFConsejos.h"
 #include "common/ui/TFSplash.h"
 #include "content/Cursos.h"
+#include "content/ui/TFGenerar.h"
 #include "games/ui/TFJuegoAgua.h"
+#include "games/ui/TFLetraEscurridiza.h"
+#include "games/ui/TFLetraNavegante.h"
 #include "guides/ui/TFTeclado.h"
 #include "guides/ui/TFTransparencia.h"
 #include "guides/ui/TfManos.h"
@@ -92,6 +98,7 @@ void TerminarSonido() {
 void CrearVentanas() {
     VigilarTeclas();
     if (Form1) return;
+    SustituirFuentes();
     // Every caption is Latin text: skipping shaping makes the figures that change at each
     // keystroke cheap to draw. Fonts set on a control inherit the strategy.
     QFont fuente = QApplication::font();
@@ -104,13 +111,18 @@ void CrearVentanas() {
     ListaVentanas& v = VentanasDelPrograma();
     v.Crear(Form1);
     v.Crear(FResultados, Form1);
-    v.Crear(FResultadosExamen, Form1);
     v.Crear(FJuegoAgua, Form1);
+    v.Crear(FLetraEscurridiza, Form1);
+    v.Crear(FLetraNavegante, Form1);
     v.Crear(FTeclado, Form1);
     v.Crear(fManos, Form1);
     v.Crear(FUsuarios, Form1);
+    v.Crear(FConsejos, Form1);
     v.Crear(FVerExamen, Form1);
+    v.Crear(FResultadosExamen, Form1);
     v.Crear(FGenerandoHTML, Form1);
+    v.Crear(FGenerar, Form1);
+    v.Crear(FAcerca4, Form1);
     // Start-up waits here while the splash shows itself.
     v.Crear(FSplash, Form1)->FormCreate();
     v.Crear(FActualizar, Form1);

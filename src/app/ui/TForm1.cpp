@@ -92,7 +92,7 @@ void TForm1::FormShow() {
         mnuTeclado->trigger();
         mnuManos->trigger();
     } else {
-        MostrarMensaje("La resolución de la pantalla es demasiado baja.\r\nSe recomienda un resolución de 1024x768"_w,
+        MostrarMensaje("La resolución de la pantalla es demasiado baja.\r\nSe recomienda una resolución de 1024x768"_w,
                        tmAviso);
     }
 }

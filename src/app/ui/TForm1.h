@@ -118,13 +118,24 @@ private:
     void mnuVerResultadosClick();
     void mnuComprobarActualizacionesClick();
     void mnuDescargarLeccionesExtraClick();
+    // The learner's own text files (TForm1Archivos.cpp).
+    void mnuCargarLeccionClick(QAction* Sender);
+    void CargarArchivoTexto(const QString& Archivo, bool Examen);
 
     // The exams menu (TForm1Examenes.cpp).
     void CrearMenuExamenes();
     void VerExamen(int Indice);
     void RealizarExamen(int Indice);
     void ExaminarLeccion(int Indice);
+    // The generated exam: the generator's dialog, then its text as an exam.
+    void mnuGenerarClick();
     void mnuPermitirRetrocesoClick();
+
+    // The help menu (TForm1Ayuda.cpp).
+    void ConectarAyuda();
+    void mnuAcercaClick();
+    void mnuConsejosClick();
+    void mnuConsejosGeneralesClick();
 
     // The title band.
     void PanelTituloResize();
@@ -132,6 +143,9 @@ private:
     void LabelMinimizarClick();
     void MostrarMenuEtiqueta(QMenu* item, QLabel* etiqueta);
     void PanelExplicaResize();
+    // A long explanation (the general rules in a small window) takes a smaller letter rather than lose its last lines.
+    void EncajarExplicacion();
+    void PonerExplicacion(const QString& texto);
     void PanelInferiorResize();
     void PanelPropagandistaNuevoResize();
     void LabelWeb1Click();

@@ -6,6 +6,7 @@
 #include "app/ui/TForm1.h"
 #include "common/ui/Dialogos.h"
 #include "content/Cursos.h"
+#include "content/ui/TFGenerar.h"
 #include "results/Examenes.h"
 #include "results/ui/MenuExamenes.h"
 #include "results/ui/TFVerExamen.h"
@@ -27,6 +28,12 @@ void TForm1::VerExamen(int Indice) {
 void TForm1::RealizarExamen(int Indice) { ::RealizarExamen(practica_, Indice); }
 
 void TForm1::ExaminarLeccion(int Indice) { ::ExaminarLeccion(practica_, Indice); }
+
+void TForm1::mnuGenerarClick() {
+    PararRelojPractica();
+    if (!FGenerar || FGenerar->Ejecutar() != 1) return;
+    RealizarExamenGenerado(practica_, FGenerar->LineasTema(), FGenerar->Letras());
+}
 
 void TForm1::mnuPermitirRetrocesoClick() {
     PararRelojPractica();

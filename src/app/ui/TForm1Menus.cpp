@@ -159,6 +159,8 @@ void TForm1::CrearMenus() {
 }
 
 void TForm1::ConectarMenus() {
+    for (QAction* a : {mnuCargarLeccion, mnuSuTema, mnuSuExamen})
+        connect(a, &QAction::triggered, this, [this, a] { mnuCargarLeccionClick(a); });
     connect(mnuSalir, &QAction::triggered, this, &TForm1::mnuSalirClick);
     connect(mnuPausa, &QAction::triggered, this, &TForm1::mnuPausaClick);
     connect(mnuManos, &QAction::triggered, this, &TForm1::mnuManosClick);
@@ -173,6 +175,8 @@ void TForm1::ConectarMenus() {
     connect(mnuVisitarWeb, &QAction::triggered, this, &TForm1::LabelWeb1Click);
     connect(mnuComprobarActualizaciones, &QAction::triggered, this, &TForm1::mnuComprobarActualizacionesClick);
     connect(mnuDescargarLeccionesExtra, &QAction::triggered, this, &TForm1::mnuDescargarLeccionesExtraClick);
+    connect(mnuGenerar, &QAction::triggered, this, &TForm1::mnuGenerarClick);
+    ConectarAyuda();
 }
 
 // A triggered checkable item has already inverted its own check mark when these run.

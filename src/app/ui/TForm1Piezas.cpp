@@ -13,6 +13,8 @@
 #include "content/Lecciones.h"
 #include "content/ui/MenuLecciones.h"
 #include "games/ui/TFJuegoAgua.h"
+#include "games/ui/TFLetraEscurridiza.h"
+#include "games/ui/TFLetraNavegante.h"
 #include "guides/ui/TFTeclado.h"
 #include "guides/ui/TFTransparencia.h"
 #include "guides/ui/TfManos.h"
@@ -43,7 +45,7 @@ void TForm1::IniciarPiezas() {
     connect(panelLineas_, &PanelLineas::alturaCambiada, this, [this](int d) { resize(width(), height() + d); });
     connect(vista_.get(), &VistaPracticaQt::pausaPedida, this, &TForm1::mnuPausaClick);
     connect(vista_.get(), &VistaPracticaQt::explicacionCambiada, this,
-            [this](const Texto& t) { ui->LabelExplica->setText(aQStringLineas(t)); });
+            [this](const Texto& t) { PonerExplicacion(aQStringLineas(t)); });
     connect(vista_.get(), &VistaPracticaQt::resultadosPedidos, this, [this](bool examen) {
         if (examen) {
             if (FResultadosExamen)
@@ -128,6 +130,16 @@ void TForm1::ConectarVentanas() {
                 [](bool si) { si ? CrearGlobos() : DestruirGlobos(); });
     connect(mnuTransparencia, &QAction::triggered, this, &TForm1::mnuTransparenciaClick);
     connect(mnuJuegoAgua, &QAction::triggered, this, &TForm1::mnuJuegoAguaClick);
+    // The letter games open over the main window, its practice clock stopped.
+    using Ventana = TVentanaJuegoLetra* (*)();
+    const std::pair<QAction*, Ventana> juegos[] = {
+        {mnuJuegoEscurridiza, []() -> TVentanaJuegoLetra* { return FLetraEscurridiza; }},
+        {mnuJuegoNavegante, []() -> TVentanaJuegoLetra* { return FLetraNavegante; }}};
+    for (const auto& [item, ventana] : juegos)
+        connect(item, &QAction::triggered, this, [this, ventana = ventana] {
+            PararRelojPractica();
+            if (TVentanaJuegoLetra* juego = ventana()) juego->Abrir();
+        });
 }
 
 int TForm1::AnchoInicial() const {

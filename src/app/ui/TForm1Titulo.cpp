@@ -315,6 +315,26 @@ void TForm1::PanelExplicaResize() {
     u.LabelPieExplica->move(u.LabelPieExplica->x(), marco.bottom() + 1 - 10 - u.LabelPieExplica->height());
     // The logo sits behind the text, which must stay readable over it.
     logo->stackUnder(u.LabelExplica);
+    EncajarExplicacion();
+}
+
+void TForm1::PonerExplicacion(const QString& texto) {
+    ui->LabelExplica->setText(texto);
+    EncajarExplicacion();
+}
+
+void TForm1::EncajarExplicacion() {
+    QLabel* l = ui->LabelExplica;
+    const QRect caja = l->contentsRect();
+    if (caja.width() <= 0 || caja.height() <= 0) return;
+    constexpr int Normal = 15, Menor = 10;
+    int px = Normal;
+    for (; px > Menor; --px) {
+        const QFontMetrics m(Fuente("Arial", px));
+        if (m.boundingRect(caja, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, l->text()).height() <= caja.height())
+            break;
+    }
+    if (l->font().pixelSize() != px) l->setFont(Fuente("Arial", px));
 }
 
 void TForm1::PanelInferiorResize() {

@@ -75,9 +75,14 @@ std::optional<std::string> PedirClave(const Texto& titulo, const Texto& pregunta
 
 // The desktop's own file and font dialogs speak the system's language: Qt's widgets are used
 // instead, which speak the program's (IniciarTraducciones).
-QString PedirArchivoAbrir(QWidget* padre, const QString& titulo, const QString& filtro, const QString& carpeta) {
-    if (Ganchos().activo) return Siguiente(Ganchos().archivos, QString());
-    return QFileDialog::getOpenFileName(padre, titulo, carpeta, filtro, nullptr, QFileDialog::DontUseNativeDialog);
+QString PedirArchivoAbrir(QWidget* padre, const QString& titulo, const QString& filtro, const QString& carpeta,
+                          int indiceFiltro) {
+    if (Ganchos().activo) {
+        Ganchos().aperturas.push_back({titulo, filtro, carpeta, indiceFiltro});
+        return Siguiente(Ganchos().archivos, QString());
+    }
+    QString elegido = filtro.split(QStringLiteral(";;")).value(indiceFiltro - 1);
+    return QFileDialog::getOpenFileName(padre, titulo, carpeta, filtro, &elegido, QFileDialog::DontUseNativeDialog);
 }
 
 QString PedirArchivoGuardar(QWidget* padre, const QString& titulo, const QString& filtro, const QString& inicial,

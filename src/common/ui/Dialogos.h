@@ -26,7 +26,9 @@ std::optional<Texto> PedirTexto(const Texto& titulo, const Texto& pregunta, cons
 // every character kept; empty optional when cancelled.
 std::optional<std::string> PedirClave(const Texto& titulo, const Texto& pregunta);
 // Open and save dialogs; `filtro` as Qt writes it ("Página web (*.htm)"). Empty when cancelled.
-QString PedirArchivoAbrir(QWidget* padre, const QString& titulo, const QString& filtro, const QString& carpeta = {});
+// The open dialog shows the filter numbered `indiceFiltro` (from 1) first.
+QString PedirArchivoAbrir(QWidget* padre, const QString& titulo, const QString& filtro, const QString& carpeta = {},
+                          int indiceFiltro = 1);
 // `avisarSiExiste` false replaces an existing file without asking.
 QString PedirArchivoGuardar(QWidget* padre, const QString& titulo, const QString& filtro, const QString& inicial = {},
                             bool avisarSiExiste = true);
@@ -47,6 +49,11 @@ struct GanchosDialogos {
     std::deque<std::optional<Texto>> textos;
     std::deque<std::optional<std::string>> claves;  // UTF-8
     std::deque<QString> archivos;
+    struct Apertura {
+        QString titulo, filtro, carpeta;
+        int indiceFiltro;
+    };
+    std::vector<Apertura> aperturas;  // the open dialogs asked for
     std::deque<std::optional<QFont>> fuentes;
     void Limpiar() {
         const bool a = activo;

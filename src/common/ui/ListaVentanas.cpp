@@ -13,6 +13,13 @@ void ListaVentanas::Destruir() {
     }
 }
 
+std::vector<const QWidget*> ListaVentanas::EnOrden() const {
+    std::vector<const QWidget*> v;
+    v.reserve(ventanas_.size());
+    for (const Ventana& w : ventanas_) v.push_back(w.ventana.get());
+    return v;
+}
+
 ListaVentanas& VentanasDelPrograma() {
     static auto* lista = new ListaVentanas;
     return *lista;

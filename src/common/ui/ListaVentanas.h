@@ -28,6 +28,9 @@ public:
     // Every window, the last made first.
     void Destruir();
 
+    // The windows in the order they were made.
+    std::vector<const QWidget*> EnOrden() const;
+
 private:
     struct Ventana {
         std::unique_ptr<QWidget> ventana;

@@ -79,6 +79,32 @@ Texto MotivoInforme(int e) {
     }
 }
 
+// Why a file the learner chose could not be read: a sentence of its own.
+Texto MotivoLectura(int e) {
+    switch (e) {
+        case EACCES:
+        case EPERM:
+            return "No tiene permiso para leer ese archivo."_w;
+        case ENOENT:
+            return "El archivo no existe: puede que se haya borrado o movido."_w;
+        case ENOTDIR:
+            return "La carpeta no existe."_w;
+        case EISDIR:
+            return "Ese nombre es el de una carpeta."_w;
+        case ENODEV:
+            return "No es un archivo corriente, sino un dispositivo o una tubería."_w;
+        case EFBIG:
+            return "El archivo es demasiado grande: puede tener como mucho "_w +
+                   std::to_string(MaximoArchivoLeido >> 20) + " MB."_w;
+        case ENOMEM:
+            return "No queda memoria para leerlo."_w;
+        case ENAMETOOLONG:
+            return "El nombre del archivo es demasiado largo."_w;
+        default:
+            return "El sistema no ha permitido leer el archivo."_w;
+    }
+}
+
 Texto FalloDatos(const char* accion, const Resultado& r) {
     return "No se ha podido "_w + accion + " el archivo de datos \""_w + NombreVisible(r.archivo) + "\": "_w +
            MotivoDatos(r.errno_) + "."_w;
@@ -119,6 +145,10 @@ Texto MensajeError(const Resultado& r) {
             return "No se ha podido guardar el texto en el archivo: \r\n"_w +
                    deQString(QFile::decodeName(QByteArray::fromStdString(r.archivo))) + "\r\n" +
                    MotivoInforme(r.errno_);
+        case CodigoError::leerTexto:
+            return "No se ha podido leer el archivo: \r\n"_w +
+                   deQString(QFile::decodeName(QByteArray::fromStdString(r.archivo))) + "\r\n" +
+                   MotivoLectura(r.errno_);
         case CodigoError::nombreVacio:
             return "Asigne un nombre o pulse Cancelar";
         case CodigoError::nombreNoValido:

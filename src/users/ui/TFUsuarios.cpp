@@ -2,13 +2,11 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
 #include <initializer_list>
-#include <thread>
 
 #include "common/ui/ColoresQt.h"
 #include "common/ui/Dialogos.h"
@@ -33,13 +31,19 @@ QPixmap Dibujo(const char* nombre, int lado) {
     return PixmapSvg(QStringLiteral(":/pictures/datos/") + QString::fromLatin1(nombre), QSize(lado, lado));
 }
 
-// While the data file is busy the windows keep painting and answering.
-void EsperarConMensajes(std::chrono::milliseconds pausa) {
-    QElapsedTimer t;
-    t.start();
-    QCoreApplication::processEvents(QEventLoop::AllEvents, static_cast<int>(pausa.count()));
-    const auto resto = pausa.count() - t.elapsed();
-    if (resto > 0) std::this_thread::sleep_for(std::chrono::milliseconds(resto));
+// While the data file is busy the windows keep painting, with the waiting cursor over them.
+// What the learner types or clicks meanwhile, and a signal to end the program (its pipe is a
+// socket notifier), wait for the file too: handled now, they could start another use of the
+// file in the middle of this one.
+void AtenderVentanas() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+}
+
+void CursorEspera(bool ocupado) {
+    if (ocupado)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 }  // namespace
@@ -61,7 +65,8 @@ TFUsuarios::~TFUsuarios() = default;
 
 void TFUsuarios::FormCreate() {
     PrepararArchivoDatos();
-    Espera().esperar = EsperarConMensajes;
+    Espera().atender = AtenderVentanas;
+    Espera().ocupado = CursorEspera;
     EntornoDeDatos().avisar = [](const Resultado& aviso) { SinError(aviso); };
 
     PonerFondo(ui->PanelMarco, QColor(0xc0, 0xc0, 0xc0));

@@ -25,12 +25,20 @@
 #include "app/ui/TForm1.h"
 #include "common/Sonido.h"
 #include "common/ui/Dialogos.h"
+#include "common/ui/ListaVentanas.h"
+#include "common/ui/TFAcerca4.h"
+#include "common/ui/TFConsejos.h"
 #include "common/ui/TFMensajes.h"
 #include "common/ui/TFSplash.h"
+#include "content/ui/TFGenerar.h"
+#include "games/ui/TFJuegoAgua.h"
+#include "games/ui/TFLetraEscurridiza.h"
+#include "games/ui/TFLetraNavegante.h"
 #include "guides/Dedos.h"
 #include "guides/ui/TFTeclado.h"
 #include "guides/ui/TFTransparencia.h"
 #include "guides/ui/TfManos.h"
+#include "online/ui/TFActualizar.h"
 #include "results/ui/TFGenerandoHTML.h"
 #include "results/ui/TFResultados.h"
 #include "results/ui/TFResultadosExamen.h"
@@ -589,7 +597,7 @@ TEST_F(TForm1Test, FirstShowingOnASmallScreenWarnsOnceAndLeavesTheGuidesHidden) 
     f->show();
     ASSERT_EQ(Ganchos().mensajes.size(), 1u);
     EXPECT_EQ(Ganchos().mensajes[0].texto,
-              "La resolución de la pantalla es demasiado baja.\r\nSe recomienda un resolución de 1024x768"_w);
+              "La resolución de la pantalla es demasiado baja.\r\nSe recomienda una resolución de 1024x768"_w);
     EXPECT_EQ(Ganchos().mensajes[0].tipo, tmAviso);
     EXPECT_FALSE(Item("mnuManos")->isChecked());
     EXPECT_FALSE(Item("mnuTeclado")->isChecked());
@@ -937,6 +945,17 @@ TEST_F(TForm1Test, StartUpCreatesEverySecondaryWindowOnceOwnedByTheMainWindow) {
     const QWidget* const otra_vez[] = {FResultados, FResultadosExamen, FTeclado,       fManos,
                                        FUsuarios,   FVerExamen,        FGenerandoHTML, FTransparencia};
     for (std::size_t i = 0; i < std::size(ventanas); ++i) EXPECT_EQ(otra_vez[i], ventanas[i]);
+}
+
+TEST_F(TForm1Test, StartUpMakesEachWindowOnceInTheProgramsOrder) {
+    const std::vector<const QWidget*> esperadas = {
+        Form1,    FResultados, FJuegoAgua, FLetraEscurridiza, FLetraNavegante,   FTeclado,
+        fManos,   FUsuarios,   FConsejos,  FVerExamen,        FResultadosExamen, FGenerandoHTML,
+        FGenerar, FAcerca4,    FSplash,    FActualizar,       FTransparencia};
+    for (const QWidget* w : esperadas) ASSERT_NE(w, nullptr);
+    EXPECT_EQ(VentanasDelPrograma().EnOrden(), esperadas);
+    CrearVentanas();
+    EXPECT_EQ(VentanasDelPrograma().EnOrden(), esperadas) << "a second start makes none again";
 }
 
 TEST_F(TForm1Test, EndingTheWindowsClearsEveryNameAndTheNextStartMakesThemAgain) {

@@ -44,13 +44,13 @@ TEST(TFMensajes, AShortTextGivesTheNarrowestWindowOfEachMode) {
 
 TEST(TFMensajes, TheTextBeginsWithAnEmptyLineAndKeepsItsLineBreaks) {
     TFMensajes m;
-    m.PrepararMensaje("La resolución de la pantalla es demasiado baja.\r\nSe recomienda un resolución de 1024x768"_w,
+    m.PrepararMensaje("La resolución de la pantalla es demasiado baja.\r\nSe recomienda una resolución de 1024x768"_w,
                       tmError);
     const QLabel* texto = Hijo<QLabel>(&m, "lblTexto");
     const QLabel* ok = Hijo<QLabel>(&m, "ImgOK");
     EXPECT_EQ(
         texto->text(),
-        QStringLiteral("\nLa resolución de la pantalla es demasiado baja.\nSe recomienda un resolución de 1024x768"));
+        QStringLiteral("\nLa resolución de la pantalla es demasiado baja.\nSe recomienda una resolución de 1024x768"));
     EXPECT_EQ(Hijo<QLabel>(&m, "lblCaption")->text(), QStringLiteral("Error"));
     // The answer area sits one answer-area height below the text.
     EXPECT_EQ(ok->y(), texto->y() + texto->height() + 49);

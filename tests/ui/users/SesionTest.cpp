@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "apoyo/CarpetaTemporal.h"
 #include "apoyo/ui/Hijos.h"
@@ -242,14 +244,23 @@ TEST_F(SesionVentanaTest, EveryQuestionAndNoticeOfTheCommandsHasItsWords) {
     EXPECT_EQ(labelUsuario.text(), QString());
 }
 
-TEST_F(SesionVentanaTest, AFileHeldByAnotherCopyIsToldByName) {
-    const auto guardada = Espera().total;
+TEST_F(SesionVentanaTest, AFileHeldByAnotherCopyIsToldByNameAfterAWaitUnderTheWaitingCursor) {
+    const EsperaArchivos guardada = Espera();
     Espera().total = std::chrono::milliseconds(50);
+    std::vector<int> cursores;
+    Espera().atender = [&] {
+        const QCursor* c = QApplication::overrideCursor();
+        cursores.push_back(c ? c->shape() : -1);
+        guardada.atender();
+    };
     {
         TIniFile otraCopia(ArchivoDatos);
         Registrar(QStringLiteral("Ana"), QStringLiteral("abc"));
     }
-    Espera().total = guardada;
+    Espera() = guardada;
+    ASSERT_FALSE(cursores.empty());
+    EXPECT_EQ(cursores, std::vector<int>(cursores.size(), Qt::WaitCursor));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(UltimoTipo(), tmError);
     EXPECT_EQ(UltimoMensaje(), "No se ha podido abrir el archivo de datos \""_w + NombreVisible(ArchivoDatos) +
                                    "\": otra copia del programa lo está usando."_w);

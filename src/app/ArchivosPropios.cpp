@@ -1,0 +1,28 @@
+#include "app/ArchivosPropios.h"
+
+#include "content/ArchivosTexto.h"
+#include "platform/Archivos.h"
+#include "practice/Practica.h"
+#include "results/Examenes.h"
+
+Resultado CargarArchivoTexto(Practica& p, const std::string& Archivo, bool Examen) {
+    ConResultado<ArchivoPractica> leido = LeerArchivoPractica(Archivo);
+    if (!leido.ok()) {
+        p.ReiniciarPractica();
+        p.ActualizarResultados();
+        return leido.resultado;
+    }
+    ArchivoPractica& a = leido.valor;
+    Texto explica = a.explicacion ? std::move(*a.explicacion)
+                    : Examen      ? AvisoExamenArchivo(a.nombre)
+                                  : AvisoArchivo(a.nombre);
+    p.EmpezarPractica(a.texto, Examen, 0, explica, a.nombre);
+    return {};
+}
+
+std::string CarpetaArchivosPropios(const std::string& carpetaPrograma, const std::string& archivoDatos,
+                                   const std::string& personal) {
+    std::string carpetaDatos = CarpetaDe(archivoDatos);
+    if (carpetaDatos.back() != '/') carpetaDatos += '/';
+    return carpetaDatos == carpetaPrograma ? carpetaPrograma : personal;
+}
