@@ -75,6 +75,11 @@ TEST(MensajesError, EveryCodeHasItsSpanishMessageAndKind) {
          "de él, tal como estaba, en \"/home/ana/.local/share/Tecluma/Tecluma.dat.dañado-2026-12-30\". Los datos se "
          "guardan desde ahora en un archivo de datos nuevo."_w,
          tmAviso},
+        {{CodigoError::datosIncompletos, copia},
+         "El archivo de datos estaba incompleto: le faltaba su parte final. Se ha guardado una copia de él, tal "
+         "como estaba, en \"/home/ana/.local/share/Tecluma/Tecluma.dat.dañado-2026-12-30\". Se siguen usando los "
+         "datos que conservaba; lo que faltaba no se ha podido recuperar."_w,
+         tmAviso},
         {{CodigoError::copiarDatosDanados, copia, ENOSPC},
          "El archivo de datos está dañado o no es de este programa, y no se ha podido guardar una copia de él en "
          "\"/home/ana/.local/share/Tecluma/Tecluma.dat.dañado-2026-12-30\": no queda espacio en el disco. No se ha "
