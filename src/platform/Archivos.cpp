@@ -201,8 +201,11 @@ void DarPermisos(int fd, const PermisosNuevos& p) {
     }
 }
 
-// Opens or makes a file that the program keeps beside the data file, never through a link
-// and never blocking on something that is not a plain file. -1 with errno set when it fails.
+// Opens or makes the data file or a file that the program keeps beside it, never through a
+// link and never blocking on something that is not a plain file. Whoever may write in a shared
+// folder could put a link to another's private file there, whose bytes would go to the copy of
+// a damaged file, or a pipe that would hold the program up. -1 with errno set when it fails:
+// ELOOP for a link, EISDIR for a folder, ENODEV for anything else that is no plain file.
 int AbrirPropio(const std::string& ruta, int modo, bool crear) {
     const int banderas = modo | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     int fd = ::open(ruta.c_str(), banderas);
@@ -217,7 +220,7 @@ int AbrirPropio(const std::string& ruta, int modo, bool crear) {
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        errno = EISDIR;
+        errno = S_ISDIR(st.st_mode) ? EISDIR : ENODEV;
         return -1;
     }
     // Reads and writes wait as usual from here on.
@@ -335,14 +338,9 @@ int ArchivoBloqueado::Abrir(const std::string& ruta, bool escritura, bool crear)
         int fd = -1;
         const int e = ReintentarHasta(
             [&]() -> int {
-                fd = ::open(ruta.c_str(), modo);
-                if (fd < 0 && errno == ENOENT && crear) {
-                    // The file holds passwords and progress: the learner's alone, or the
-                    // classroom's in a folder that a group shares.
-                    fd = ::open(ruta.c_str(), modo | O_CREAT | O_EXCL, 0600);
-                    if (fd >= 0) DarPermisos(fd, PermisosEn(CarpetaDe(ruta)));
-                    if (fd < 0 && errno == EEXIST) fd = ::open(ruta.c_str(), modo);  // another copy made it meanwhile
-                }
+                // The file holds passwords and progress: made the learner's alone, or the
+                // classroom's in a folder that a group shares.
+                fd = AbrirPropio(ruta, modo, crear);
                 return fd < 0 ? errno : 0;
             },
             limite);

@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <string>
@@ -210,6 +212,50 @@ TEST(TIniFileFailures, RewritingKeepsTheFilePermissions) {
     struct stat st {};
     ASSERT_EQ(::stat(ruta.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// Whoever may write in a shared folder could put at the data file's name a link to another
+// learner's private file, whose bytes the copy of a damaged file would hand to the group, or a
+// pipe that would hold the program up for good: neither is opened, and the writer is told why.
+TEST(TIniFileFailures, ADataFileThatIsNoPlainFileIsNeitherFollowedNorWaitedFor) {
+    struct Caso {
+        const char* que;
+        std::function<int(const std::string& ruta, const std::string& privado)> poner;
+        int error;
+        bool lectorFalla;  // a reader finds nothing to read in the others
+    } casos[] = {
+        {"a link to a private file", [](const auto& r, const auto& p) { return ::symlink(p.c_str(), r.c_str()); },
+         ELOOP, true},
+        {"a link to nothing", [](const auto& r, const auto& p) { return ::symlink((p + "2").c_str(), r.c_str()); },
+         ELOOP, false},
+        {"a named pipe", [](const auto& r, const auto&) { return ::mkfifo(r.c_str(), 0600); }, ENODEV, false},
+        {"a folder", [](const auto& r, const auto&) { return ::mkdir(r.c_str(), 0700); }, EISDIR, false},
+    };
+    for (const auto& c : casos) {
+        CarpetaTemporal dir;
+        const std::string ruta = dir / "Tecluma.dat", privado = dir / "privado";
+        EscribirBytes(privado, "clave privada");
+        ASSERT_EQ(c.poner(ruta, privado), 0) << c.que;
+        ::alarm(20);  // a pipe that were opened would block here
+        {
+            TIniFile ini(ruta);
+            EXPECT_FALSE(ini.Correcto()) << c.que;
+            EXPECT_EQ(ini.Error().codigo, CodigoError::abrirDatos) << c.que;
+            EXPECT_EQ(ini.Error().errno_, c.error) << c.que;
+            EXPECT_EQ(ini.Error().archivo, ruta) << c.que;
+            EXPECT_FALSE(ini.WriteString("Eva", "pwd", "e")) << c.que;
+        }
+        TIniFile lector(ruta, false);
+        ::alarm(0);
+        EXPECT_EQ(lector.Correcto(), !c.lectorFalla) << c.que;
+        EXPECT_TRUE(lector.Lineas().empty()) << c.que;
+        EXPECT_EQ(LeerBytes(privado), "clave privada") << c.que;
+        std::vector<std::string> archivos;
+        for (const auto& e : std::filesystem::directory_iterator(dir.Ruta()))
+            archivos.push_back(e.path().filename().string());
+        std::sort(archivos.begin(), archivos.end());
+        EXPECT_EQ(archivos, (std::vector<std::string>{"Tecluma.dat", "Tecluma.dat.bloqueo", "privado"})) << c.que;
+    }
 }
 
 }  // namespace

@@ -27,6 +27,10 @@ Texto MotivoDatos(int e) {
             return "la carpeta no existe"_w;
         case EISDIR:
             return "es una carpeta"_w;
+        case ELOOP:
+            return "es un enlace a otro archivo, y el programa solo usa el archivo mismo"_w;
+        case ENODEV:
+            return "no es un archivo corriente, sino un dispositivo o una tubería"_w;
         case ENOMEM:
             return "no queda memoria"_w;
         default:

@@ -43,6 +43,14 @@ TEST(MensajesError, EveryCodeHasItsSpanishMessageAndKind) {
         {{CodigoError::abrirDatos, datos, EISDIR},
          "No se ha podido abrir el archivo de datos \"" + datos + "\": es una carpeta.",
          tmError},
+        {{CodigoError::abrirDatos, datos, ELOOP},
+         "No se ha podido abrir el archivo de datos \"" + datos +
+             "\": es un enlace a otro archivo, y el programa solo usa el archivo mismo.",
+         tmError},
+        {{CodigoError::abrirDatos, datos, ENODEV},
+         "No se ha podido abrir el archivo de datos \"" + datos +
+             "\": no es un archivo corriente, sino un dispositivo o una tubería."_w,
+         tmError},
         {{CodigoError::leerDatos, datos, ENOMEM},
          "No se ha podido leer el archivo de datos \"" + datos + "\": no queda memoria.",
          tmError},
