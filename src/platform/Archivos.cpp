@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <stdexcept>
 #include <system_error>
 #include <thread>
 
@@ -371,22 +372,31 @@ int ArchivoBloqueado::LeerTodo(std::string& datos) const {
     if (fd_ < 0) return EBADF;
     struct stat st {};
     if (::fstat(fd_, &st) != 0) return errno;
-    // One spare byte: the read that finds the end needs room, and a file that grew meanwhile gets more.
-    datos.resize(static_cast<std::size_t>(st.st_size) + 1);
-    std::size_t leidos = 0;
-    for (;;) {
-        if (leidos == datos.size()) datos.resize(datos.size() * 2);
-        ssize_t n = ::pread(fd_, datos.data() + leidos, datos.size() - leidos, static_cast<off_t>(leidos));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            int e = errno;
-            datos.clear();
-            return e;
+    try {
+        // One spare byte: the read that finds the end needs room, and a file that grew meanwhile gets more.
+        datos.resize(static_cast<std::size_t>(st.st_size) + 1);
+        std::size_t leidos = 0;
+        for (;;) {
+            if (leidos == datos.size()) datos.resize(datos.size() * 2);
+            ssize_t n = ::pread(fd_, datos.data() + leidos, datos.size() - leidos, static_cast<off_t>(leidos));
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                int e = errno;
+                datos.clear();
+                return e;
+            }
+            if (n == 0) break;
+            leidos += static_cast<std::size_t>(n);
         }
-        if (n == 0) break;
-        leidos += static_cast<std::size_t>(n);
+        datos.resize(leidos);
+    } catch (const std::bad_alloc&) {
+        // A file larger than the memory (a damaged or sparse one) is a failure to tell, not the end.
+        std::string().swap(datos);
+        return ENOMEM;
+    } catch (const std::length_error&) {
+        std::string().swap(datos);
+        return ENOMEM;
     }
-    datos.resize(leidos);
     return 0;
 }
 

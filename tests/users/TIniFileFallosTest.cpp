@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -256,6 +257,43 @@ TEST(TIniFileFailures, ADataFileThatIsNoPlainFileIsNeitherFollowedNorWaitedFor) 
         std::sort(archivos.begin(), archivos.end());
         EXPECT_EQ(archivos, (std::vector<std::string>{"Tecluma.dat", "Tecluma.dat.bloqueo", "privado"})) << c.que;
     }
+}
+
+// A damaged file system may give the data file any size; one larger than the memory (here a
+// sparse file, with the memory bounded) is told, as the log-in list and every command read it.
+TEST(TIniFileFailures, AFileLargerThanTheMemoryIsToldAndLeftAsItWas) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer stops the program at an allocation it cannot make instead of failing it";
+#endif
+    CarpetaTemporal dir;
+    const std::string ruta = dir / "Tecluma.dat";
+    constexpr off_t Largo = off_t{8} << 30;
+    EscribirBytes(ruta, "");
+    ASSERT_EQ(::truncate(ruta.c_str(), Largo), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const rlimit limite{rlim_t{1} << 30, rlim_t{1} << 30};
+        if (::setrlimit(RLIMIT_AS, &limite) != 0) ::_exit(9);
+        try {
+            for (const bool escribir : {false, true}) {
+                TIniFile ini(ruta, escribir);
+                if (ini.Correcto() || ini.Error().codigo != CodigoError::leerDatos || ini.Error().errno_ != ENOMEM ||
+                    ini.Error().archivo != ruta)
+                    ::_exit(escribir ? 2 : 1);
+            }
+        } catch (...) {
+            ::_exit(3);  // what would end the program
+        }
+        ::_exit(0);
+    }
+    int estado = 0;
+    ::waitpid(pid, &estado, 0);
+    ASSERT_TRUE(WIFEXITED(estado)) << "ended by signal " << WTERMSIG(estado);
+    EXPECT_EQ(WEXITSTATUS(estado), 0);
+    struct stat st {};
+    ASSERT_EQ(::stat(ruta.c_str(), &st), 0);
+    EXPECT_EQ(st.st_size, Largo);
+    EXPECT_FALSE(ExisteArchivo(ruta + ".nuevo"));
 }
 
 }  // namespace
