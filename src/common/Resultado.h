@@ -17,6 +17,8 @@ enum class CodigoError {
     // A file that is not this program's data was kept aside before it was written over:
     // `archivo` is the copy. A notice, not a failure.
     datosDanados,
+    // The same for a file that was cut short: its whole lines are still read. A notice.
+    datosIncompletos,
     // That copy could not be made, so nothing was written; `archivo` is the copy's name.
     copiarDatosDanados,
     // A results page written to disk; `archivo` and `errno_` are set.

@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <stdexcept>
 #include <system_error>
 #include <thread>
 
@@ -201,8 +202,11 @@ void DarPermisos(int fd, const PermisosNuevos& p) {
     }
 }
 
-// Opens or makes a file that the program keeps beside the data file, never through a link
-// and never blocking on something that is not a plain file. -1 with errno set when it fails.
+// Opens or makes the data file or a file that the program keeps beside it, never through a
+// link and never blocking on something that is not a plain file. Whoever may write in a shared
+// folder could put a link to another's private file there, whose bytes would go to the copy of
+// a damaged file, or a pipe that would hold the program up. -1 with errno set when it fails:
+// ELOOP for a link, EISDIR for a folder, ENODEV for anything else that is no plain file.
 int AbrirPropio(const std::string& ruta, int modo, bool crear) {
     const int banderas = modo | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     int fd = ::open(ruta.c_str(), banderas);
@@ -217,7 +221,7 @@ int AbrirPropio(const std::string& ruta, int modo, bool crear) {
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        errno = EISDIR;
+        errno = S_ISDIR(st.st_mode) ? EISDIR : ENODEV;
         return -1;
     }
     // Reads and writes wait as usual from here on.
@@ -335,14 +339,9 @@ int ArchivoBloqueado::Abrir(const std::string& ruta, bool escritura, bool crear)
         int fd = -1;
         const int e = ReintentarHasta(
             [&]() -> int {
-                fd = ::open(ruta.c_str(), modo);
-                if (fd < 0 && errno == ENOENT && crear) {
-                    // The file holds passwords and progress: the learner's alone, or the
-                    // classroom's in a folder that a group shares.
-                    fd = ::open(ruta.c_str(), modo | O_CREAT | O_EXCL, 0600);
-                    if (fd >= 0) DarPermisos(fd, PermisosEn(CarpetaDe(ruta)));
-                    if (fd < 0 && errno == EEXIST) fd = ::open(ruta.c_str(), modo);  // another copy made it meanwhile
-                }
+                // The file holds passwords and progress: made the learner's alone, or the
+                // classroom's in a folder that a group shares.
+                fd = AbrirPropio(ruta, modo, crear);
                 return fd < 0 ? errno : 0;
             },
             limite);
@@ -373,22 +372,31 @@ int ArchivoBloqueado::LeerTodo(std::string& datos) const {
     if (fd_ < 0) return EBADF;
     struct stat st {};
     if (::fstat(fd_, &st) != 0) return errno;
-    // One spare byte: the read that finds the end needs room, and a file that grew meanwhile gets more.
-    datos.resize(static_cast<std::size_t>(st.st_size) + 1);
-    std::size_t leidos = 0;
-    for (;;) {
-        if (leidos == datos.size()) datos.resize(datos.size() * 2);
-        ssize_t n = ::pread(fd_, datos.data() + leidos, datos.size() - leidos, static_cast<off_t>(leidos));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            int e = errno;
-            datos.clear();
-            return e;
+    try {
+        // One spare byte: the read that finds the end needs room, and a file that grew meanwhile gets more.
+        datos.resize(static_cast<std::size_t>(st.st_size) + 1);
+        std::size_t leidos = 0;
+        for (;;) {
+            if (leidos == datos.size()) datos.resize(datos.size() * 2);
+            ssize_t n = ::pread(fd_, datos.data() + leidos, datos.size() - leidos, static_cast<off_t>(leidos));
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                int e = errno;
+                datos.clear();
+                return e;
+            }
+            if (n == 0) break;
+            leidos += static_cast<std::size_t>(n);
         }
-        if (n == 0) break;
-        leidos += static_cast<std::size_t>(n);
+        datos.resize(leidos);
+    } catch (const std::bad_alloc&) {
+        // A file larger than the memory (a damaged or sparse one) is a failure to tell, not the end.
+        std::string().swap(datos);
+        return ENOMEM;
+    } catch (const std::length_error&) {
+        std::string().swap(datos);
+        return ENOMEM;
     }
-    datos.resize(leidos);
     return 0;
 }
 

@@ -55,7 +55,8 @@ public:
     // file's own, which is made sure to be on the file that the path names now (another copy
     // may have replaced it). Where the turn file cannot be used the file's own lock does
     // alone. A reader's locks are released once the content is read; a writer keeps them for
-    // ReemplazarYSoltar.
+    // ReemplazarYSoltar. The file is never opened through a link, nor when it is no plain file:
+    // ELOOP for a link, EISDIR for a folder, ENODEV for a pipe or a device.
     struct Lectura {
         std::string datos;
         int error = 0;         // 0 or an errno

@@ -73,16 +73,22 @@ std::vector<std::string_view> PartirLineasDatos(std::string_view texto) {
 void ContenidoIni::Cargar(std::string claro) {
     Vaciar();
     FTexto = std::move(claro);
-    FLines = PartirLineasDatos(FTexto);
-    FDanado = Danados(FTexto, FLines);
+    Juzgar();
 }
 
 void ContenidoIni::CargarCifrado(std::string bytes) {
     Vaciar();
     FTexto = std::move(bytes);
     TCifrado(CifradoDelPrograma()).Descifrar(FTexto);
+    Juzgar();
+}
+
+void ContenidoIni::Juzgar() {
     FLines = PartirLineasDatos(FTexto);
     FDanado = Danados(FTexto, FLines);
+    FIncompleto = !FTexto.empty() && !FTexto.ends_with("\r\n");
+    // Cut between CR and LF, the last line is whole.
+    if (FIncompleto && FTexto.back() != '\r' && FTexto.back() != '\n' && !FLines.empty()) FLines.pop_back();
 }
 
 void ContenidoIni::Vaciar() {
@@ -90,6 +96,7 @@ void ContenidoIni::Vaciar() {
     FNuevas.clear();
     FTexto.clear();
     FDanado = false;
+    FIncompleto = false;
 }
 
 int ContenidoIni::BuscarSeccion(const Texto& Section) const {

@@ -29,6 +29,10 @@ public:
     // character, or one of the five that Windows-1252 leaves undefined). Judged at loading;
     // the lines are kept as they are.
     bool Danado() const { return FDanado; }
+    // Whether the bytes loaded last stop short of the CR LF that ends every line the program
+    // writes: the file was cut (a full disk, a copy broken off). A line cut in the middle is
+    // dropped, so that no part of a name or of a value passes for the whole of it.
+    bool Incompleto() const { return FIncompleto; }
 
     Texto ReadString(const Texto& Section, const Texto& Key, const Texto& Default) const;
     // False when nothing was stored: a text that would break the layout (CR or LF anywhere,
@@ -52,12 +56,15 @@ private:
     int BuscarClave(int cabecera, const Texto& Key) const;
     int FinSeccion(int cabecera) const;
     bool WriteEntry(const Texto& Section, const Texto* Key, const Texto& Value);
+    // Splits the loaded text into lines and judges them.
+    void Juzgar();
 
     // The lines are views: into the deciphered file, or into the lines written since.
     std::string FTexto;
     std::deque<Texto> FNuevas;
     std::vector<std::string_view> FLines;
     bool FDanado = false;
+    bool FIncompleto = false;
 };
 
 // The stored bytes of a content in enciphered pieces of about 256 KiB, so that the whole file

@@ -37,6 +37,9 @@ TIniFile::TIniFile(const std::string& FileName, bool WriteBack) : FFileName(File
             // file until the copy made by the first write back holds them.
             FDanado = true;
             FContenido.Vaciar();
+        } else {
+            // What was cut away cannot come back; the bytes as they were stay in the copy.
+            FIncompleto = FContenido.Incompleto();
         }
     } catch (const std::bad_alloc&) {
         Fallar(CodigoError::leerDatos, ENOMEM);
@@ -70,7 +73,7 @@ bool TIniFile::Cerrar() {
     }
     FWriteBack = false;
     std::string copia;
-    if (FDanado) {
+    if (FDanado || FIncompleto) {
         if (const int e = CopiarDanado(copia); e != 0) {
             Fallar(CodigoError::copiarDatosDanados, e, copia);
             return false;
@@ -89,9 +92,10 @@ bool TIniFile::Cerrar() {
         Fallar(CodigoError::guardarDatos, e);
         return false;
     }
-    if (FDanado) {
-        FDanado = false;
-        if (EntornoDeDatos().avisar) EntornoDeDatos().avisar({CodigoError::datosDanados, copia});
+    if (FDanado || FIncompleto) {
+        const CodigoError aviso = FDanado ? CodigoError::datosDanados : CodigoError::datosIncompletos;
+        FDanado = FIncompleto = false;
+        if (EntornoDeDatos().avisar) EntornoDeDatos().avisar({aviso, copia});
     }
     return true;
 }

@@ -55,6 +55,10 @@ public:
     // "<file>.dañado-<date>" (a counter after the date when that name is taken), and the
     // notice of EntornoDeDatos() names the copy. When the copy cannot be made nothing is written.
     bool Danado() const { return FDanado; }
+    // The file was cut short (ContenidoIni::Incompleto): its whole lines are read, and before
+    // it is first written back it is kept beside itself as a damaged one is, the notice
+    // saying so (datosIncompletos).
+    bool Incompleto() const { return FIncompleto; }
 
 private:
     // The failure names `archivo`, or the file when it is empty.
@@ -69,5 +73,6 @@ private:
     ArchivoBloqueado FFile;
     bool FWriteBack;
     bool FDanado = false;
+    bool FIncompleto = false;
     Resultado FError;
 };

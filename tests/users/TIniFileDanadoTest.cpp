@@ -1,15 +1,17 @@
-// A data file whose bytes are not this program's data: kept aside as a dated copy before it
-// is first written over, and the learner told where.
+// A data file whose bytes are not this program's data, or that was cut short: kept aside as a
+// dated copy before it is first written over, and the learner told where.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "apoyo/CarpetaTemporal.h"
 #include "users/Cifrado.h"
 #include "users/ContenidoIni.h"
+#include "users/DatosUsuario.h"
 #include "users/TIniFile.h"
 
 namespace {
@@ -27,6 +29,13 @@ std::string DeOtraVersion(std::string claro) {
     const ParametrosCifrado otros{"abcdefghijklmnopqrstuvwxyz012345", 0x5a, 1, 6, 3};
     TCifrado(otros).Cifrar(claro);
     return claro;
+}
+
+// The value of `clave` in `seccion` of whole plain text, as a reader gives it.
+Texto ContenidoDe(const std::string& claro, const Texto& seccion, const Texto& clave) {
+    ContenidoIni c;
+    c.Cargar(claro);
+    return c.ReadString(seccion, clave, "?");
 }
 
 TEST(DamagedDataFile, OnlyBytesThatAreNotSectionsOrThatNoNameCanHoldCountAsDamage) {
@@ -195,6 +204,104 @@ TEST_F(DamagedDataFileTest, AWriteThatFailsAfterTheCopyLeavesNoCopyBehind) {
     EXPECT_EQ(LeerBytes(copia), viejo);
     EXPECT_FALSE(ExisteArchivo(copia + "-2"));
     EXPECT_EQ(avisos.size(), 1u);
+}
+
+// A file cut at any length (a full disk, a copy broken off) reads as its whole lines only: no
+// piece of a name passes for a learner and no piece of a value for the value. A cut that falls
+// at the end of a line cannot be told from a shorter file.
+TEST(CutDataFile, AtAnyLengthOnlyItsWholeLinesAreRead) {
+    const std::string claro = "~Ana|\r\npwd" + S + "$argon2id$v=19$m=65536,t=2,p=1$c2FsdA$aGFzaA\r\nNLeccion" + S +
+                              "12\r\nNErrores_Caracteres" + S + "0|3|0|11\r\n~Ana" + std::string(MarcaInforme) +
+                              "11|\r\nNota" + S + "87\r\n~Luis|\r\npwd" + S + "xyz\r\n";
+    const std::vector<std::string> nombres{"Ana", "Ana" + std::string(MarcaInforme) + "11", "Luis"};
+    const std::string bytes = Cifrar(claro);
+    for (std::size_t largo = 1; largo < bytes.size(); ++largo) {
+        ContenidoIni c;
+        c.CargarCifrado(bytes.substr(0, largo));
+        const std::string_view parte(claro.data(), largo);
+        EXPECT_FALSE(c.Danado()) << largo;
+        EXPECT_EQ(c.Incompleto(), !parte.ends_with("\r\n")) << largo;
+        EXPECT_EQ(c.Lineas(), PartirLineasDatos(parte.substr(0, parte.find_last_of("\r\n") + 1))) << largo;
+        std::vector<Texto> secciones;
+        c.ReadSections(secciones);
+        EXPECT_EQ(secciones,
+                  std::vector<Texto>(nombres.begin(), nombres.begin() + static_cast<std::ptrdiff_t>(secciones.size())))
+            << largo;
+        for (const char* clave : {"pwd", "NLeccion", "NErrores_Caracteres"}) {
+            const Texto v = c.ReadString("Ana", clave, "?");
+            EXPECT_TRUE(v == "?" || v == ContenidoDe(claro, "Ana", clave)) << largo << " " << clave << ": " << v;
+        }
+    }
+}
+
+TEST_F(DamagedDataFileTest, TheFirstWriteToACutFileKeepsItAsADatedCopyAndTheWholeLines) {
+    const std::string claro = "~Ana|\r\npwd" + S + "abc\r\nNLeccion" + S + "12\r\n~Luis|\r\npwd" + S + "xyz\r\n";
+    const std::string bytes = Cifrar(claro);
+    struct Caso {
+        const char* que;
+        std::size_t largo;
+        std::string quedan;  // the whole lines that the new file keeps
+    } casos[] = {
+        {"inside the first header", 3, ""},
+        {"inside a value", claro.find("12") + 1, "~Ana|\r\npwd" + S + "abc\r\n"},
+        {"between CR and LF", claro.find("12") + 3, "~Ana|\r\npwd" + S + "abc\r\nNLeccion" + S + "12\r\n"},
+        {"inside the last header", claro.find("~Luis") + 4, "~Ana|\r\npwd" + S + "abc\r\nNLeccion" + S + "12\r\n"},
+    };
+    for (const auto& c : casos) {
+        avisos.clear();
+        std::filesystem::remove(copia);
+        const std::string cortado = bytes.substr(0, c.largo);
+        EscribirBytes(ruta, cortado);
+        EXPECT_TRUE(TIniFile(ruta, false).Incompleto()) << c.que;
+        EXPECT_EQ(LeerBytes(ruta), cortado) << c.que << ": reading leaves it alone";
+        {
+            TIniFile ini(ruta);
+            ini.WriteString("Eva", "pwd", "e");
+            ASSERT_TRUE(ini.Cerrar()) << c.que;
+        }
+        EXPECT_EQ(LeerBytes(copia), cortado) << c.que;
+        EXPECT_EQ(LeerClaro(ruta), c.quedan + "~Eva|\r\npwd" + S + "e\r\n") << c.que;
+        ASSERT_EQ(avisos.size(), 1u) << c.que;
+        EXPECT_EQ(avisos[0].codigo, CodigoError::datosIncompletos) << c.que;
+        EXPECT_EQ(avisos[0].archivo, copia) << c.que;
+        // The file is whole now: the next write neither copies nor tells.
+        { TIniFile(ruta).WriteString("Eva", "NLeccion", "2"); }
+        EXPECT_FALSE(TIniFile(ruta, false).Incompleto()) << c.que;
+        EXPECT_FALSE(ExisteArchivo(copia + "-2")) << c.que;
+        EXPECT_EQ(avisos.size(), 1u) << c.que;
+    }
+}
+
+// Nothing tells random bytes from data but the lines they happen to make: they must never
+// pass for a whole file of this program, so the first write always keeps them aside.
+TEST_F(DamagedDataFileTest, RandomBytesAreNeverTakenForAWholeFileAndTheFirstWriteKeepsThem) {
+    std::mt19937 azar(20260314);
+    const auto Azar = [&](std::size_t n) {
+        std::string b(n, '\0');
+        for (char& c : b) c = static_cast<char>(azar());
+        return b;
+    };
+    for (const std::size_t largo : {1u, 2u, 3u, 16u, 255u, 4096u, 65536u}) {
+        for (int i = 0; i < (largo < 4096 ? 3000 : 300); ++i) {
+            ContenidoIni c;
+            c.CargarCifrado(Azar(largo));
+            ASSERT_TRUE(c.Danado() || c.Incompleto()) << largo << " bytes, file " << i;
+        }
+        avisos.clear();
+        std::filesystem::remove(copia);
+        const std::string viejo = Azar(largo);
+        EscribirBytes(ruta, viejo);
+        {
+            TIniFile ini(ruta);
+            ASSERT_TRUE(ini.Correcto()) << largo;
+            ini.WriteString("Eva", "pwd", "e");
+            ASSERT_TRUE(ini.Cerrar()) << largo;
+        }
+        EXPECT_EQ(LeerBytes(copia), viejo) << largo;
+        ASSERT_EQ(avisos.size(), 1u) << largo;
+        EXPECT_TRUE(avisos[0].codigo == CodigoError::datosDanados || avisos[0].codigo == CodigoError::datosIncompletos);
+        EXPECT_EQ(TIniFile(ruta, false).ReadString("Eva", "pwd", ""), "e") << largo;
+    }
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <string>
@@ -210,6 +213,87 @@ TEST(TIniFileFailures, RewritingKeepsTheFilePermissions) {
     struct stat st {};
     ASSERT_EQ(::stat(ruta.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// Whoever may write in a shared folder could put at the data file's name a link to another
+// learner's private file, whose bytes the copy of a damaged file would hand to the group, or a
+// pipe that would hold the program up for good: neither is opened, and the writer is told why.
+TEST(TIniFileFailures, ADataFileThatIsNoPlainFileIsNeitherFollowedNorWaitedFor) {
+    struct Caso {
+        const char* que;
+        std::function<int(const std::string& ruta, const std::string& privado)> poner;
+        int error;
+        bool lectorFalla;  // a reader finds nothing to read in the others
+    } casos[] = {
+        {"a link to a private file", [](const auto& r, const auto& p) { return ::symlink(p.c_str(), r.c_str()); },
+         ELOOP, true},
+        {"a link to nothing", [](const auto& r, const auto& p) { return ::symlink((p + "2").c_str(), r.c_str()); },
+         ELOOP, false},
+        {"a named pipe", [](const auto& r, const auto&) { return ::mkfifo(r.c_str(), 0600); }, ENODEV, false},
+        {"a folder", [](const auto& r, const auto&) { return ::mkdir(r.c_str(), 0700); }, EISDIR, false},
+    };
+    for (const auto& c : casos) {
+        CarpetaTemporal dir;
+        const std::string ruta = dir / "Tecluma.dat", privado = dir / "privado";
+        EscribirBytes(privado, "clave privada");
+        ASSERT_EQ(c.poner(ruta, privado), 0) << c.que;
+        ::alarm(20);  // a pipe that were opened would block here
+        {
+            TIniFile ini(ruta);
+            EXPECT_FALSE(ini.Correcto()) << c.que;
+            EXPECT_EQ(ini.Error().codigo, CodigoError::abrirDatos) << c.que;
+            EXPECT_EQ(ini.Error().errno_, c.error) << c.que;
+            EXPECT_EQ(ini.Error().archivo, ruta) << c.que;
+            EXPECT_FALSE(ini.WriteString("Eva", "pwd", "e")) << c.que;
+        }
+        TIniFile lector(ruta, false);
+        ::alarm(0);
+        EXPECT_EQ(lector.Correcto(), !c.lectorFalla) << c.que;
+        EXPECT_TRUE(lector.Lineas().empty()) << c.que;
+        EXPECT_EQ(LeerBytes(privado), "clave privada") << c.que;
+        std::vector<std::string> archivos;
+        for (const auto& e : std::filesystem::directory_iterator(dir.Ruta()))
+            archivos.push_back(e.path().filename().string());
+        std::sort(archivos.begin(), archivos.end());
+        EXPECT_EQ(archivos, (std::vector<std::string>{"Tecluma.dat", "Tecluma.dat.bloqueo", "privado"})) << c.que;
+    }
+}
+
+// A damaged file system may give the data file any size; one larger than the memory (here a
+// sparse file, with the memory bounded) is told, as the log-in list and every command read it.
+TEST(TIniFileFailures, AFileLargerThanTheMemoryIsToldAndLeftAsItWas) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer stops the program at an allocation it cannot make instead of failing it";
+#endif
+    CarpetaTemporal dir;
+    const std::string ruta = dir / "Tecluma.dat";
+    constexpr off_t Largo = off_t{8} << 30;
+    EscribirBytes(ruta, "");
+    ASSERT_EQ(::truncate(ruta.c_str(), Largo), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const rlimit limite{rlim_t{1} << 30, rlim_t{1} << 30};
+        if (::setrlimit(RLIMIT_AS, &limite) != 0) ::_exit(9);
+        try {
+            for (const bool escribir : {false, true}) {
+                TIniFile ini(ruta, escribir);
+                if (ini.Correcto() || ini.Error().codigo != CodigoError::leerDatos || ini.Error().errno_ != ENOMEM ||
+                    ini.Error().archivo != ruta)
+                    ::_exit(escribir ? 2 : 1);
+            }
+        } catch (...) {
+            ::_exit(3);  // what would end the program
+        }
+        ::_exit(0);
+    }
+    int estado = 0;
+    ::waitpid(pid, &estado, 0);
+    ASSERT_TRUE(WIFEXITED(estado)) << "ended by signal " << WTERMSIG(estado);
+    EXPECT_EQ(WEXITSTATUS(estado), 0);
+    struct stat st {};
+    ASSERT_EQ(::stat(ruta.c_str(), &st), 0);
+    EXPECT_EQ(st.st_size, Largo);
+    EXPECT_FALSE(ExisteArchivo(ruta + ".nuevo"));
 }
 
 }  // namespace

@@ -27,6 +27,10 @@ Texto MotivoDatos(int e) {
             return "la carpeta no existe"_w;
         case EISDIR:
             return "es una carpeta"_w;
+        case ELOOP:
+            return "es un enlace a otro archivo, y el programa solo usa el archivo mismo"_w;
+        case ENODEV:
+            return "no es un archivo corriente, sino un dispositivo o una tubería"_w;
         case ENOMEM:
             return "no queda memoria"_w;
         default:
@@ -131,6 +135,11 @@ Texto MensajeError(const Resultado& r) {
             return "El archivo de datos no se ha podido leer: estaba dañado o no es de este programa. Se ha guardado "
                    "una copia de él, tal como estaba, en \""_w +
                    NombreVisible(r.archivo) + "\". Los datos se guardan desde ahora en un archivo de datos nuevo."_w;
+        case CodigoError::datosIncompletos:
+            return "El archivo de datos estaba incompleto: le faltaba su parte final. Se ha guardado una copia de él, "
+                   "tal como estaba, en \""_w +
+                   NombreVisible(r.archivo) +
+                   "\". Se siguen usando los datos que conservaba; lo que faltaba no se ha podido recuperar."_w;
         case CodigoError::copiarDatosDanados:
             return "El archivo de datos está dañado o no es de este programa, y no se ha podido guardar una copia de "
                    "él en \""_w +
@@ -186,6 +195,7 @@ TTipoMensaje TipoMensajeError(const Resultado& r) {
         case CodigoError::clavesDistintas:
         case CodigoError::avanceFueraDelCurso:
         case CodigoError::datosDanados:
+        case CodigoError::datosIncompletos:
             return tmAviso;
         default:
             return tmError;

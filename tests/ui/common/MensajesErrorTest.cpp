@@ -43,6 +43,14 @@ TEST(MensajesError, EveryCodeHasItsSpanishMessageAndKind) {
         {{CodigoError::abrirDatos, datos, EISDIR},
          "No se ha podido abrir el archivo de datos \"" + datos + "\": es una carpeta.",
          tmError},
+        {{CodigoError::abrirDatos, datos, ELOOP},
+         "No se ha podido abrir el archivo de datos \"" + datos +
+             "\": es un enlace a otro archivo, y el programa solo usa el archivo mismo.",
+         tmError},
+        {{CodigoError::abrirDatos, datos, ENODEV},
+         "No se ha podido abrir el archivo de datos \"" + datos +
+             "\": no es un archivo corriente, sino un dispositivo o una tubería."_w,
+         tmError},
         {{CodigoError::leerDatos, datos, ENOMEM},
          "No se ha podido leer el archivo de datos \"" + datos + "\": no queda memoria.",
          tmError},
@@ -74,6 +82,11 @@ TEST(MensajesError, EveryCodeHasItsSpanishMessageAndKind) {
          "El archivo de datos no se ha podido leer: estaba dañado o no es de este programa. Se ha guardado una copia "
          "de él, tal como estaba, en \"/home/ana/.local/share/Tecluma/Tecluma.dat.dañado-2026-12-30\". Los datos se "
          "guardan desde ahora en un archivo de datos nuevo."_w,
+         tmAviso},
+        {{CodigoError::datosIncompletos, copia},
+         "El archivo de datos estaba incompleto: le faltaba su parte final. Se ha guardado una copia de él, tal "
+         "como estaba, en \"/home/ana/.local/share/Tecluma/Tecluma.dat.dañado-2026-12-30\". Se siguen usando los "
+         "datos que conservaba; lo que faltaba no se ha podido recuperar."_w,
          tmAviso},
         {{CodigoError::copiarDatosDanados, copia, ENOSPC},
          "El archivo de datos está dañado o no es de este programa, y no se ha podido guardar una copia de él en "

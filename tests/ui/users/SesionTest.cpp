@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -269,22 +270,44 @@ TEST_F(SesionVentanaTest, AFileHeldByAnotherCopyIsToldByNameAfterAWaitUnderTheWa
     EXPECT_EQ(labelSesion.text(), QStringLiteral("Iniciar sesión"));
 }
 
-// The copy of a damaged file is told before the registration it came with, and only once.
-TEST_F(SesionVentanaTest, RegisteringOverADamagedFileTellsOnceWhereTheOldOneIsKept) {
+// The copy of a damaged or cut file is told before the registration it came with, and only once.
+TEST_F(SesionVentanaTest, RegisteringOverADamagedOrCutFileTellsOnceWhereTheOldOneIsKept) {
     const RelojFijo reloj{Momento{2026, 12, 30, 10, 0, 0}};
     EntornoDeDatos().reloj = &reloj;
-    EscribirClaro(ArchivoDatos, "sin secciones\r\n");
-    Registrar(QStringLiteral("Ana"), QStringLiteral("abc"));
-    Registrar(QStringLiteral("Luis"), QStringLiteral("abc"));
-    EntornoDeDatos().reloj = &RelojDelSistema();
     const std::string copia = ArchivoDatos + ".dañado-2026-12-30";
-    ASSERT_EQ(Ganchos().mensajes.size(), 3u);
-    EXPECT_EQ(Ganchos().mensajes[0].texto, MensajeError({CodigoError::datosDanados, copia}));
-    EXPECT_EQ(Ganchos().mensajes[0].tipo, tmAviso);
-    EXPECT_NE(Ganchos().mensajes[0].texto.find(NombreVisible(copia)), Texto::npos);
-    EXPECT_EQ(Ganchos().mensajes[1].texto, "El usuario Ana ha sido registrado y acaba de Iniciar Sesión"_w);
-    EXPECT_EQ(Ganchos().mensajes[2].texto, "El usuario Luis ha sido registrado y acaba de Iniciar Sesión"_w);
-    EXPECT_EQ(LeerClaro(copia), "sin secciones\r\n");
+    struct Caso {
+        const char* que;
+        std::string claro;
+        CodigoError aviso;
+        std::vector<Texto> usuarios;  // afterwards
+    } casos[] = {
+        {"not this program's data", "sin secciones\r\n", CodigoError::datosDanados, {"Ana", "Luis"}},
+        {"cut short",
+         "~Eva|\r\npwd\x81"
+         "abc\r\n~Pepe|\r\npw",
+         CodigoError::datosIncompletos,
+         {"Eva", "Pepe", "Ana", "Luis"}},
+    };
+    for (const auto& c : casos) {
+        Ganchos().Limpiar();
+        std::filesystem::remove(copia);
+        EscribirClaro(ArchivoDatos, c.claro);
+        const std::string viejo = LeerBytes(ArchivoDatos);
+        s = SesionUsuario();
+        Registrar(QStringLiteral("Ana"), QStringLiteral("abc"));
+        Registrar(QStringLiteral("Luis"), QStringLiteral("abc"));
+        ASSERT_EQ(Ganchos().mensajes.size(), 3u) << c.que;
+        EXPECT_EQ(Ganchos().mensajes[0].texto, MensajeError({c.aviso, copia})) << c.que;
+        EXPECT_EQ(Ganchos().mensajes[0].tipo, tmAviso) << c.que;
+        EXPECT_NE(Ganchos().mensajes[0].texto.find(NombreVisible(copia)), Texto::npos) << c.que;
+        EXPECT_EQ(Ganchos().mensajes[1].texto, "El usuario Ana ha sido registrado y acaba de Iniciar Sesión"_w);
+        EXPECT_EQ(Ganchos().mensajes[2].texto, "El usuario Luis ha sido registrado y acaba de Iniciar Sesión"_w);
+        EXPECT_EQ(LeerBytes(copia), viejo) << c.que;
+        std::vector<Texto> usuarios;
+        for (const auto& u : LeerUsuarios().valor) usuarios.push_back(u.first);
+        EXPECT_EQ(usuarios, c.usuarios) << c.que;
+    }
+    EntornoDeDatos().reloj = &RelojDelSistema();
 }
 
 TEST_F(SesionVentanaTest, TheDialogAnswersEnterAndEscape) {
