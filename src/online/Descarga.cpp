@@ -2,7 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -35,6 +37,17 @@ struct BorrarLista {
     void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
 
+}  // namespace
+
+const char* ProtocolosRedireccion(std::string_view direccion) {
+    constexpr std::string_view Seguro = "https:";
+    const bool seguro = direccion.size() >= Seguro.size() &&
+                        std::equal(Seguro.begin(), Seguro.end(), direccion.begin(),
+                                   [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+    return seguro ? "https" : "http,https";
+}
+
+namespace {
 bool Preparar(CURL* e, const std::string& url, const std::string& agente, curl_slist* cabeceras, Cuerpo& cuerpo) {
     const long plazo = static_cast<long>(plazoMs.load(std::memory_order_relaxed));
     bool bien = true;
@@ -43,7 +56,7 @@ bool Preparar(CURL* e, const std::string& url, const std::string& agente, curl_s
     poner(CURLOPT_USERAGENT, agente.c_str());
     // http and https only, at the start and after any redirect.
     poner(CURLOPT_PROTOCOLS_STR, "http,https");
-    poner(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    poner(CURLOPT_REDIR_PROTOCOLS_STR, ProtocolosRedireccion(url));
     poner(CURLOPT_FOLLOWLOCATION, 1L);
     poner(CURLOPT_MAXREDIRS, MaxRedirecciones);
     // From the server itself, never from a cache on the way.

@@ -14,6 +14,10 @@ inline constexpr std::size_t LimiteDescarga = 1 << 20;
 // Redirects followed before giving up.
 inline constexpr long MaxRedirecciones = 5;
 
+// The schemes a redirect from `direccion` may lead to: an https: address never falls back to
+// plain http:, which anyone on the way could answer.
+const char* ProtocolosRedireccion(std::string_view direccion);
+
 // The whole body of the document at `direccion`, as received, whatever the HTTP status; empty
 // when nothing could be fetched: no connection, a certificate that does not verify against
 // the system's store, a scheme other than http: or https: (also after a redirect), more than

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The program ends by itself when it is sent SIGTERM, as a desktop's logout sends it, or
-# SIGINT: with its sound device open, and during the splash, before its own event loop runs.
+# SIGINT, or SIGHUP when its terminal is closed: with its sound device open, and during the splash, before its own event loop runs.
 # Usage: senal.sh <tecluma executable> <folder for screenshots>
 set -euo pipefail
 exe="$1"; salida="$2"
@@ -27,4 +27,7 @@ Senal "splash" TERM
 
 ArrancarTecluma "$exe" "$salida/senal-int.log"
 Senal "Ctrl+C" INT
-echo "ok: ended on SIGTERM and SIGINT"
+
+ArrancarTecluma "$exe" "$salida/senal-hup.log"
+Senal "terminal closed" HUP
+echo "ok: ended on SIGTERM, SIGINT and SIGHUP"

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <string_view>
 #include <thread>
 
 #include "online/Descarga.h"
@@ -75,6 +76,20 @@ TEST_F(Descarga, OnlyHttpAndHttpsAreFetchedAlsoAfterARedirect) {
         SCOPED_TRACE(d);
         EXPECT_EQ(Bajar(d), "");
     }
+}
+
+TEST(DescargaSegura, AnHttpsAddressIsNeverRedirectedToPlainHttp) {
+    const struct {
+        const char* direccion;
+        std::string_view protocolos;
+    } casos[] = {
+        {"https://www.tecluma.es/v.txt", "https"},
+        {"HTTPS://www.tecluma.es/v.txt", "https"},
+        {"http://www.tecluma.es/v.txt", "http,https"},
+        {"https", "http,https"},
+        {"", "http,https"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(ProtocolosRedireccion(c.direccion), c.protocolos) << c.direccion;
 }
 
 TEST_F(Descarga, ABodyOverOneMebibyteGivesNoText) {

@@ -11,7 +11,8 @@ namespace {
 // The pipe's ends; the handler reads them, so they are set before it is installed.
 int tuberia[2] = {-1, -1};
 
-constexpr int Senales[] = {SIGTERM, SIGINT};
+// SIGHUP: the terminal the program was started from was closed.
+constexpr int Senales[] = {SIGTERM, SIGINT, SIGHUP};
 
 void AlRecibirSenal(int senal) {
     const int guardado = errno;

@@ -1,6 +1,7 @@
-// SIGTERM and SIGINT (a desktop's logout, Ctrl+C) reach the program as a Qt signal on the
-// window thread. The C handler may do next to nothing safely: it writes the signal's number
-// to a pipe, and a socket notifier on the pipe's other end hands it on from the event loop.
+// SIGTERM, SIGINT and SIGHUP (a desktop's logout, Ctrl+C, a closed terminal) reach the
+// program as a Qt signal on the window thread. The C handler may do next to nothing safely:
+// it writes the signal's number to a pipe, and a socket notifier on the pipe's other end
+// hands it on from the event loop.
 #pragma once
 
 #include <QObject>
