@@ -36,6 +36,8 @@ public:
     bool WriteString(const Texto& Section, const Texto& Key, const Texto& Value);
     int ReadInteger(const Texto& Section, const Texto& Key, int Default) const;
     bool WriteInteger(const Texto& Section, const Texto& Key, int Value);
+    // The names of the header lines in file order. A line that opens with "~" but does not end
+    // with "|" (a damaged header) names no section, yet ends the one above it.
     void ReadSections(std::vector<Texto>& Strings) const;
     // Every section name in file order with what ReadString(name, Key, "") gives, in one pass
     // over the lines (the log-in list of a large file).

@@ -50,4 +50,18 @@ TEST(ContenidoIni, PiecesOfALargeContentJoinIntoTheWholeFileAndStartOverOnANewAt
     }
 }
 
+// A header that lost its closing "|" names no section: neither the list of sections nor the
+// log-in list offers a name whose password comes from one section and whose progress from another.
+TEST(ContenidoIni, AHeaderWithoutItsBarNamesNoSectionButEndsTheOneAboveIt) {
+    ContenidoIni c;
+    c.Cargar("~Ana|\r\npwd" + S + "1\r\n~Luis\r\npwd" + S + "2\r\n~\r\npwd" + S + "3\r\n~|\r\npwd" + S + "4\r\n");
+    std::vector<Texto> secciones;
+    c.ReadSections(secciones);
+    EXPECT_EQ(secciones, (std::vector<Texto>{"Ana", ""}));
+    const auto conClave = c.LeerSeccionesConClave("pwd");
+    EXPECT_EQ(conClave, (std::vector<std::pair<Texto, Texto>>{{"Ana", "1"}, {"", "4"}}));
+    for (const auto& [seccion, valor] : conClave) EXPECT_EQ(c.ReadString(seccion, "pwd", ""), valor) << seccion;
+    EXPECT_EQ(c.ReadString("Lui", "pwd", "-"), "-");
+}
+
 }  // namespace
