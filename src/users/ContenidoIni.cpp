@@ -211,6 +211,16 @@ std::vector<std::pair<Texto, Texto>> ContenidoIni::LeerSeccionesConClave(const T
 
 bool ContenidoIni::EraseSection(const Texto& Section) { return WriteEntry(Section, nullptr, Texto()); }
 
+void ContenidoIni::BorrarSecciones(const std::function<bool(std::string_view)>& quitar) {
+    bool quitando = false;
+    std::size_t destino = 0;
+    for (const std::string_view l : FLines) {
+        if (!l.empty() && l[0] == '~') quitando = NombraSeccion(l) && quitar(NombreSeccion(l));
+        if (!quitando) FLines[destino++] = l;
+    }
+    FLines.resize(destino);
+}
+
 std::string ContenidoIni::Claro() const {
     std::string r;
     for (const auto& l : FLines) r.append(l).append("\r\n");

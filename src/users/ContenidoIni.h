@@ -5,6 +5,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -43,6 +44,9 @@ public:
     // over the lines (the log-in list of a large file).
     std::vector<std::pair<Texto, Texto>> LeerSeccionesConClave(const Texto& Key) const;
     bool EraseSection(const Texto& Section);
+    // Every section whose name `quitar` accepts, in one pass over the lines: erasing many
+    // sections one by one would move the lines after each of them every time.
+    void BorrarSecciones(const std::function<bool(std::string_view)>& quitar);
 
     const std::vector<std::string_view>& Lineas() const { return FLines; }
     // The lines as stored: plain, and enciphered.

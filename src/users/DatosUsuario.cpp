@@ -136,10 +136,7 @@ ConResultado<std::vector<Texto>> LeerNumerosInformes(const Texto& Nombre) {
 Resultado EliminarUsuario(const Texto& Nombre) {
     const Texto prefijo = Nombre + Texto(MarcaInforme);
     return ConArchivo(true, [&](TIniFile& ini) {
-        std::vector<Texto> secciones;
-        ini.ReadSections(secciones);
-        for (auto i = secciones.rbegin(); i != secciones.rend(); ++i)
-            if (*i == Nombre || EmpiezaPor(*i, prefijo)) ini.EraseSection(*i);
+        ini.BorrarSecciones([&](std::string_view s) { return s == Nombre || EmpiezaPor(s, prefijo); });
     });
 }
 

@@ -1,6 +1,8 @@
 // Arbitrary bytes as the user data file on disk, and as its deciphered text: the reads the
-// program makes of it with what comes out of each. The log-in list, every listed user's
-// progress put back into a practice, their report numbers and every report shown.
+// program makes of it with what comes out of each. The log-in list, the password check, every
+// listed user's progress put back into a practice, their report numbers and every report
+// shown; then a save of the first user's progress and the removal of the account.
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -33,6 +35,9 @@ struct VistaConLecciones : VistaSesionFalsa {
 };
 
 void LeerTodo(const std::string& archivo, const std::string& bytes) {
+    // What earlier inputs left beside the file (its lock, copies of a damaged one) goes first.
+    for (const auto& e : std::filesystem::directory_iterator(CarpetaDelProceso()))
+        if (e.path().filename().string().starts_with("Tecluma.dat")) std::filesystem::remove(e.path());
     std::ofstream(archivo, std::ios::binary | std::ios::trunc) << bytes;
     ArchivoDatos = archivo;
     IniciarTablasCursos();
@@ -69,6 +74,23 @@ void LeerTodo(const std::string& archivo, const std::string& bytes) {
             TituloInforme(d);
         }
     }
+
+    // The writes of a session on the first user: the progress saved and read back, then the
+    // account removed with every report of it.
+    if (usuarios.valor.empty()) return;
+    const Texto nombre = usuarios.valor.front().first;
+    ConResultado<TDatosUsuario> d = LeerDatosUsuario(nombre);
+    Exigir(d.ok());
+    d.valor.NAciertos = 5;
+    Exigir(GuardarDatosUsuario(d.valor).ok());
+    const ConResultado<TDatosUsuario> leido = LeerDatosUsuario(nombre);
+    Exigir(leido.ok() && leido.valor.NAciertos == 5 && leido.valor.Clave == d.valor.Clave &&
+           leido.valor.NErroresCaracteres == d.valor.NErroresCaracteres);
+    Exigir(EliminarUsuario(nombre).ok());
+    const ConResultado<std::vector<std::pair<Texto, Texto>>> despues = LeerUsuarios();
+    Exigir(despues.ok());
+    for (const auto& u : despues.valor) Exigir(u.first != nombre);
+    Exigir(LeerNumerosInformes(nombre).valor.empty());
 }
 
 }  // namespace

@@ -64,4 +64,21 @@ TEST(ContenidoIni, AHeaderWithoutItsBarNamesNoSectionButEndsTheOneAboveIt) {
     EXPECT_EQ(c.ReadString("Lui", "pwd", "-"), "-");
 }
 
+// Removing an account takes all its sections in one pass, wherever they stand among others.
+TEST(ContenidoIni, SectionsAreErasedInOnePassWithAllTheirLinesAndNothingElse) {
+    ContenidoIni c;
+    c.Cargar("suelta" + S + "0\r\n~Ana|\r\na" + S + "1\r\n~Bob|\r\nb" + S + "2\r\n~Ana_x|\r\nc" + S +
+             "3\r\n~roto\r\nd" + S + "4\r\n~Ana|\r\ne" + S + "5\r\n~Bo|\r\n");
+    std::vector<std::string> vistas;
+    c.BorrarSecciones([&](std::string_view s) {
+        vistas.emplace_back(s);
+        return s.starts_with("Ana");
+    });
+    // The damaged header names no section, yet ends the one above it.
+    EXPECT_EQ(c.Claro(), "suelta" + S + "0\r\n~Bob|\r\nb" + S + "2\r\n~roto\r\nd" + S + "4\r\n~Bo|\r\n");
+    EXPECT_EQ(vistas, (std::vector<std::string>{"Ana", "Bob", "Ana_x", "Ana", "Bo"}));
+    c.WriteString("Bob", "b", "7");
+    EXPECT_EQ(c.ReadString("Bob", "b", ""), "7");
+}
+
 }  // namespace
