@@ -83,7 +83,7 @@ for o in "${objetivos[@]}"; do
     r="$salida/$o.log"
     ejecuciones=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$r" | tail -1 | grep -o '[0-9]*$' || echo "?")
     porSegundo=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$r" | tail -1 | grep -o '[0-9]*$' || echo "?")
-    corpus=$(find "$salida/corpus/$o" "$raiz/tests/fuzz/corpus/$o" -type f | wc -l)
+    corpus=$(grep -ao 'DONE .* corp: [0-9]*' "$r" | tail -1 | grep -o '[0-9]*$' || echo "?")
     hallazgos=$(find "$salida/hallazgos/$o" -type f | wc -l)
     printf '%-14s %12s %9s %8s %s\n' "$o" "$ejecuciones" "$porSegundo" "$corpus" "$hallazgos"
     ((hallazgos == 0)) || fallos=1
