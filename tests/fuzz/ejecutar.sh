@@ -4,6 +4,8 @@
 # Environment: TECLUMA_FUZZ_NUCLEOS  cores to run on (taskset list, default 0-7; one target a core)
 #              TECLUMA_FUZZ_TRABAJOS parallel build jobs (default 3)
 #              CXX                   the clang to build with (default clang++-14, else clang++)
+#              TECLUMA_FUZZ_OPCIONES more libFuzzer flags for every target, after the usual ones
+#                                    (-len_control=0 -max_len=262144: long inputs from the start)
 # New inputs go to build-fuzz/fuzz/corpus/<target> (the seeds of tests/fuzz/corpus are only
 # read), crashes, timeouts and leaks to build-fuzz/fuzz/hallazgos/<target>, the output of each
 # run to build-fuzz/fuzz/<target>.log; a table of the figures ends the run. A finding that is
@@ -69,9 +71,9 @@ for o in "${objetivos[@]}"; do
     mkdir -p "$salida/corpus/$o" "$salida/hallazgos/$o"
     semillas="$raiz/tests/fuzz/corpus/$o"
     echo "fuzzing $o for $segundos s on core $libre"
-    # shellcheck disable=SC2046
+    # shellcheck disable=SC2046,SC2086
     taskset -c "$libre" "$build/tests/fuzz/tecluma_fuzz_$o" -max_total_time="$segundos" -timeout=5 \
-        -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$salida/hallazgos/$o/" $(Opciones "$o") \
+        -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$salida/hallazgos/$o/" $(Opciones "$o") ${TECLUMA_FUZZ_OPCIONES:-} \
         "$salida/corpus/$o" "$semillas" >"$salida/$o.log" 2>&1 &
     nucleoDe[$!]=$libre
 done
