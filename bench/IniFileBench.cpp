@@ -11,6 +11,8 @@
 #include "apoyo/ui/Aplicacion.h"
 #include "apoyo/ui/Hijos.h"
 #include "users/ArchivoDatos.h"
+#include "users/Cifrado.h"
+#include "users/DatosUsuario.h"
 #include "users/TIniFile.h"
 #include "users/ui/TFUsuarios.h"
 
@@ -57,6 +59,33 @@ void IniFileCambiarUnaClave(benchmark::State& st) {
     st.counters["bytes"] = static_cast<double>(std::ifstream(ruta, std::ios::binary | std::ios::ate).tellg());
 }
 BENCHMARK(IniFileCambiarUnaClave)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Removing an account from a file where its reports stand between another user's, as many
+// as a forged file may hold: the time grows with the file, not with its square.
+void IniFileEliminarUsuarioEntreOtros(benchmark::State& st) {
+    const CarpetaTemporal carpeta;
+    ArchivoDatos = carpeta / "Tecluma.dat";
+    std::string claro;
+    for (int i = 0; i < st.range(0); ++i)
+        for (const char* nombre : {"Ana", "Bob"})
+            claro += "~" + std::string(nombre) + "_Estos_son_los_resultados_de_la_leccion_" + std::to_string(i) +
+                     "|\r\nNLeccion\x81"
+                     "1\r\n";
+    const std::string cifrado = Cifrar(claro);
+    for (auto _ : st) {
+        st.PauseTiming();
+        std::ofstream(ArchivoDatos, std::ios::binary | std::ios::trunc) << cifrado;
+        st.ResumeTiming();
+        benchmark::DoNotOptimize(EliminarUsuario("Ana"));
+    }
+    st.SetComplexityN(st.range(0));
+    ArchivoDatos = "Tecluma.dat";
+}
+BENCHMARK(IniFileEliminarUsuarioEntreOtros)
+    ->RangeMultiplier(4)
+    ->Range(5000, 80000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 void IniFileLeerSecciones(benchmark::State& st) {
     const CarpetaTemporal carpeta;

@@ -12,13 +12,19 @@ LineaAjustada AjustarLinea(std::string_view texto, int anchoZona, bool noRomperP
         return r;
     }
     // Prefix widths are measured whole: with fractional advances they are not the sum of the
-    // characters' widths.
-    std::size_t cabe = texto.size();
-    for (std::size_t i = 1; i <= texto.size(); ++i) {
-        if (medir(texto.substr(0, i)) >= anchoZona) {
-            cabe = i - 1;
-            break;
-        }
+    // characters' widths. They grow with length, so the longest prefix that fits is bracketed
+    // by doubling lengths and then found by halves: a line of characters that take no room (soft
+    // hyphens) would otherwise have every one of its prefixes measured.
+    const auto cabeLargo = [&](std::size_t n) { return medir(texto.substr(0, n)) < anchoZona; };
+    std::size_t cabe = 0, noCabe = 1;  // a length that fits, and one that may not
+    while (noCabe < texto.size() && cabeLargo(noCabe)) {
+        cabe = noCabe;
+        noCabe = std::min(2 * noCabe, texto.size());
+    }
+    if (noCabe == texto.size() && cabeLargo(noCabe)) cabe = noCabe;
+    while (noCabe - cabe > 1) {
+        const std::size_t medio = cabe + (noCabe - cabe) / 2;
+        (cabeLargo(medio) ? cabe : noCabe) = medio;
     }
     if (noRomperPalabras && cabe < texto.size() && texto[cabe] != ' ') {
         const std::size_t blanco = texto.substr(0, cabe).rfind(' ');

@@ -119,19 +119,18 @@ public:
         while (!tramo.empty()) {
             if (arriba_ > r_.Abajo) return;
             const int cabe = derecha_ - izquierda_;
-            const int ancho = m_.Ancho(tramo, estilo_);
-            if (ancho <= cabe) {
-                Anadir(tramo, ancho);
+            const std::size_t n = Cabe(tramo, cabe);
+            if (n == tramo.size()) {
+                Anadir(tramo, m_.Ancho(tramo, estilo_));
                 return;
             }
-            if (izquierda_ == r_.Izquierda && m_.Ancho(tramo.substr(0, 1), estilo_) > cabe) {
+            if (n == 0 && izquierda_ == r_.Izquierda) {
                 // A character wider than the whole line still takes a line of its own: the
                 // rest of the text would otherwise never be reached.
                 Anadir(tramo.substr(0, 1), m_.Ancho(tramo.substr(0, 1), estilo_));
                 tramo.remove_prefix(1);
                 continue;
             }
-            const std::size_t n = Cabe(tramo, cabe);
             if (n > 0) Anadir(tramo.substr(0, n), m_.Ancho(tramo.substr(0, n), estilo_));
             tramo.remove_prefix(n);
             SiguienteLinea();
@@ -157,10 +156,17 @@ private:
         hecho_.Derecha = std::max(hecho_.Derecha, izquierda_);
     }
 
-    // The longest beginning of `tramo` no wider than `cabe`, the whole of it being wider.
-    // Widths grow with every character, so the first one that no longer fits is found by halves.
+    // The longest beginning of `tramo` no wider than `cabe`. Widths grow with every character,
+    // so it is bracketed by doubling lengths and then found by halves: a line costs what its
+    // own characters cost, not what the rest of a long run does.
     std::size_t Cabe(std::string_view tramo, int cabe) {
-        std::size_t si = 0, no = tramo.size();
+        const auto entra = [&](std::size_t n) { return m_.Ancho(tramo.substr(0, n), estilo_) <= cabe; };
+        std::size_t si = 0, no = 1;  // a length that fits, and one that may not
+        while (no < tramo.size() && entra(no)) {
+            si = no;
+            no = std::min(2 * no, tramo.size());
+        }
+        if (no == tramo.size() && entra(no)) return no;
         while (no - si > 1) {
             const std::size_t medio = si + (no - si) / 2;
             if (m_.Ancho(tramo.substr(0, medio), estilo_) <= cabe)

@@ -15,6 +15,11 @@ constexpr std::size_t TamanoTrozo = std::size_t{256} * 1024;
 
 Texto Cabecera(const Texto& Section) { return "~" + Section + "|"; }
 
+// Whether a line that opens with "~" names a section, one that ReadString can find. Any such
+// line ends the section above it.
+bool NombraSeccion(std::string_view l) { return l.size() >= 2 && l.back() == '|'; }
+std::string_view NombreSeccion(std::string_view l) { return l.substr(1, l.size() - 2); }
+
 bool TieneSalto(const Texto& t) { return t.find_first_of("\r\n") != Texto::npos; }
 
 // The next CR or LF from `p`, or `fin`: sixteen bytes at a time where the processor allows.
@@ -184,19 +189,21 @@ bool ContenidoIni::WriteInteger(const Texto& Section, const Texto& Key, int Valu
 void ContenidoIni::ReadSections(std::vector<Texto>& Strings) const {
     Strings.clear();
     for (const auto& l : FLines)
-        if (!l.empty() && l[0] == '~')
-            Strings.emplace_back(l.size() >= 2 ? l.substr(1, l.size() - 2) : std::string_view());
+        if (!l.empty() && l[0] == '~' && NombraSeccion(l)) Strings.emplace_back(NombreSeccion(l));
 }
 
 std::vector<std::pair<Texto, Texto>> ContenidoIni::LeerSeccionesConClave(const Texto& Key) const {
     std::vector<std::pair<Texto, Texto>> r;
     std::unordered_map<std::string_view, std::size_t> ultima;  // the header that ReadString uses
     const bool claveValida = Key.find(Separador) == Texto::npos;
+    bool enSeccion = false;  // below a header that names a section
     for (const auto& l : FLines) {
         if (!l.empty() && l[0] == '~') {
-            r.emplace_back(l.size() >= 2 ? l.substr(1, l.size() - 2) : std::string_view(), Texto());
+            enSeccion = NombraSeccion(l);
+            if (!enSeccion) continue;
+            r.emplace_back(NombreSeccion(l), Texto());
             ultima[l] = r.size() - 1;
-        } else if (!r.empty() && claveValida && l.size() > Key.size() && l[Key.size()] == Separador &&
+        } else if (enSeccion && claveValida && l.size() > Key.size() && l[Key.size()] == Separador &&
                    l.compare(0, Key.size(), Key) == 0) {
             r.back().second.assign(l.substr(Key.size() + 1, LimiteValor));
         }
@@ -204,12 +211,22 @@ std::vector<std::pair<Texto, Texto>> ContenidoIni::LeerSeccionesConClave(const T
     if (ultima.size() != r.size()) {
         std::size_t i = 0;
         for (const auto& l : FLines)
-            if (!l.empty() && l[0] == '~') r[i++].second = r[ultima[l]].second;
+            if (!l.empty() && l[0] == '~' && NombraSeccion(l)) r[i++].second = r[ultima[l]].second;
     }
     return r;
 }
 
 bool ContenidoIni::EraseSection(const Texto& Section) { return WriteEntry(Section, nullptr, Texto()); }
+
+void ContenidoIni::BorrarSecciones(const std::function<bool(std::string_view)>& quitar) {
+    bool quitando = false;
+    std::size_t destino = 0;
+    for (const std::string_view l : FLines) {
+        if (!l.empty() && l[0] == '~') quitando = NombraSeccion(l) && quitar(NombreSeccion(l));
+        if (!quitando) FLines[destino++] = l;
+    }
+    FLines.resize(destino);
+}
 
 std::string ContenidoIni::Claro() const {
     std::string r;

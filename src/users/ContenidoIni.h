@@ -5,6 +5,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -40,11 +41,16 @@ public:
     bool WriteString(const Texto& Section, const Texto& Key, const Texto& Value);
     int ReadInteger(const Texto& Section, const Texto& Key, int Default) const;
     bool WriteInteger(const Texto& Section, const Texto& Key, int Value);
+    // The names of the header lines in file order. A line that opens with "~" but does not end
+    // with "|" (a damaged header) names no section, yet ends the one above it.
     void ReadSections(std::vector<Texto>& Strings) const;
     // Every section name in file order with what ReadString(name, Key, "") gives, in one pass
     // over the lines (the log-in list of a large file).
     std::vector<std::pair<Texto, Texto>> LeerSeccionesConClave(const Texto& Key) const;
     bool EraseSection(const Texto& Section);
+    // Every section whose name `quitar` accepts, in one pass over the lines: erasing many
+    // sections one by one would move the lines after each of them every time.
+    void BorrarSecciones(const std::function<bool(std::string_view)>& quitar);
 
     const std::vector<std::string_view>& Lineas() const { return FLines; }
     // The lines as stored: plain, and enciphered.

@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 
 #include "common/Fechas.h"
@@ -150,10 +151,7 @@ ConResultado<std::vector<Texto>> LeerNumerosInformes(const Texto& Nombre) {
 Resultado EliminarUsuario(const Texto& Nombre) {
     const Texto prefijo = Nombre + Texto(MarcaInforme);
     return ConArchivo(true, [&](TIniFile& ini) {
-        std::vector<Texto> secciones;
-        ini.ReadSections(secciones);
-        for (auto i = secciones.rbegin(); i != secciones.rend(); ++i)
-            if (*i == Nombre || EmpiezaPor(*i, prefijo)) ini.EraseSection(*i);
+        ini.BorrarSecciones([&](std::string_view s) { return s == Nombre || EmpiezaPor(s, prefijo); });
     });
 }
 
@@ -222,7 +220,18 @@ Resultado ComprobarNombreUsuario(std::string_view nombre) {
 namespace {
 
 bool VerificarHash(const Texto& hash, std::string_view clave) {
-    return crypto_pwhash_str_verify(hash.c_str(), clave.data(), clave.size()) == 0;
+    return CosteHashAdmisible(hash) && crypto_pwhash_str_verify(hash.c_str(), clave.data(), clave.size()) == 0;
+}
+
+// The decimal number after `nombre` at the front of `t`, taken off with it.
+std::optional<unsigned long long> Parametro(std::string_view& t, std::string_view nombre) {
+    if (!t.starts_with(nombre)) return std::nullopt;
+    t.remove_prefix(nombre.size());
+    unsigned long long v = 0;
+    const auto [fin, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec != std::errc() || fin == t.data()) return std::nullopt;
+    t.remove_prefix(static_cast<std::size_t>(fin - t.data()));
+    return v;
 }
 
 // Whether two texts are equal, in a time that does not depend on where they differ: their
@@ -273,6 +282,23 @@ Texto HashClave(std::string_view claveUtf8) {
 }
 
 bool EsHashClave(std::string_view guardada) { return EmpiezaPor(guardada, "$argon2"); }
+
+bool CosteHashAdmisible(std::string_view hash) {
+    // As libsodium writes them: "$argon2id$v=19$m=<KiB>,t=<passes>,p=<lanes>$salt$hash".
+    if (EmpiezaPor(hash, "$argon2id$"))
+        hash.remove_prefix(10);
+    else if (EmpiezaPor(hash, "$argon2i$"))
+        hash.remove_prefix(9);
+    else
+        return false;
+    if (EmpiezaPor(hash, "v=") && (!Parametro(hash, "v=") || !EmpiezaPor(hash, "$"))) return false;
+    if (EmpiezaPor(hash, "$")) hash.remove_prefix(1);
+    const auto m = Parametro(hash, "m="), t = Parametro(hash, ",t="), p = Parametro(hash, ",p=");
+    // The program hashes with CosteClave(), libsodium's interactive limits; these leave room
+    // above them and still end in about a second.
+    return m && t && p && EmpiezaPor(hash, "$") && *m <= crypto_pwhash_MEMLIMIT_MODERATE / 1024 &&
+           *t <= crypto_pwhash_OPSLIMIT_SENSITIVE && *p == 1;
+}
 
 bool ClaveCorrecta(const Texto& guardada, std::string_view escritaUtf8) {
     const std::string_view limpia = Recortar(escritaUtf8);

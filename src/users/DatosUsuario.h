@@ -92,6 +92,10 @@ Texto HashClave(std::string_view claveUtf8);
 // that older files hold.
 bool ClaveCorrecta(const Texto& guardada, std::string_view escritaUtf8);
 bool EsHashClave(std::string_view guardada);
+// Whether checking a password against `hash` costs at most what a hash of the program can ask
+// for: the file names the work and the memory, and a forged one could name a check that never
+// ends or more memory than the machine has. ClaveCorrecta refuses any other hash.
+bool CosteHashAdmisible(std::string_view hash);
 // The characters of a password, trimmed (not its bytes).
 int LargoClave(std::string_view claveUtf8);
 // Writes `hash` as the "pwd" of the user's section in place of `antigua`, and nothing else.

@@ -136,3 +136,10 @@ std::vector<std::pair<Texto, Texto>> TIniFile::LeerSeccionesConClave(const Texto
 bool TIniFile::EraseSection(const Texto& Section) {
     return Cambiar([&] { return FContenido.EraseSection(Section); });
 }
+
+bool TIniFile::BorrarSecciones(const std::function<bool(std::string_view)>& quitar) {
+    return Cambiar([&] {
+        FContenido.BorrarSecciones(quitar);
+        return true;
+    });
+}

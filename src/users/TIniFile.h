@@ -40,6 +40,7 @@ public:
     void ReadSections(std::vector<Texto>& Strings) const;
     std::vector<std::pair<Texto, Texto>> LeerSeccionesConClave(const Texto& Key) const;
     bool EraseSection(const Texto& Section);
+    bool BorrarSecciones(const std::function<bool(std::string_view)>& quitar);
 
     // Writes back now (with WriteBack) and releases the file; the destructor then has
     // nothing left to do. False when the file could not be written: it then holds what it held.

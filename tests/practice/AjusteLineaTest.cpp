@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "practice/AjusteLinea.h"
@@ -39,6 +40,29 @@ TEST(AjustarLinea, MeasuresWholePrefixesNotSumsOfCharacters) {
     // A font with kerning: two characters together are narrower than apart.
     const auto medir = [](std::string_view t) { return t.empty() ? 0 : 10 + 7 * (static_cast<int>(t.size()) - 1); };
     EXPECT_EQ(AjustarLinea("abcdef", 40, false, medir).Ajustado, "abcde");
+}
+
+TEST(AjustarLinea, ALongLineOfCharactersThatTakeNoRoomIsNotMeasuredPrefixByPrefix) {
+    // Soft hyphens take no room in the zone's fonts: all of such a line fits.
+    std::size_t medidos = 0;
+    const auto medir = [&](std::string_view t) {
+        medidos += t.size();
+        return static_cast<int>(std::count_if(t.begin(), t.end(), [](char c) { return c != '\xAD'; })) * 10;
+    };
+    const std::string linea = std::string(20000, '\xAD') + "ab";
+    EXPECT_EQ(AjustarLinea(linea, 15, false, medir).Ajustado, linea.substr(0, 20001));
+    EXPECT_EQ(AjustarLinea(linea, 100, false, medir).Ajustado, linea);
+    // A few dozen lengths of the line, where every prefix would be 200 million characters.
+    EXPECT_LT(medidos, 40 * linea.size());
+    // Cut anywhere, the rule is the plain one: the longest prefix narrower than the zone.
+    for (int zona = 0; zona <= 80; zona += 5) {
+        const std::string t =
+            "ab\xAD\xAD"
+            "cd efg\xADhij";
+        std::size_t esperado = 0;
+        while (esperado < t.size() && medir(t.substr(0, esperado + 1)) < zona) ++esperado;
+        EXPECT_EQ(AjustarLinea(t, zona, false, medir).Ajustado, t.substr(0, esperado)) << zona;
+    }
 }
 
 TEST(Recortar, RemovesBlanksAndControlsAtBothEndsOnly) {

@@ -105,6 +105,27 @@ TEST(TextoMarcado, ACharacterWiderThanTheLabelTakesALineOfItsOwn) {
     EXPECT_EQ(Tramos("ab</>c", {0, 0, 5, 100}), "a@0,0 | b@0,16 | c@0,32");
 }
 
+// The label measures the height its text needs in a rectangle without a bottom: a long run
+// costs each line what its own characters cost, never a measure of the whole rest.
+TEST(TextoMarcado, ALongRunInALabelWithoutABottomIsLaidOutWithoutMeasuringItsRestAtEveryLine) {
+    struct Contador : MedidorFijo {
+        std::size_t medidos = 0;
+        int Ancho(std::string_view t, unsigned estilo) override {
+            medidos += t.size();
+            return MedidorFijo::Ancho(t, estilo);
+        }
+    };
+    const std::string largo(20000, 'a');
+    for (const int ancho : {5, 15, 200}) {
+        Contador m;
+        const TextoColocado c = ColocarTextoMarcado(largo, {0, 0, ancho, 1 << 28}, Lima, 0, m);
+        const std::size_t porLinea = ancho < 10 ? 1 : static_cast<std::size_t>(ancho / 10);
+        ASSERT_EQ(c.Tramos.size(), (largo.size() + porLinea - 1) / porLinea) << ancho;
+        EXPECT_EQ(c.Tramos.back().Y, 16 * static_cast<int>(c.Tramos.size() - 1)) << ancho;
+        EXPECT_LT(m.medidos, 20 * largo.size()) << ancho;  // every rest: 200 million
+    }
+}
+
 TEST(TextoMarcado, TheTextReachesTheBottomOfItsLastLineAndTheEndOfItsWidestOne) {
     MedidorFijo m;
     const TextoColocado c = ColocarTextoMarcado("abc</>d<B>ef</B></>", {5, 10, 200, 500}, Lima, 0, m);

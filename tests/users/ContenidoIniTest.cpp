@@ -50,4 +50,35 @@ TEST(ContenidoIni, PiecesOfALargeContentJoinIntoTheWholeFileAndStartOverOnANewAt
     }
 }
 
+// A header that lost its closing "|" names no section: neither the list of sections nor the
+// log-in list offers a name whose password comes from one section and whose progress from another.
+TEST(ContenidoIni, AHeaderWithoutItsBarNamesNoSectionButEndsTheOneAboveIt) {
+    ContenidoIni c;
+    c.Cargar("~Ana|\r\npwd" + S + "1\r\n~Luis\r\npwd" + S + "2\r\n~\r\npwd" + S + "3\r\n~|\r\npwd" + S + "4\r\n");
+    std::vector<Texto> secciones;
+    c.ReadSections(secciones);
+    EXPECT_EQ(secciones, (std::vector<Texto>{"Ana", ""}));
+    const auto conClave = c.LeerSeccionesConClave("pwd");
+    EXPECT_EQ(conClave, (std::vector<std::pair<Texto, Texto>>{{"Ana", "1"}, {"", "4"}}));
+    for (const auto& [seccion, valor] : conClave) EXPECT_EQ(c.ReadString(seccion, "pwd", ""), valor) << seccion;
+    EXPECT_EQ(c.ReadString("Lui", "pwd", "-"), "-");
+}
+
+// Removing an account takes all its sections in one pass, wherever they stand among others.
+TEST(ContenidoIni, SectionsAreErasedInOnePassWithAllTheirLinesAndNothingElse) {
+    ContenidoIni c;
+    c.Cargar("suelta" + S + "0\r\n~Ana|\r\na" + S + "1\r\n~Bob|\r\nb" + S + "2\r\n~Ana_x|\r\nc" + S +
+             "3\r\n~roto\r\nd" + S + "4\r\n~Ana|\r\ne" + S + "5\r\n~Bo|\r\n");
+    std::vector<std::string> vistas;
+    c.BorrarSecciones([&](std::string_view s) {
+        vistas.emplace_back(s);
+        return s.starts_with("Ana");
+    });
+    // The damaged header names no section, yet ends the one above it.
+    EXPECT_EQ(c.Claro(), "suelta" + S + "0\r\n~Bob|\r\nb" + S + "2\r\n~roto\r\nd" + S + "4\r\n~Bo|\r\n");
+    EXPECT_EQ(vistas, (std::vector<std::string>{"Ana", "Bob", "Ana_x", "Ana", "Bo"}));
+    c.WriteString("Bob", "b", "7");
+    EXPECT_EQ(c.ReadString("Bob", "b", ""), "7");
+}
+
 }  // namespace

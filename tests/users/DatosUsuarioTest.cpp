@@ -313,6 +313,33 @@ TEST(Passwords, KeepEveryCharacterAndHashesOfTheWindows1252FormStillVerify) {
     }
 }
 
+TEST(Passwords, AForgedHashThatAsksForEndlessWorkOrHugeMemoryIsRefusedAtOnce) {
+    // The salt and digest of a real hash of "secreta"; only the parameters change.
+    const std::string resto = "$Xv/8EhdPChlNlFAMn5GhGA$/lo09bYCTBFeG9cIQkGBh+cEhQd3QKejmeq63BvVY8s";
+    const struct {
+        std::string parametros;
+        bool admisible;
+    } casos[] = {
+        {"$argon2id$v=19$m=65536,t=2,p=1", true},  // the program's own
+        {"$argon2id$v=19$m=8,t=1,p=1", true},
+        {"$argon2i$v=19$m=262144,t=4,p=1", true},
+        {"$argon2i$m=4096,t=3,p=1", true},
+        {"$argon2id$v=19$m=65536,t=4294967295,p=1", false},  // would run for years
+        {"$argon2id$v=19$m=4194304,t=1,p=1", false},         // 4 GiB
+        {"$argon2id$v=19$m=65536,t=2,p=4", false},
+        {"$argon2id$v=19$m=65536,t=99999999999999999999999,p=1", false},
+        {"$argon2id$v=19$m=-1,t=2,p=1", false},
+        {"$argon2id$v=19$t=2,m=65536,p=1", false},
+        {"$argon2d$v=19$m=65536,t=2,p=1", false},
+        {"$argon2id$v=19$m=65536,t=2", false},
+    };
+    for (const auto& c : casos) EXPECT_EQ(CosteHashAdmisible(c.parametros + resto), c.admisible) << c.parametros;
+    // Refused before any work: a check of the first forged hash would never end.
+    EXPECT_FALSE(ClaveCorrecta(casos[4].parametros + resto, "secreta"));
+    EXPECT_FALSE(ClaveCorrecta(casos[5].parametros + resto, "secreta"));
+    EXPECT_TRUE(CosteHashAdmisible(HashClave("secreta")));
+}
+
 TEST(Passwords, AFailedHashIsEmpty) {
     const CosteHash antes = CosteClave();
     CosteClave().memoria = 1;  // below what libsodium accepts
