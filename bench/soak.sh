@@ -6,8 +6,9 @@
 # files and threads from /proc; at the end the program is closed from its menu and its data
 # file is read back with the program's own code (tecluma_leer_datos).
 # It fails when the resident memory grew by 1 MiB or more after the first tenth of the keys
-# (10,000 of 100,000), when the open files or the threads at the end are more than then, when a save, a
-# login or a window did not come, or when the data file does not decipher or lost the progress.
+# (10,000 of 100,000), when the open files or the threads at the end are more than then, when
+# a save, a login or a window did not come, or when the data file does not decipher or lost the
+# progress.
 #   bench/soak.sh [build folder] [keys, 100000] [cycles, 1000]
 # The samples go to <build>/soak/muestras.txt; SOAK_RETRASO sets the ms between two keys (3).
 set -euo pipefail
@@ -35,7 +36,8 @@ cp "$build/tecluma" "$carpeta/tecluma"
 datos="$carpeta/Tecluma.dat"
 
 # Places in the main window (its own coordinates).
-SUSCRIBIRSE=(83 55); SESION_ENLACE=(190 55); MENU_SESION=(318 112); MENU_EXAMENES=(495 112); MENU_JUEGOS=(578 112)
+SUSCRIBIRSE=(83 55); SESION_ENLACE=(190 55)
+MENU_SESION=(318 112); MENU_LECCIONES=(402 112); MENU_EXAMENES=(495 112); MENU_JUEGOS=(578 112)
 NOMBRE=(s o a k); CLAVE=(c l a v e ntilde 1)
 
 Fallo() {
@@ -123,7 +125,28 @@ Keysyms() {
     done
 }
 
+# Sends TECLAS_LINEA. A dead key and its letter go at a learner's pace, and so does the key
+# after them: at a few milliseconds apart the composed letter and the next key may reach the
+# window in either order, which no hand can do.
+Enviar() {
+    local args=() tramo=() i=0 n=${#TECLAS_LINEA[@]}
+    while ((i < n)); do
+        if [[ ${TECLAS_LINEA[i]} == dead_* ]]; then
+            ((${#tramo[@]} == 0)) || args+=(key --delay "$RETRASO" "${tramo[@]}")
+            tramo=()
+            args+=(sleep 0.04 key --delay 40 "${TECLAS_LINEA[@]:i:2}" sleep 0.04)
+            i=$((i + 2))
+        else
+            tramo+=("${TECLAS_LINEA[i]}")
+            i=$((i + 1))
+        fi
+    done
+    ((${#tramo[@]} == 0)) || args+=(key --delay "$RETRASO" "${tramo[@]}")
+    xdotool "${args[@]}"
+}
+
 pulsadas=0
+cursos=0
 guardados=0
 sesiones=0
 informes_vistos=0
@@ -176,7 +199,18 @@ Copiar() {
     while ((n > 0)); do
         texto=$(Estado linea_texto); pos=$(Estado pos); linea=$(Estado linea); leccion=$(Estado leccion)
         examen=$(Estado examen)
-        [ -n "$texto" ] && [ "$pos" -ge 1 ] || { Despejar; continue; }
+        if [ -z "$texto" ] || [ "$pos" -lt 1 ]; then
+            Despejar
+            # The end of the course's last lesson leaves nothing to copy: the learner picks the
+            # first lesson from the menu and goes through the course again.
+            if [ -z "$(Estado linea_texto)" ]; then
+                AbrirMenu "${MENU_LECCIONES[@]}"
+                xdotool key --delay 20 Down Return
+                EsperarValor leccion 1 && EsperarValor pos 1 || Fallo "lesson 1 did not load"
+                cursos=$((cursos + 1))
+            fi
+            continue
+        fi
         resto="${texto:pos-1}"
         k=${#resto}
         ((k > n)) && k=$n
@@ -184,7 +218,7 @@ Copiar() {
         # A closed window leaves the keyboard's focus nowhere (no window manager gives it back):
         # the learner's click on the window.
         xdotool windowfocus --sync "$VENTANA" 2>/dev/null || xdotool windowfocus "$VENTANA"
-        xdotool key --delay "$RETRASO" "${TECLAS_LINEA[@]}"
+        Enviar
         pulsadas=$((pulsadas + ${#TECLAS_LINEA[@]}))
         n=$((n - ${#TECLAS_LINEA[@]}))
         if ((k < ${#resto})); then
@@ -296,7 +330,8 @@ read -r max_rss max_fds max_hilos < <(awk -v c="$base_c" '!/^#/ && $1 >= c {
     if ($4 > r) r = $4; if ($5 > f) f = $5; if ($6 > h) h = $6 } END {print r, f, h}' "$salida/muestras.txt")
 read -r ini_rss < <(awk '!/^#/ {print $4; exit}' "$salida/muestras.txt")
 crecimiento=$((fin_rss - base_rss))
-echo "keys $pulsadas in $duracion s; saves $guardados, logins $sesiones, results windows $informes_vistos; exit code $fin"
+echo "keys $pulsadas in $duracion s; saves $guardados, logins $sesiones, results windows $informes_vistos," \
+    "courses begun again $cursos; exit code $fin"
 echo "resident memory: $ini_rss kB at the start, $base_rss kB at $base_k keys (cycle $base_c), $fin_rss kB at $fin_k keys (most $max_rss kB): grew $crecimiento kB"
 echo "open files: $base_fds at $base_k keys, $fin_fds at the end (most $max_fds); threads: $base_hilos, $fin_hilos (most $max_hilos)"
 bien=1
