@@ -6,7 +6,8 @@
 # files and threads from /proc; at the end the program is closed from its menu and its data
 # file is read back with the program's own code (tecluma_leer_datos).
 # It fails when the resident memory grew by 1 MiB or more after the first tenth of the keys
-# (10,000 of 100,000), when the open files or the threads at the end are more than then, when
+# (10,000 of 100,000) and the first pass through the course (figures below), when the open
+# files or the threads at the end are more than then, when
 # a save, a login or a window did not come, or when the data file does not decipher or lost the
 # progress.
 #   bench/soak.sh [build folder] [keys, 100000] [cycles, 1000]
@@ -283,7 +284,7 @@ Muestra() {
     rss=$(awk '/^VmRSS:/{print $2}' "/proc/$PID_TECLUMA/status")
     fds=$(find "/proc/$PID_TECLUMA/fd" -mindepth 1 -maxdepth 1 | wc -l)
     hilos=$(find "/proc/$PID_TECLUMA/task" -mindepth 1 -maxdepth 1 | wc -l)
-    echo "$1 $pulsadas $((SECONDS - inicio)) $rss $fds $hilos" >>"$salida/muestras.txt"
+    echo "$1 $pulsadas $((SECONDS - inicio)) $rss $fds $hilos $cursos" >>"$salida/muestras.txt"
 }
 
 ArrancarTecluma "$carpeta/tecluma" "$salida/tecluma.log"
@@ -297,7 +298,7 @@ EsperarValor usuario "Usuario: soak" || Fallo "the registration opened no sessio
 # The main window, the keyboard and the hands.
 VISIBLES=$(Visibles)
 
-echo "# cycle keys seconds rss_kB fds threads" >"$salida/muestras.txt"
+echo "# cycle keys seconds rss_kB fds threads courses_begun_again" >"$salida/muestras.txt"
 Muestra 0
 porCiclo=$((TECLAS / CICLOS))
 for ((c = 1; c <= CICLOS; c++)); do
@@ -323,16 +324,25 @@ duracion=$((SECONDS - inicio))
 grep -q "^user=soak curso=0 leccion=$leccion linea=$linea pos=$pos " "$salida/datos.txt" ||
     Fallo "the data file does not hold lesson $leccion, line $linea, character $pos"
 
-# Figures: the first sample at 10,000 keys or more is the reference.
-read -r base_c base_k _ base_rss base_fds base_hilos < <(awk -v b=$((TECLAS / 10)) '!/^#/ && $2 >= b {print; exit}' "$salida/muestras.txt")
-read -r _ fin_k _ fin_rss fin_fds fin_hilos < <(tail -1 "$salida/muestras.txt")
+# Figures. Until the learner has been through the whole course the program meets texts, keys
+# and windows for the first time, and their first showing costs memory once: the reference is
+# the first sample after a tenth of the keys and after the course was begun again, when the run
+# gets there. The growth since a tenth of the keys alone is shown too.
+Ciclo() { awk -v b=$((TECLAS / 10)) -v c="$1" '!/^#/ && $2 >= b && $7 >= c {print; exit}' "$salida/muestras.txt"; }
+read -r diez_c diez_k _ diez_rss _ < <(Ciclo 0)
+base=$(Ciclo 1)
+[ -n "$base" ] || base=$(Ciclo 0)
+read -r base_c base_k _ base_rss base_fds base_hilos _ <<<"$base"
+read -r _ fin_k _ fin_rss fin_fds fin_hilos _ < <(tail -1 "$salida/muestras.txt")
 read -r max_rss max_fds max_hilos < <(awk -v c="$base_c" '!/^#/ && $1 >= c {
     if ($4 > r) r = $4; if ($5 > f) f = $5; if ($6 > h) h = $6 } END {print r, f, h}' "$salida/muestras.txt")
 read -r ini_rss < <(awk '!/^#/ {print $4; exit}' "$salida/muestras.txt")
 crecimiento=$((fin_rss - base_rss))
 echo "keys $pulsadas in $duracion s; saves $guardados, logins $sesiones, results windows $informes_vistos," \
     "courses begun again $cursos; exit code $fin"
-echo "resident memory: $ini_rss kB at the start, $base_rss kB at $base_k keys (cycle $base_c), $fin_rss kB at $fin_k keys (most $max_rss kB): grew $crecimiento kB"
+echo "resident memory: $ini_rss kB at the start, $diez_rss kB at $diez_k keys (cycle $diez_c)," \
+    "$fin_rss kB at $fin_k keys: grew $((fin_rss - diez_rss)) kB since then"
+echo "reference: $base_rss kB at $base_k keys (cycle $base_c); since then grew $crecimiento kB (most $max_rss kB)"
 echo "open files: $base_fds at $base_k keys, $fin_fds at the end (most $max_fds); threads: $base_hilos, $fin_hilos (most $max_hilos)"
 bien=1
 ((fin == 0)) || { echo "the program ended with $fin"; bien=0; }
