@@ -77,8 +77,10 @@ template <bool Ida, typename P>
 }
 
 // The program's own constants, the whole data file each time: compiled again for wider
-// vectors, chosen when the program starts on a processor that has them.
-#if defined(__x86_64__) && defined(__GNUC__)
+// vectors, chosen when the program starts on a processor that has them. Not under
+// ThreadSanitizer: it instruments the chooser, which runs while the program is being loaded,
+// before the sanitizer's runtime is up, and the program crashes there.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_THREAD__)
 #define TECLUMA_VERSIONES [[gnu::target_clones("avx2", "default")]]
 #else
 #define TECLUMA_VERSIONES

@@ -8,6 +8,7 @@ rm -rf "$informes"
 mkdir -p "$informes"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=$informes/informe"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}log_path=$informes/informe"
+export TSAN_OPTIONS="${TSAN_OPTIONS:+$TSAN_OPTIONS:}log_path=$informes/informe"
 "$@"
 r=$?
 hay=0

@@ -43,9 +43,13 @@ void THilo::Iniciar() {
     start();
 }
 
-void THilo::run() { Execute(); }
+void THilo::run() {
+    Execute();
+    acabado_.store(true, std::memory_order_release);
+}
 
 void THilo::AlAcabar() {
+    Recoger();
     if (!Cancelado()) Terminado();
     deleteLater();
 }
@@ -61,10 +65,12 @@ bool TerminarHilos(std::chrono::milliseconds plazo) {
     bool todos = true;
     for (THilo* h : hilos) {
         // An ended job is freed here: its queued end is dropped with it.
-        if (h->wait(fin))
+        if (h->wait(fin)) {
+            h->Recoger();
             delete h;
-        else
+        } else {
             todos = false;
+        }
     }
     return todos;
 }

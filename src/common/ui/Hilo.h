@@ -26,10 +26,16 @@ protected:
     virtual void Terminado() {}
 
 private:
+    friend bool TerminarHilos(std::chrono::milliseconds plazo);
     void run() final;
     void AlAcabar();
+    // Orders what Execute wrote before the window thread reads it or frees the job. Qt's own
+    // hand-over (the finished signal, wait) does that too, but inside Qt, where ThreadSanitizer
+    // cannot see it.
+    void Recoger() const { (void)acabado_.load(std::memory_order_acquire); }
 
     std::atomic<bool> cancelado_{false};
+    std::atomic<bool> acabado_{false};
 };
 
 // At program exit, before the windows go: cancels every job still alive and waits for them
