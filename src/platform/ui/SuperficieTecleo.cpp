@@ -1,5 +1,7 @@
 #include "platform/ui/SuperficieTecleo.h"
 
+#include <qpa/qwindowsysteminterface.h>
+
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
@@ -77,6 +79,10 @@ bool SuperficieTecleo::eventFilter(QObject* objeto, QEvent* e) {
         case QEvent::InputMethod: {
             const QString texto = static_cast<QInputMethodEvent*>(e)->commitString();
             if (texto.isEmpty()) return false;
+            // The input method hands a composed letter over while the desktop's keys are read,
+            // but the keys read just before it still wait in the window system's queue: they
+            // are typed first, or a quick "cí" would reach the practice as "íc".
+            QWindowSystemInterface::flushWindowSystemEvents();
             Teclear(texto);
             return true;
         }

@@ -1,5 +1,6 @@
 // The typing surface on a bare window: what each kind of key event hands to the receiver.
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "apoyo/ui/Teclear.h"
 #include "platform/ui/SuperficieTecleo.h"
@@ -47,6 +49,27 @@ struct Ventana {
     }
 };
 }  // namespace
+
+// The desktop's keys read in one go: "c" goes to the window system's queue, the accent and "i"
+// are composed at once, and "a" is queued after them. They are typed as they were struck.
+TEST(SuperficieTecleo, ALetterComposedWhileEarlierKeysWaitInTheQueueIsTypedAfterThem) {
+    Ventana v;
+    v.w.show();
+    QWindow* ventana = v.w.windowHandle();
+    ASSERT_NE(ventana, nullptr);
+    using Sistema = QWindowSystemInterface;
+    const auto encolar = [&](int tecla, const QString& texto) {
+        Sistema::handleKeyEvent<Sistema::AsynchronousDelivery>(ventana, QEvent::KeyPress, tecla, Qt::NoModifier, texto);
+    };
+    encolar(Qt::Key_C, QStringLiteral("c"));
+    ComponerTexto(&v.w, QStringLiteral("í"));
+    encolar(Qt::Key_A, QStringLiteral("a"));
+    Sistema::flushWindowSystemEvents();
+    std::vector<std::string> tecleado;
+    for (const std::string& l : v.r.llamadas)
+        if (l[0] == 'p') tecleado.push_back(l);
+    EXPECT_EQ(tecleado, (std::vector<std::string>{P('c'), P(0xED), P('a')}));
+}
 
 TEST(SuperficieTecleo, ADeadKeyCommitTypesTheComposedLetterOnce) {
     Ventana v;
