@@ -1,5 +1,6 @@
-// What the guide windows cost: one keystroke's marking, one blink with its repaint, and the
-// CPU that a blinking keyboard and the hands take in 10 idle seconds.
+// What the guide windows cost: one keystroke's marking (also with every stroke shown), one
+// blink with its repaint, and the CPU that a blinking keyboard and the hands take in 10 idle
+// seconds.
 //   build/bench/tecluma_bench --benchmark_filter=Guias            (offscreen)
 //   xvfb-run -a build/bench/tecluma_bench --benchmark_filter=Guias (a real X display)
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 
 #include "apoyo/ui/Aplicacion.h"
+#include "guides/Pulsaciones.h"
 #include "guides/ui/TFTeclado.h"
 #include "guides/ui/TfManos.h"
 
@@ -43,6 +45,36 @@ void GuiasMarcarTeclaYDedo(benchmark::State& st) {
 BENCHMARK(GuiasMarcarTeclaYDedo);
 BENCHMARK(GuiasMarcarTeclaYDedo)->Iterations(300);
 BENCHMARK(GuiasMarcarTeclaYDedo)->Iterations(900);
+
+// A line with accents, capitals and an AltGr symbol, with every stroke shown (argument 1: a dead
+// key struck before each accented vowel, as the learner strikes it) or as without the option (0).
+void GuiasTodasLasPulsaciones(benchmark::State& st) {
+    AplicacionUnica();
+    TFTeclado t;
+    TfManos m;
+    const bool todas = st.range(0) != 0;
+    t.PonerGuiaPulsaciones(todas);
+    m.PonerGuiaPulsaciones(todas);
+    t.show();
+    m.show();
+    QApplication::processEvents();
+    static const Texto linea = "Él está aquí; sí, Ana: mañana @ las ocho. ¿Vendrás?"_w;
+    const auto acento = static_cast<unsigned char>("´"_wv[0]);
+    std::size_t i = 0;
+    for (auto _ : st) {
+        const auto c = static_cast<unsigned char>(linea[i++ % linea.size()]);
+        t.MarcarTecla(c, true);
+        m.MarcarDedo(c, true);
+        if (todas && TeclaMuertaDe(c) >= 0) {
+            t.AcentoPulsado(acento);
+            m.AcentoPulsado(acento);
+        }
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(GuiasTodasLasPulsaciones)->Arg(0)->Arg(1);
+BENCHMARK(GuiasTodasLasPulsaciones)->Arg(0)->Arg(1)->Iterations(300);
+BENCHMARK(GuiasTodasLasPulsaciones)->Arg(0)->Arg(1)->Iterations(900);
 
 void GuiasParpadeoConRepintado(benchmark::State& st) {
     AplicacionUnica();

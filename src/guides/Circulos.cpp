@@ -1,5 +1,7 @@
 #include "guides/Circulos.h"
 
+#include "guides/Pulsaciones.h"
+#include "guides/Teclas.h"
 #include "platform/Texto.h"
 
 namespace {
@@ -81,10 +83,48 @@ void EstadoManos::Mostrar(int circulo, std::string rotulo) {
 }
 
 void EstadoManos::MarcarDedo(unsigned char caracter, bool colores) {
+    Caracter = caracter;
+    Hechas = 0;
+    Pintar(colores);
+}
+
+namespace {
+// The circle of a finger in the two-hands view; both thumbs share one.
+int CirculoDe(TDedo dedo, TMano mano) {
+    static constexpr int izquierda[] = {Indice("Shape1"), Indice("Shape2"), Indice("Shape3"), Indice("Shape4")};
+    static constexpr int derecha[] = {Indice("Shape9"), Indice("Shape8"), Indice("Shape7"), Indice("Shape6")};
+    if (dedo == ddPulgar) return Indice("Shape5");
+    return (mano == mnDerecha ? derecha : izquierda)[dedo];
+}
+
+// The label of one key of a stroke: Shift and AltGr by short names, the character itself on
+// the key that writes it, the accent on a dead key.
+std::string RotuloToque(const TToque& t, bool escribe, unsigned char caracter) {
+    static const int espacio = IndiceTecla("Shapeespacio");
+    static const int mayIzq = IndiceTecla("Shapemayizq"), mayDer = IndiceTecla("Shapemayder");
+    if (t.Tecla == mayIzq || t.Tecla == mayDer) return "My";
+    if (t.Tecla == TeclaAltGr()) return "AG";
+    if (t.Tecla == espacio) return "sp";
+    return escribe ? std::string(1, static_cast<char>(caracter)) : std::string(t.Nombre);
+}
+}  // namespace
+
+void EstadoManos::Pintar(bool colores) {
     ColorearDedos(colores);
+    const unsigned char caracter = Caracter;
     if (caracter == 0) return;
     const std::string propio(1, static_cast<char>(caracter));
     if (int i = Buscar(ManoDerecha, std::size(ManoDerecha), caracter); i >= 0) Mostrar(i, propio);
+    const TPulsaciones& p = PulsacionesDe(caracter);
+    if (TodasLasPulsaciones && p.N > 0) {
+        const int k = Hechas < p.N ? Hechas : p.N - 1;
+        const TPulsacion& pulsacion = p.Pulsacion[static_cast<std::size_t>(k)];
+        for (int j = 0; j < pulsacion.NToques; ++j) {
+            const TToque& t = pulsacion.Toques[static_cast<std::size_t>(j)];
+            Mostrar(CirculoDe(t.Dedo, t.Mano), RotuloToque(t, k == p.N - 1 && j == pulsacion.NToques - 1, caracter));
+        }
+        return;
+    }
     if (int i = Buscar(DosManos, std::size(DosManos), caracter); i >= 0)
         Mostrar(i, caracter == ' ' ? std::string("sp") : propio);
     static constexpr int menique = Indice("Shape9");
@@ -93,4 +133,19 @@ void EstadoManos::MarcarDedo(unsigned char caracter, bool colores) {
     if (Contiene(VocalesAcentuadas, caracter)) Mostrar(menique, "´"_w);
     if (Contiene(MayusculasIzquierda, caracter)) Mostrar(menique, "My");
     if (Contiene(MayusculasDerecha, caracter)) Mostrar(meniqueIzq, "My");
+}
+
+bool EstadoManos::AcentoPulsado(unsigned char acento, bool colores) {
+    if (!TodasLasPulsaciones || Numerico || Caracter == 0 || Hechas != 0) return false;
+    const int tecla = TeclaDeAcento(acento);
+    if (tecla < 0 || TeclaMuertaDe(Caracter) != tecla) return false;
+    Hechas = 1;
+    Pintar(colores);
+    return true;
+}
+
+Texto EstadoManos::Descripcion() const {
+    if (!TodasLasPulsaciones || Caracter == 0) return {};
+    return Numerico ? DescribirPulsaciones(PulsacionesNumericas(Caracter), 0)
+                    : DescribirPulsaciones(PulsacionesDe(Caracter), Hechas);
 }

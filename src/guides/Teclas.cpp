@@ -1,5 +1,6 @@
 #include "guides/Teclas.h"
 
+#include "guides/Pulsaciones.h"
 #include "platform/Texto.h"
 
 namespace {
@@ -221,13 +222,24 @@ ConjuntoTeclas TeclasDeCaracter(unsigned char c) {
 
 EstadoTeclado::EstadoTeclado() { Platear(); }
 
-void EstadoTeclado::Platear() { Color.fill(ColorInactivo); }
+void EstadoTeclado::Platear() {
+    Color.fill(ColorInactivo);
+    Orden.fill(0);
+}
 
 void EstadoTeclado::ColorearTeclas(bool colores) {
     for (int i = 0; i < NTeclas; ++i) Color[i] = colores ? ColorDedo(Tabla[i].Dedo) : ColorTeclaLisa;
+    // The thumb that holds AltGr.
+    if (colores && TodasLasPulsaciones) Color[static_cast<std::size_t>(TeclaAltGr())] = ColorPulgar;
+    Orden.fill(0);
 }
 
 void EstadoTeclado::MarcarTecla(unsigned char caracter, bool colores) {
+    if (caracter != 0 && caracter != 255) Hechas = 0;
+    Pintar(caracter, colores);
+}
+
+void EstadoTeclado::Pintar(unsigned char caracter, bool colores) {
     ColorearTeclas(colores);
     if (caracter == 0) {
         Parpadeando = false;
@@ -236,11 +248,47 @@ void EstadoTeclado::MarcarTecla(unsigned char caracter, bool colores) {
     if (caracter != 255) TeclaMarcada = caracter;
     Parpadeando = true;
     const ConjuntoTeclas luces = TeclasDeCaracter(caracter);
+    const TPulsaciones& p = PulsacionesDe(caracter);
+    if (!TodasLasPulsaciones || caracter == 255 || p.N == 0) {
+        for (int i = 0; i < NTeclas; ++i)
+            if (luces[i]) Color[i] = ColorResaltado;
+        return;
+    }
+    // The keypad as it always is; on the main block the stroke due now, then the next one paler.
     for (int i = 0; i < NTeclas; ++i)
-        if (luces[i]) Color[i] = ColorResaltado;
+        if (luces[i] && Tabla[i].Panel == ptNumerico) Color[i] = ColorResaltado;
+    const int desde = Hechas < p.N ? Hechas : p.N - 1;
+    for (int k = desde; k < p.N; ++k) {
+        const TPulsacion& pulsacion = p.Pulsacion[static_cast<std::size_t>(k)];
+        for (int j = 0; j < pulsacion.NToques; ++j) {
+            const auto t = static_cast<std::size_t>(pulsacion.Toques[static_cast<std::size_t>(j)].Tecla);
+            Color[t] = k == desde ? ColorResaltado : ColorResaltadoLuego;
+            if (p.N - desde > 1) Orden[t] = static_cast<unsigned char>(k - desde + 1);
+        }
+    }
 }
 
 void EstadoTeclado::Parpadear(bool colores) {
-    MarcarTecla(ParpadeoVisible ? 255 : TeclaMarcada, colores);
+    Pintar(ParpadeoVisible ? 255 : TeclaMarcada, colores);
     ParpadeoVisible = !ParpadeoVisible;
+}
+
+bool EstadoTeclado::AcentoPulsado(unsigned char acento, bool colores) {
+    if (!TodasLasPulsaciones || Numerico || !Parpadeando || Hechas != 0) return false;
+    const int tecla = TeclaDeAcento(acento);
+    if (tecla < 0 || TeclaMuertaDe(TeclaMarcada) != tecla) return false;
+    Hechas = 1;
+    Pintar(TeclaMarcada, colores);
+    return true;
+}
+
+std::string_view EstadoTeclado::Rotulo(int tecla) const {
+    if (TodasLasPulsaciones && tecla == TeclaAltGr()) return "Alt Gr";
+    return Tabla[static_cast<std::size_t>(tecla)].Rotulo;
+}
+
+Texto EstadoTeclado::Descripcion() const {
+    if (!TodasLasPulsaciones || !Parpadeando) return {};
+    return Numerico ? DescribirPulsaciones(PulsacionesNumericas(TeclaMarcada), 0)
+                    : DescribirPulsaciones(PulsacionesDe(TeclaMarcada), Hechas);
 }

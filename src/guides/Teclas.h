@@ -36,15 +36,35 @@ class EstadoTeclado {
 public:
     EstadoTeclado();
     std::array<ColorBGR, NTeclas> Color{};
+    // With every stroke shown and more than one left: 1 on the keys of the stroke due now, 2 on
+    // those of the next one; 0 elsewhere.
+    std::array<unsigned char, NTeclas> Orden{};
     unsigned char TeclaMarcada = 0;
     bool ParpadeoVisible = false;
     bool Parpadeando = false;  // the blink timer should run
+    // The option "Guía de todas las pulsaciones": every key that the character needs, stroke by
+    // stroke, and the right Alt key shown as "Alt Gr" (struck with the thumb). Off: only the
+    // keys that the character lights by itself.
+    bool TodasLasPulsaciones = false;
+    bool Numerico = false;  // the keypad is the view shown
+    int Hechas = 0;         // strokes of TeclaMarcada already made (its dead key)
 
     // Every key silver, as before the first keystroke.
     void Platear();
     void ColorearTeclas(bool colores);
-    // 0: nothing to press (the blink stops); 255: the dark phase of the blink.
+    // 0: nothing to press (the blink stops); 255: the dark phase of the blink. Any other
+    // character is marked from its first stroke.
     void MarcarTecla(unsigned char caracter, bool colores);
     // One blink tick: shows the marked key or takes it away.
     void Parpadear(bool colores);
+    // A dead key was struck: when it is the first stroke of the marked character, the keys of
+    // its letter are shown now. False when nothing changed.
+    bool AcentoPulsado(unsigned char acento, bool colores);
+    // The caption of a key as the keyboard shows it now.
+    std::string_view Rotulo(int tecla) const;
+    // What is left to press, in words (with every stroke shown; empty otherwise).
+    Texto Descripcion() const;
+
+private:
+    void Pintar(unsigned char caracter, bool colores);
 };

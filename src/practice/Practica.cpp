@@ -70,6 +70,7 @@ void Practica::ReiniciarPractica() {
     TextoEscrito.clear();
     AciertoForzado = vista_->AtajoPulsado();
     ErroresPorLetra.fill(0);
+    Fallos.Vaciar();
     vista_->MostrarZona(*this);
     vista_->RepintarEscrito(*this);
 }
@@ -147,7 +148,9 @@ void Practica::RegistrarAcierto(int c) {
 
 void Practica::RegistrarFallo(int c) {
     vista_->ReproducirSonido(Sonido::Fallo);
-    ++ErroresPorLetra[PosicionEnAlfabeto(Car(TextoACopiar, PosTexto))];
+    const unsigned char e = Car(TextoACopiar, PosTexto);
+    ++ErroresPorLetra[PosicionEnAlfabeto(e)];
+    Fallos.Anotar(c, e);
     if (ModoExamen) {
         Avanzar('m', c, false);
     } else {
@@ -287,6 +290,7 @@ void Practica::FinPractica() {
         informe.NSegundos = NSegundos;
         informe.NCurso = NCurso;
         informe.NErroresCaracteres = ErroresATexto(ErroresPorLetra);
+        informe.Fallos = Fallos;
         informe.Fin = MomentoFin;
         informe.Nota = CalcularNota(PorcentajeErrores(NAciertos, NErrores), CalcularPPM(NAciertos, NSegundos));
         progreso_->GuardarInformeLeccion(informe);

@@ -9,6 +9,7 @@
 #include "platform/Texto.h"
 #include "practice/ErroresLetra.h"
 #include "practice/Estadisticas.h"
+#include "practice/TiposFallo.h"
 #include "practice/VistaPractica.h"
 
 // The check marks of the main window's menu items that the engine reads. The menu handler
@@ -49,6 +50,7 @@ struct Practica {
     Texto TextoEscrito;       // exam: the completed typed lines, each ended by "</>"
     Texto TextoCopiado;       // the completed lines, each ended by CR
     TablaErrores ErroresPorLetra{};
+    FallosPorTipo Fallos;  // every miss by its class too; reset with ErroresPorLetra
 
     OpcionesPractica Opciones;
     ZonaEscritura Zona;

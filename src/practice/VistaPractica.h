@@ -7,6 +7,7 @@
 #include "platform/Reloj.h"
 #include "platform/Reproductor.h"
 #include "platform/Texto.h"
+#include "practice/TiposFallo.h"
 
 struct Practica;
 
@@ -18,6 +19,7 @@ struct InformeLeccion {
     int NErrores = 0;
     int NSegundos = 0;
     Texto NErroresCaracteres;  // per-character tallies, 104 numbers joined by "|"
+    FallosPorTipo Fallos;      // the misses by their class
     int Nota = 0;              // 0..100
     Momento Fin;               // when it ended
 };

@@ -3,7 +3,9 @@
 #include "practice/ErroresLetra.h"
 #include "practice/Estadisticas.h"
 #include "practice/Practica.h"
+#include "practice/TiposFallo.h"
 #include "results/ResultadosLeccion.h"
+#include "users/DatosUsuario.h"
 #include "users/TDatosUsuario.h"
 
 namespace {
@@ -24,6 +26,7 @@ TResultadosVivos ResultadosVivos(const Practica& p, std::string_view usuario) {
     r.Nota = p.Panel.Nota;
     r.Usuario = Texto(usuario);
     r.ListaErrores = ListaErrores(p.ErroresPorLetra);
+    r.TiposFallo = ResumenFallos(p.Fallos);
     r.AciertoForzado = p.AciertoForzado;
     r.Calificacion = p.Panel.Calificacion;
     return r;
@@ -47,6 +50,9 @@ std::vector<Texto> LineasInforme(const TDatosUsuario& d) {
     r.Nota = "Nota: " + Num(NotaInforme(d)) + " (sobre 100)";
     r.Usuario = "Usuario: " + d.Nombre;
     // With misses, only the listing goes in, even when none of them was on a listed character.
-    if (d.NErrores != 0) r.ListaErrores = ListaErroresDeTexto(d.NErroresCaracteres);
+    if (d.NErrores != 0) {
+        r.ListaErrores = ListaErroresDeTexto(d.NErroresCaracteres);
+        r.TiposFallo = ResumenFallos(FallosDeDatos(d));
+    }
     return LineasDeResultados(TituloInforme(d), d.FechaHora, r, d.NErrores == 0, NotaInforme(d));
 }

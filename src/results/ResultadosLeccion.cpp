@@ -1,5 +1,7 @@
 #include "results/ResultadosLeccion.h"
 
+#include "practice/TiposFallo.h"
+
 namespace {
 // The per-character listing goes in as text: each CR LF ends a line.
 void AnadirListado(std::vector<Texto>& lineas, std::string_view listado) {
@@ -27,6 +29,11 @@ std::vector<Texto> LineasDeResultados(const Texto& titulo, const Texto& fecha, c
         titulo + " del curso Tecluma", fecha, "", r.PPM, r.Tiempo, r.NErrores, r.NAciertos, r.Nota, r.Usuario, "",
         Texto(CabeceraErrores)};
     AnadirListado(l, sinErrores ? SinErrores : std::string_view(r.ListaErrores));
+    if (!sinErrores && !r.TiposFallo.empty()) {
+        l.emplace_back();
+        l.emplace_back(CabeceraTiposFallo);
+        l.insert(l.end(), r.TiposFallo.begin(), r.TiposFallo.end());
+    }
     l.emplace_back();
     l.emplace_back(ComentarioNota(nota));
     return l;

@@ -20,8 +20,9 @@ std::string_view ComentarioNota(int nota);
 struct TResultadosVivos {
     Texto Archivo;  // LabelArchivo: "Lección 3", a file name...
     Texto PPM, Tiempo, NErrores, NAciertos, Nota;
-    Texto Usuario;       // LabelUsuario: "Usuario: Ana" or empty
-    Texto ListaErrores;  // lines "name : count" + CR LF
+    Texto Usuario;                  // LabelUsuario: "Usuario: Ana" or empty
+    Texto ListaErrores;             // lines "name : count" + CR LF
+    std::vector<Texto> TiposFallo;  // the summary of the misses by class (ResumenFallos)
     bool AciertoForzado = false;
     int Calificacion = 0;  // the grade 0..100 that the closing remark follows
 };
@@ -43,7 +44,8 @@ int NotaInforme(const TDatosUsuario& d);
 std::vector<Texto> LineasInforme(const TDatosUsuario& d);
 
 // The common shape of both: title, date, the six figures, the listing (or the "no errors"
-// line when `sinErrores`), the remark.
+// line when `sinErrores`), the misses by class under their heading when there are any, the
+// remark.
 std::vector<Texto> LineasDeResultados(const Texto& titulo, const Texto& fecha, const TResultadosVivos& r,
                                       bool sinErrores, int nota);
 

@@ -11,6 +11,7 @@
 #include "practice/ErroresLetra.h"
 #include "practice/Estadisticas.h"
 #include "practice/Practica.h"
+#include "practice/TiposFallo.h"
 #include "users/ArchivoDatos.h"
 #include "users/TIniFile.h"
 
@@ -32,7 +33,21 @@ constexpr CampoDatos Campos[] = {
     {"PosEnLinea", &D::PosEnLinea, nullptr, true, false, MaximoPulsaciones},
     {"NCurso", &D::NCurso, nullptr, true, true, NCursos - 1},
     {"NErrores_Caracteres", nullptr, &D::NErroresCaracteres, true, true},
+    // The misses by class, added after the keys above; readers that know only those ignore them.
+    // Each value is TipoFalloATexto's: the class's total, then "|", an expected character and its
+    // count for each character, the most frequent first ("3|á2|ó1"); "Otros_Errores" holds its
+    // total alone. At most 200 characters: the rarest characters are left out, never the total.
+    {"Tildes_Olvidadas", nullptr, &D::TildesOlvidadas, true, true},
+    {"Acentos_Equivocados", nullptr, &D::AcentosEquivocados, true, true},
+    {"Enies_Olvidadas", nullptr, &D::EniesOlvidadas, true, true},
+    {"Dieresis_Olvidadas", nullptr, &D::DieresisOlvidadas, true, true},
+    {"Mayusculas_Confundidas", nullptr, &D::MayusculasConfundidas, true, true},
+    {"Otros_Errores", nullptr, &D::OtrosErrores, true, true},
 };
+
+// The field of each class of miss, in the order of TTipoFallo.
+constexpr Texto D::*CamposFallos[NTiposFallo] = {&D::TildesOlvidadas,   &D::AcentosEquivocados,    &D::EniesOlvidadas,
+                                                 &D::DieresisOlvidadas, &D::MayusculasConfundidas, &D::OtrosErrores};
 
 Texto SeccionInforme(const Texto& Nombre, int Numero) { return Nombre + Texto(MarcaInforme) + std::to_string(Numero); }
 
@@ -154,6 +169,7 @@ TDatosUsuario DatosDeSesion(const Practica& p, const SesionUsuario& s) {
     d.PosEnLinea = p.PosTexto;
     d.NCurso = p.NCurso;
     d.NErroresCaracteres = ErroresATexto(p.ErroresPorLetra);
+    PonerFallos(d, p.Fallos);
     return d;
 }
 
@@ -169,7 +185,18 @@ TDatosUsuario DatosDeInforme(const InformeLeccion& i, const Texto& nombre) {
     d.FechaHora = "Realizado el " + FechaLarga(i.Fin);
     d.Fecha = FechaCorta(i.Fin);
     d.Nota = i.Nota;
+    PonerFallos(d, i.Fallos);
     return d;
+}
+
+FallosPorTipo FallosDeDatos(const TDatosUsuario& d) {
+    FallosPorTipo f;
+    for (int t = 0; t < NTiposFallo; ++t) TextoATipoFallo(d.*CamposFallos[t], f, static_cast<TTipoFallo>(t));
+    return f;
+}
+
+void PonerFallos(TDatosUsuario& d, const FallosPorTipo& f) {
+    for (int t = 0; t < NTiposFallo; ++t) d.*CamposFallos[t] = TipoFalloATexto(f, static_cast<TTipoFallo>(t));
 }
 
 bool MismoNombre(std::string_view a, std::string_view b) {

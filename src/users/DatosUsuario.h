@@ -15,6 +15,7 @@
 
 struct Practica;
 struct InformeLeccion;
+struct FallosPorTipo;
 
 // What follows the user's name in the name of each of their report sections.
 inline constexpr std::string_view MarcaInforme = "_Estos_son_los_resultados_de_la_leccion_";
@@ -62,6 +63,10 @@ Resultado EliminarUsuario(const Texto& Nombre);
 TDatosUsuario DatosDeSesion(const Practica& p, const SesionUsuario& s);
 // A completed lesson as GuardarInformeLeccion stores it for the user `nombre` (no password).
 TDatosUsuario DatosDeInforme(const InformeLeccion& i, const Texto& nombre);
+
+// The misses by class that a record holds, and the record's texts for them.
+FallosPorTipo FallosDeDatos(const TDatosUsuario& d);
+void PonerFallos(TDatosUsuario& d, const FallosPorTipo& f);
 
 // Letters A-Z compared without regard to case, every other character exactly.
 bool MismoNombre(std::string_view a, std::string_view b);

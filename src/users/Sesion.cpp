@@ -34,6 +34,7 @@ TDatosUsuario PrimerRegistro(const Texto& nombre, const Texto& hash, int curso) 
     d.PosEnLinea = 1;
     d.NCurso = curso;
     d.NErroresCaracteres = ErroresATexto(TablaErrores{});
+    PonerFallos(d, FallosPorTipo{});
     return d;
 }
 
@@ -163,6 +164,7 @@ void Sesion::RestaurarSesion(const TDatosUsuario& Datos) {
     const int lineas = static_cast<int>(p.LineasTexto.size());
     p.NLinea = Datos.NLinea >= 1 && Datos.NLinea <= lineas ? Datos.NLinea : 1;
     TextoAErrores(Datos.NErroresCaracteres, p.ErroresPorLetra);
+    p.Fallos = FallosDeDatos(Datos);
     if (lineas == 0) return;
 
     p.TextoACopiar.assign(Recortar(p.LineasTexto[static_cast<std::size_t>(p.NLinea - 1)]));

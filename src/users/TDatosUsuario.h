@@ -17,4 +17,7 @@ struct TDatosUsuario {
     Texto FechaHora;           // report only: "Realizado el ..." long date and time
     Texto Fecha;               // report only: short date and long time
     int Nota = 0;              // report only: grade 0..100
+    // The misses by class (practice/TiposFallo.h), one text each in the form of TipoFalloATexto;
+    // empty when the record was written before they were kept.
+    Texto TildesOlvidadas, AcentosEquivocados, EniesOlvidadas, DieresisOlvidadas, MayusculasConfundidas, OtrosErrores;
 };

@@ -65,6 +65,7 @@ constexpr Permitida Permitidas[] = {
     {"espaciadora", "\"barra espaciadora\", the Spanish name of the space bar"},
     // Spanish words that the dictionary has not got.
     {"eñe", "the name of the letter ñ"},
+    {"Eñes", "plural of \"eñe\", heading a kind of miss in the results (\"Eñes escritas como «n»\")"},
     {"kiwi", "the fruit, one of the few Spanish words with w"},
     {"posturales", "plural of \"postural\", in the menu item \"Consejos posturales...\""},
     {"listillo", "\"know-all\", colloquial, in the letter-rain game's refusal of a letter set"},

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Saves a lesson report through the results window and opens it in a real headless browser:
-# the script must write the page back with every figure, the learner's name as typed and
-# the "%" and "€" characters intact. Debian's chromium
+# the script must write the page back with every figure, the learner's name as typed, the
+# "%" and "€" characters intact and the misses by class under the listing. Debian's chromium
 # comes from the package list of the set-up scripts.
 # Usage: informe_navegador.sh <tecluma executable> <folder for screenshots>
 set -euo pipefail
@@ -27,6 +27,7 @@ fallos=0
 for texto in "Resultados de la lección de mecanografía" "Resultados para: Precios 10 € al 100%.txt del curso Tecluma" \
              "PPM: 120" "Tiempo: 1 m. 0 sg." "Nº de errores: 3 (2%)" "Nº de aciertos: 120 (98%)" \
              "Nota: 78 (sobre 100)" "Usuario: &lt;b&gt;Ana&lt;/b&gt;" "ESPACIO : 1" \
+             "Errores por tipo:" "Tildes olvidadas: 3 (á ×2, ó ×1)" "Acentos equivocados: 1 (á ×1)" \
              "Estos resultados son buenos, puedes seguir adelante."; do
     grep -qF -- "$texto" "$salida/dom.html" || { echo "the page does not show: $texto"; fallos=1; }
 done

@@ -75,3 +75,55 @@ TEST(EstadoManos, CirclesTakeFingerColoursOrThePlainOne) {
     e.MarcarDedo('A', false);
     for (ColorBGR c : e.Color) EXPECT_EQ(c, ColorTeclaLisa);
 }
+
+TEST(EstadoManos, EveryStrokeShowsTheFingersOfTheStrokeDueNow) {
+    const struct {
+        const char* caracter;
+        std::map<std::string, std::string> antes;
+        const char* acento;  // its dead key, or none
+        std::map<std::string, std::string> despues;
+    } casos[] = {
+        {"á", {{"Shape9", "´"}}, "´", {{"Shape1", "á"}}},
+        {"Á", {{"Shape9", "´"}}, "´", {{"Shape9", "My"}, {"Shape1", "Á"}}},
+        {"Ó", {{"Shape9", "´"}}, "´", {{"Shape1", "My"}, {"Shape8", "Ó"}}},
+        // Shift may be let go before the dead key: its release gives the acute accent.
+        {"ü", {{"Shape1", "My"}, {"Shape9", "¨"}}, "´", {{"Shape6", "ü"}}},
+        {"Ü", {{"Shape1", "My"}, {"Shape9", "¨"}}, "¨", {{"Shape1", "My"}, {"Shape6", "Ü"}}},
+        {"A", {{"Shape9", "My"}, {"Shape1", "A"}}, nullptr, {}},
+        {"@", {{"Shape5", "AG"}, {"Shape2", "@"}}, nullptr, {}},
+        {"}", {{"Shape5", "AG"}, {"Shape9", "}"}}, nullptr, {}},
+        {"?", {{"Shape1", "My"}, {"Shape9", "?"}}, nullptr, {}},
+        {" ", {{"Shape5", "sp"}}, nullptr, {}},
+        // The right hand's view keeps its own circles.
+        {"5", {{"Shape4", "5"}, {"Shape7N", "5"}}, nullptr, {}},
+        // No stroke types these: marked as without the option.
+        {"\r", {{"Shape9N", "\r"}}, nullptr, {}},
+    };
+    EstadoManos e;
+    e.TodasLasPulsaciones = true;
+    for (const auto& c : casos) {
+        e.MarcarDedo(Byte(c.caracter), true);
+        EXPECT_EQ(Marcas(e), c.antes) << c.caracter;
+        EXPECT_FALSE(e.AcentoPulsado('`', true)) << c.caracter;
+        EXPECT_EQ(e.AcentoPulsado(Byte(c.acento ? c.acento : "´"), true), c.acento != nullptr) << c.caracter;
+        EXPECT_EQ(Marcas(e), c.acento ? c.despues : c.antes) << c.caracter;
+    }
+}
+
+TEST(EstadoManos, EveryStrokeInWordsFollowsTheStrokesAndTheView) {
+    EstadoManos e;
+    e.MarcarDedo(Byte("á"), true);
+    EXPECT_TRUE(e.Descripcion().empty());  // the option off: no words
+    e.TodasLasPulsaciones = true;
+    e.MarcarDedo(Byte("á"), true);
+    EXPECT_EQ(cp1252::AUtf8(e.Descripcion()), "Meñique derecho: ´ — luego meñique izquierdo: a");
+    e.AcentoPulsado(Byte("´"), true);
+    EXPECT_EQ(cp1252::AUtf8(e.Descripcion()), "Meñique izquierdo: a");
+    e.Numerico = true;
+    e.MarcarDedo('1', true);
+    EXPECT_EQ(Marcas(e)["Shape6N"], "1");
+    EXPECT_EQ(cp1252::AUtf8(e.Descripcion()), "Índice derecho: 1");
+    e.MarcarDedo(0, true);
+    EXPECT_TRUE(e.Descripcion().empty());
+    EXPECT_TRUE(Marcas(e).empty());
+}

@@ -157,3 +157,92 @@ TEST(EstadoTeclado, BlinkAlternatesAndKeepsItsPhaseAcrossKeystrokes) {
     e.Parpadear(false);
     EXPECT_EQ(Resaltadas(e), std::set<std::string>{"Shapek"});
 }
+
+namespace {
+std::set<std::string> Con(const EstadoTeclado& e, ColorBGR color) {
+    ConjuntoTeclas c;
+    for (int i = 0; i < NTeclas; ++i) c[i] = e.Color[i] == color;
+    return Nombres(c);
+}
+
+int OrdenDe(const EstadoTeclado& e, const char* tecla) { return e.Orden[IndiceTecla(tecla)]; }
+
+unsigned char B(const char* utf8) { return static_cast<unsigned char>(cp1252::DeUtf8(utf8)[0]); }
+}  // namespace
+
+TEST(EstadoTeclado, EveryStrokeShowsTheKeyDueNowAndThenTheNextOneNumbered) {
+    EstadoTeclado e;
+    e.TodasLasPulsaciones = true;
+    e.MarcarTecla(B("Á"), true);
+    EXPECT_EQ(Con(e, ColorResaltado), std::set<std::string>{"Shapedieresis"});
+    EXPECT_EQ(Con(e, ColorResaltadoLuego), (std::set<std::string>{"Shapea", "Shapemayder"}));
+    EXPECT_EQ(OrdenDe(e, "Shapedieresis"), 1);
+    EXPECT_EQ(OrdenDe(e, "Shapea"), 2);
+    EXPECT_EQ(OrdenDe(e, "Shapemayder"), 2);
+    EXPECT_EQ(cp1252::AUtf8(e.Descripcion()),
+              "Meñique derecho: ´ — luego meñique derecho: Mayúsculas + meñique izquierdo: A");
+
+    // The grave accent is not the first stroke: nothing changes.
+    EXPECT_FALSE(e.AcentoPulsado('`', true));
+    // The dead key struck: only the letter's stroke is left, unnumbered.
+    EXPECT_TRUE(e.AcentoPulsado(B("´"), true));
+    EXPECT_EQ(Con(e, ColorResaltado), (std::set<std::string>{"Shapea", "Shapemayder"}));
+    EXPECT_TRUE(Con(e, ColorResaltadoLuego).empty());
+    EXPECT_EQ(OrdenDe(e, "Shapea"), 0);
+    EXPECT_EQ(cp1252::AUtf8(e.Descripcion()), "Meñique derecho: Mayúsculas + meñique izquierdo: A");
+    EXPECT_FALSE(e.AcentoPulsado(B("´"), true));  // a second accent does not skip the letter
+
+    // The blink keeps the stroke reached; a new marking (the next character, or the same one
+    // after a miss) starts again from the first stroke.
+    e.Parpadear(true);  // shows
+    e.Parpadear(true);  // dark
+    EXPECT_TRUE(Con(e, ColorResaltado).empty());
+    e.Parpadear(true);
+    EXPECT_EQ(Con(e, ColorResaltado), (std::set<std::string>{"Shapea", "Shapemayder"}));
+    e.MarcarTecla(B("Á"), true);
+    EXPECT_EQ(Con(e, ColorResaltado), std::set<std::string>{"Shapedieresis"});
+}
+
+TEST(EstadoTeclado, EveryStrokeShowsShiftForSymbolsAndAltGrWithItsThumbCaptionAndColour) {
+    const std::pair<const char*, std::set<std::string>> casos[] = {
+        {"@", {"Shapealtder", "Shape2"}},
+        {"€", {"Shapealtder", "Shapee"}},
+        {"{", {"Shapealtder", "Shapedieresis"}},
+        {"!", {"Shapemayder", "Shape1"}},
+        {"?", {"Shapemayizq", "ShapeInterCerrar"}},
+        {"a", {"Shapea"}},
+        // A digit still lights the keypad too, as it does without the option.
+        {"5", {"Shape5", "Shape5N"}},
+        // Keys that no stroke types light as without the option.
+        {"\r", {"Shapeintro1", "Shapeintro2", "LabelIntrotapar", "ShapeIntroN"}},
+        {"\x10", {"Shapemayizq", "Shapemayder"}},
+    };
+    EstadoTeclado e;
+    e.TodasLasPulsaciones = true;
+    for (const auto& [c, teclas] : casos) {
+        e.MarcarTecla(B(c), true);
+        EXPECT_EQ(Con(e, ColorResaltado), teclas) << c;
+        EXPECT_TRUE(Con(e, ColorResaltadoLuego).empty()) << c;
+        EXPECT_EQ(OrdenDe(e, "Shapealtder"), 0) << c;
+    }
+    const int altgr = IndiceTecla("Shapealtder");
+    EXPECT_EQ(e.Rotulo(altgr), "Alt Gr");
+    EXPECT_EQ(e.Color[altgr], ColorPulgar);
+    EXPECT_EQ(e.Color[IndiceTecla("Shapealtizq")], ColorMenique);
+    e.TodasLasPulsaciones = false;
+    e.MarcarTecla('@', true);
+    EXPECT_EQ(e.Rotulo(altgr), "Alt");
+    EXPECT_EQ(e.Color[altgr], ColorMenique);
+    EXPECT_EQ(Con(e, ColorResaltado), std::set<std::string>{"Shape2"});
+}
+
+TEST(EstadoTeclado, WithoutEveryStrokeADeadKeyChangesNothing) {
+    EstadoTeclado e;
+    e.MarcarTecla(B("á"), true);
+    const auto antes = e.Color;
+    EXPECT_FALSE(e.AcentoPulsado(B("´"), true));
+    EXPECT_EQ(e.Color, antes);
+    EXPECT_EQ(Con(e, ColorResaltado), (std::set<std::string>{"Shapea", "Shapedieresis"}));
+    EXPECT_TRUE(e.Descripcion().empty());
+    for (unsigned char o : e.Orden) EXPECT_EQ(o, 0);
+}

@@ -326,6 +326,7 @@ TEST(FinPractica, ALoggedInCourseLessonStoresItsReportAndMovesOn) {
             EXPECT_EQ(f.NSegundos, 1);
             EXPECT_EQ(f.Nota, 24);                                 // 33 % errors score 0, 120 strokes a minute score 60
             EXPECT_EQ(f.NErroresCaracteres.substr(0, 4), "0|1|");  // the miss on "a"
+            EXPECT_EQ(f.Fallos.Total[tfOtro], 1);                  // "x" for "a"
             EXPECT_EQ(FechaCorta(f.Fin), "30/12/2026 18:05:09");   // the clock the engine was handed
             EXPECT_EQ(FechaCorta(v.p.MomentoFin), "30/12/2026 18:05:09");
         }

@@ -7,6 +7,8 @@
 #include "practice/ErroresLetra.h"
 #include "practice/Estadisticas.h"
 #include "practice/Practica.h"
+#include "practice/TiposFallo.h"
+#include "results/InformeHTML.h"
 #include "results/ResultadosLeccion.h"
 #include "users/ArchivoDatos.h"
 #include "users/DatosUsuario.h"
@@ -206,4 +208,61 @@ TEST(ResultadosVivos, TakesThePanelCaptionsTheListOfMissesAndTheForcedHitMark) {
     EXPECT_EQ(r.Usuario, "Usuario: Ana");
     EXPECT_EQ(r.ListaErrores, "s : 4\r\n");
     EXPECT_TRUE(r.AciertoForzado);
+}
+
+namespace {
+// Two accents left out on "á", one on "ó", and a capital for a small letter.
+FallosPorTipo FallosDePrueba() {
+    FallosPorTipo f;
+    f.Anotar('a', 0xE1);
+    f.Anotar('a', 0xE1);
+    f.Anotar('o', 0xF3);
+    f.Anotar('S', 's');
+    return f;
+}
+
+const std::vector<Texto> SeccionTipos = {"", "Errores por tipo:", "Tildes olvidadas: 3 (á ×2, ó ×1)"_w,
+                                         "Mayúsculas y minúsculas confundidas: 1 (s ×1)"_w};
+}  // namespace
+
+// The summary of the misses by class follows the per-character listing; the rest stays as it is.
+TEST(LineasResultados, TheMissesByClassFollowTheListingUnderTheirHeading) {
+    TResultadosVivos r = ResultadosDePrueba();
+    const std::vector<Texto> sin = LineasResultados(r, "hoy", 78);
+    Practica p;
+    p.Fallos = FallosDePrueba();
+    r.TiposFallo = ResultadosVivos(p, "").TiposFallo;
+    const std::vector<Texto> con = LineasResultados(r, "hoy", 78);
+    std::vector<Texto> esperadas(sin.begin(), sin.end() - 2);
+    esperadas.insert(esperadas.end(), SeccionTipos.begin(), SeccionTipos.end());
+    esperadas.insert(esperadas.end(), sin.end() - 2, sin.end());
+    EXPECT_EQ(con, esperadas);
+    // Without misses there is nothing to sort.
+    r.ListaErrores.clear();
+    EXPECT_EQ(LineasResultados(r, "hoy", 78), LineasResultados(ResultadosDePrueba("", ""), "hoy", 78));
+}
+
+TEST_F(InformeGuardado, AStoredReportShowsItsMissesByClassAndAnOlderOneShowsNone) {
+    TDatosUsuario d = Informe(3, 0);
+    PonerFallos(d, FallosDePrueba());
+    std::vector<std::pair<Texto, Texto>> claves = {
+        {"NAciertos", "120"}, {"NErrores", "4"}, {"NErrores_Caracteres", d.NErroresCaracteres}};
+    for (const CampoDatos& c : CamposDatos())
+        if (c.Cadena && c.En(Registro::informe) && !(d.*c.Cadena).empty() && c.Clave != "Fecha_Hora")
+            claves.emplace_back(Texto(c.Clave), d.*c.Cadena);
+    const std::vector<Texto> con = Mostrar(claves);
+    ASSERT_GE(con.size(), SeccionTipos.size() + 2);
+    EXPECT_EQ(std::vector<Texto>(con.end() - 2 - SeccionTipos.size(), con.end() - 2), SeccionTipos);
+
+    // The page of the report carries the same section, an item a line, before the remark.
+    const Texto pagina = PaginaInformeLeccion(con, "hoy", "Usuario: Ana", false);
+    const Texto esperada =
+        "\r\n<br><br>\r\n<li>Errores por tipo:\r\n<li>Tildes olvidadas: 3 (á ×2, ó ×1)\r\n"
+        "<li>Mayúsculas y minúsculas confundidas: 1 (s ×1)\r\n<br><br>\r\n<li>Estos resultados"_w;
+    EXPECT_NE(pagina.find(esperada), Texto::npos) << cp1252::AUtf8(pagina);
+
+    // The same report without the keys of the classes, as older files hold it.
+    TIniFile(ArchivoDatos).EraseSection(seccion);
+    const std::vector<Texto> antiguo = Mostrar({{"NAciertos", "120"}, {"NErrores", "4"}});
+    EXPECT_EQ(std::find(antiguo.begin(), antiguo.end(), Texto(CabeceraTiposFallo)), antiguo.end());
 }

@@ -8,6 +8,7 @@
 #include "apoyo/CarpetaTemporal.h"
 #include "content/Cursos.h"
 #include "practice/Estadisticas.h"
+#include "practice/TiposFallo.h"
 #include "users/ArchivoDatos.h"
 #include "users/DatosUsuario.h"
 #include "users/TIniFile.h"
@@ -35,16 +36,29 @@ TDatosUsuario Ana() {
     d.PosEnLinea = 7;
     d.NCurso = 2;
     d.NErroresCaracteres = "1|0|2";
+    FallosPorTipo f;
+    const auto b = [](const char* utf8) { return static_cast<unsigned char>(cp1252::DeUtf8(utf8)[0]); };
+    f.Anotar('a', b("á"));
+    f.Anotar('a', b("á"));
+    f.Anotar('o', b("ó"));
+    f.Anotar('n', b("ñ"));
+    f.Anotar('x', 'a');
+    PonerFallos(d, f);
     return d;
 }
+
+// The keys of the misses by class as a new section lists them (backwards) for Ana().
+const std::string ClasesAna = "Otros_Errores" + S + "1\r\nMayusculas_Confundidas" + S + "0\r\nDieresis_Olvidadas" + S +
+                              "0\r\nEnies_Olvidadas" + S + "1|" + "ñ"_w + "1\r\nAcentos_Equivocados" + S +
+                              "0\r\nTildes_Olvidadas" + S + "3|" + "á"_w + "2|" + "ó"_w + "1\r\n";
 
 TEST_F(DatosUsuarioTest, ProgressIsStoredUnderItsKeysAndReadBackTheSame) {
     ASSERT_TRUE(GuardarDatosUsuario(Ana()).ok());
     // Each new key goes right below the header, so the first save lists them backwards.
-    EXPECT_EQ(LeerClaro(ArchivoDatos), "~Ana|\r\nNErrores_Caracteres" + S + "1|0|2\r\nNCurso" + S + "2\r\nPosEnLinea" +
-                                           S + "7\r\nNLinea" + S + "2\r\nNSegundos" + S + "65\r\nNErrores" + S +
-                                           "4\r\nNAciertos" + S + "120\r\nNLeccion" + S + "3\r\npwd" + S +
-                                           "$argon2id$v=19$prueba\r\n");
+    EXPECT_EQ(LeerClaro(ArchivoDatos), "~Ana|\r\n" + ClasesAna + "NErrores_Caracteres" + S + "1|0|2\r\nNCurso" + S +
+                                           "2\r\nPosEnLinea" + S + "7\r\nNLinea" + S + "2\r\nNSegundos" + S +
+                                           "65\r\nNErrores" + S + "4\r\nNAciertos" + S + "120\r\nNLeccion" + S +
+                                           "3\r\npwd" + S + "$argon2id$v=19$prueba\r\n");
     ConResultado<TDatosUsuario> leido = LeerDatosUsuario("Ana");
     ASSERT_TRUE(leido.ok());
     TDatosUsuario d = leido.valor;
@@ -54,6 +68,9 @@ TEST_F(DatosUsuarioTest, ProgressIsStoredUnderItsKeysAndReadBackTheSame) {
     EXPECT_EQ(std::tie(d.NLeccion, d.NAciertos, d.NErrores, d.NSegundos, d.NLinea, d.PosEnLinea, d.NCurso),
               std::tie(a.NLeccion, a.NAciertos, a.NErrores, a.NSegundos, a.NLinea, a.PosEnLinea, a.NCurso));
     EXPECT_EQ(d.NErroresCaracteres, a.NErroresCaracteres);
+    const FallosPorTipo f = FallosDeDatos(d);
+    EXPECT_EQ(f.Total, (std::array<int, NTiposFallo>{3, 0, 1, 0, 0, 1}));
+    EXPECT_EQ(f.PorCaracter[tfTildeOlvidada][0xE1], 2);  // á
 
     leido = LeerDatosUsuario("Nadie");
     ASSERT_TRUE(leido.ok());
@@ -69,10 +86,11 @@ TEST_F(DatosUsuarioTest, OneReportPerLessonThatALaterOneReplacesInPlace) {
     r.Fecha = "29/12/2026 22:05:09";
     r.Nota = 71;
     ASSERT_TRUE(GuardarInformeLeccion(r).ok());
-    EXPECT_EQ(LeerClaro(ArchivoDatos), "~Ana_Estos_son_los_resultados_de_la_leccion_3|\r\nNErrores_Caracteres" + S +
-                                           "1|0|2\r\nNCurso" + S + "2\r\nNSegundos" + S + "65\r\nNErrores" + S +
-                                           "4\r\nNAciertos" + S + "120\r\nNota" + S + "71\r\nFecha" + S + r.Fecha +
-                                           "\r\nFecha_Hora" + S + r.FechaHora + "\r\nNLeccion" + S + "3\r\n");
+    EXPECT_EQ(LeerClaro(ArchivoDatos), "~Ana_Estos_son_los_resultados_de_la_leccion_3|\r\n" + ClasesAna +
+                                           "NErrores_Caracteres" + S + "1|0|2\r\nNCurso" + S + "2\r\nNSegundos" + S +
+                                           "65\r\nNErrores" + S + "4\r\nNAciertos" + S + "120\r\nNota" + S +
+                                           "71\r\nFecha" + S + r.Fecha + "\r\nFecha_Hora" + S + r.FechaHora +
+                                           "\r\nNLeccion" + S + "3\r\n");
     r.NLeccion = 4;
     ASSERT_TRUE(GuardarInformeLeccion(r).ok());
     r.NLeccion = 3;
@@ -94,10 +112,41 @@ TEST_F(DatosUsuarioTest, OneReportPerLessonThatALaterOneReplacesInPlace) {
     EXPECT_EQ(d.FechaHora, r.FechaHora);
     EXPECT_EQ(d.Fecha, r.Fecha);
     EXPECT_EQ(d.NErroresCaracteres, "1|0|2");
+    EXPECT_EQ(cp1252::AUtf8(d.TildesOlvidadas), "3|á2|ó1");
+    EXPECT_EQ(FallosDeDatos(d).Total[tfEnieOlvidada], 1);
     EXPECT_EQ(d.Clave, "");  // a report never carries the password
     leido = LeerInformeLeccion("Ana", 9);
     ASSERT_TRUE(leido.ok());
     EXPECT_EQ(leido.valor.NLeccion, 9);
+}
+
+TEST_F(DatosUsuarioTest, AReportWrittenBeforeTheClassesWereKeptHasNoneAndTheirKeysChangeNothingElse) {
+    {
+        // The keys of a report as the program wrote them before, and nothing else.
+        TIniFile ini(ArchivoDatos);
+        const Texto seccion = "Ana" + Texto(MarcaInforme) + "2";
+        for (const auto& [clave, valor] : {std::pair<const char*, const char*>{"NLeccion", "2"},
+                                           {"NAciertos", "50"},
+                                           {"NErrores", "5"},
+                                           {"NErrores_Caracteres", "0|5"}})
+            ini.WriteString(seccion, clave, valor);
+    }
+    const TDatosUsuario antiguo = LeerInformeLeccion("Ana", 2).valor;
+    EXPECT_EQ(antiguo.NErrores, 5);
+    EXPECT_TRUE(FallosDeDatos(antiguo).Vacio());
+
+    // A report with them reads every other field as a report without them does.
+    TDatosUsuario r = Ana();
+    ASSERT_TRUE(GuardarInformeLeccion(r).ok());
+    TDatosUsuario sin = Ana();
+    PonerFallos(sin, FallosPorTipo{});
+    sin.NLeccion = 4;
+    ASSERT_TRUE(GuardarInformeLeccion(sin).ok());
+    const TDatosUsuario a = LeerInformeLeccion("Ana", 3).valor, b = LeerInformeLeccion("Ana", 4).valor;
+    EXPECT_EQ(std::tie(a.NAciertos, a.NErrores, a.NSegundos, a.NCurso, a.NErroresCaracteres),
+              std::tie(b.NAciertos, b.NErrores, b.NSegundos, b.NCurso, b.NErroresCaracteres));
+    EXPECT_FALSE(FallosDeDatos(a).Vacio());
+    EXPECT_TRUE(FallosDeDatos(b).Vacio());
 }
 
 TEST_F(DatosUsuarioTest, NumbersNoPracticeCanProduceReadAsAMissingKey) {

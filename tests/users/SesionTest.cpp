@@ -168,17 +168,20 @@ TEST_F(SesionTest, ProgressSavedMidLineIsRestoredAtTheSameCharacter) {
     v.alCargarLeccion(5);
     Teclear("Primera ");
     p.SiguienteLinea();
-    Teclear("segXun");  // one miss, the rest hits
+    Teclear("segXunD");  // two misses, the rest hits
     p.NSegundos = 42;
     const int aciertos = p.NAciertos, errores = p.NErrores, pos = p.PosTexto;
     ASSERT_EQ(p.NLinea, 2);
     ASSERT_EQ(pos, 6);
+    ASSERT_EQ(p.Fallos.Total[tfMayusculas], 1);  // "D" for "d"
     EXPECT_FALSE(p.AvanceGuardado);
     ASSERT_TRUE(sesion.GuardarAvanceUsuario());
     EXPECT_EQ(v.avisos.back(), std::make_pair(AvisoSesion::avanceGuardado, Texto("Ana")));
     EXPECT_EQ(Rotulo(), "Ana");
     EXPECT_TRUE(p.AvanceGuardado);
     const auto tallas = p.ErroresPorLetra;
+    const auto clases = p.Fallos.Total;
+    const auto porCaracter = p.Fallos.PorCaracter;
 
     sesion.AbrirUsuario();  // closes
     EXPECT_EQ(p.NLeccion, 1);
@@ -193,6 +196,9 @@ TEST_F(SesionTest, ProgressSavedMidLineIsRestoredAtTheSameCharacter) {
     EXPECT_EQ(p.NErrores, errores);
     EXPECT_EQ(p.NSegundos, 42);
     EXPECT_EQ(p.ErroresPorLetra, tallas);
+    EXPECT_EQ(p.Fallos.Total, clases);
+    // The other misses come back as their count alone.
+    for (int t = 0; t < tfOtro; ++t) EXPECT_EQ(p.Fallos.PorCaracter[t], porCaracter[t]) << t;
     EXPECT_TRUE(p.Pulsaciones.empty());
     Teclear("d");  // the learner goes on at the saved character
     EXPECT_EQ(p.PosTexto, pos + 1);
@@ -317,6 +323,7 @@ TEST_F(SesionTest, TheEndOfALessonStoresItsReportAndPointsTheProgressToTheNext) 
     informe.Nota = 88;
     informe.NCurso = 1;
     informe.Fin = Momento{2026, 12, 30, 7, 10, 0};
+    informe.Fallos.Anotar('a', 0xE1);  // "a" for "á"
     ProgresoDeSesion progreso(sesion, [] { return 20; });
     EXPECT_EQ(progreso.LeccionesEnMenu(), 20);
     EXPECT_TRUE(progreso.HayUsuario());
@@ -333,6 +340,8 @@ TEST_F(SesionTest, TheEndOfALessonStoresItsReportAndPointsTheProgressToTheNext) 
               "Realizado el miércoles, 30 de diciembre de 2026 a las 07:10 AM"_w);
     EXPECT_EQ(ini.ReadString(seccion, "Fecha", ""), "30/12/2026 7:10:00");
     EXPECT_EQ(ini.ReadString(seccion, "pwd", "ninguna"), "ninguna");
+    EXPECT_EQ(ini.ReadString(seccion, "Tildes_Olvidadas", ""), "1|"_w + "á"_w + "1");
+    EXPECT_EQ(ini.ReadString(seccion, "Otros_Errores", ""), "0");
     EXPECT_EQ(ini.ReadInteger("Ana", "NLeccion", 0), 4);
     EXPECT_EQ(ini.ReadInteger("Ana", "NLinea", 0), 1);
     EXPECT_EQ(ini.ReadInteger("Ana", "PosEnLinea", 0), 1);

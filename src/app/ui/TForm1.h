@@ -108,6 +108,7 @@ private:
     void mnuDiferenciarClick();
     void mnuNoLetrasEspecialesClick();
     void mnuTecladoColorinesClick();
+    void mnuGuiaPulsacionesClick();
     void mnuBannerVisibleClick();
     void mnuOpcionesClick();
     void mnuUsuarioClick();
@@ -199,6 +200,7 @@ private:
     QAction *mnuConsejos = nullptr, *mnuConsejosGenerales = nullptr, *N8 = nullptr,
             *mnuComprobarActualizaciones = nullptr, *N10 = nullptr, *mnuVisitarWeb = nullptr, *mnuAcerca = nullptr;
     QAction* mnuPausa = nullptr;
+    QAction* mnuGuiaPulsaciones = nullptr;  // beside mnuTecladoColorines in the options menu
 
     // The clock of the band.
     QTimer* Timer1 = nullptr;

@@ -95,6 +95,7 @@ const TForm1::Linea TForm1::Arbol[] = {
     SEP(N5, &TForm1::mnuOpciones, mcNada),
     ITEM(mnuTecladoColorines, &TForm1::mnuOpciones, "Di&ferenciar teclas de cada dedo con colores",
          mcMarcable | mcMarcado, 0),
+    ITEM(mnuGuiaPulsaciones, &TForm1::mnuOpciones, "&Guía de todas las pulsaciones", mcMarcable | mcMarcado, 0),
     SEP(N6, &TForm1::mnuOpciones, mcNada),
     ITEM(mnuVerLineaSiguiente, &TForm1::mnuOpciones, "Ver línea &siguiente", mcMarcable, 0),
     ITEM(mnuNoRomperPalabras, &TForm1::mnuOpciones, "No &romper palabras", mcMarcable | mcMarcado, 0),
@@ -169,6 +170,7 @@ void TForm1::ConectarMenus() {
     connect(mnuDiferenciar, &QAction::triggered, this, &TForm1::mnuDiferenciarClick);
     connect(mnuNoLetrasEspeciales, &QAction::triggered, this, &TForm1::mnuNoLetrasEspecialesClick);
     connect(mnuTecladoColorines, &QAction::triggered, this, &TForm1::mnuTecladoColorinesClick);
+    connect(mnuGuiaPulsaciones, &QAction::triggered, this, &TForm1::mnuGuiaPulsacionesClick);
     connect(mnuBannerVisible, &QAction::triggered, this, &TForm1::mnuBannerVisibleClick);
     connect(mnuVisitarWeb, &QAction::triggered, this, &TForm1::LabelWeb1Click);
     connect(mnuComprobarActualizaciones, &QAction::triggered, this, &TForm1::mnuComprobarActualizacionesClick);
@@ -202,6 +204,8 @@ void TForm1::mnuConSonidoErroresClick() {
 void TForm1::mnuDiferenciarClick() { PararRelojPractica(); }
 void TForm1::mnuNoLetrasEspecialesClick() { PararRelojPractica(); }
 void TForm1::mnuTecladoColorinesClick() { PararRelojPractica(); }
+// The guide windows follow the check mark at once (ConectarVentanas).
+void TForm1::mnuGuiaPulsacionesClick() { PararRelojPractica(); }
 
 void TForm1::mnuManosClick() {
     PararRelojPractica();

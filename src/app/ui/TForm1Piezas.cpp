@@ -115,6 +115,9 @@ void TForm1::ConectarVentanas() {
         g->PonerReceptorTeclas(vista_.get());
         g->PonerColores(mnuTecladoColorines->isChecked());
         connect(mnuTecladoColorines, &QAction::toggled, g, &TVentanaGuia::PonerColores);
+        g->PonerGuiaPulsaciones(mnuGuiaPulsaciones->isChecked());
+        connect(mnuGuiaPulsaciones, &QAction::toggled, g, &TVentanaGuia::PonerGuiaPulsaciones);
+        connect(vista_.get(), &VistaPracticaQt::acentoPulsado, g, &TVentanaGuia::AcentoPulsado);
     }
     // The engine marks the next key and finger at every keystroke.
     if (FTeclado) connect(vista_.get(), &VistaPracticaQt::teclaMarcada, FTeclado, &TFTeclado::MarcarTecla);

@@ -8,6 +8,7 @@
 
 #include "common/ui/ColoresQt.h"
 #include "common/ui/Temporizador.h"
+#include "guides/Pulsaciones.h"
 #include "platform/ui/TextoQt.h"
 
 TFTeclado* FTeclado = nullptr;
@@ -54,7 +55,7 @@ protected:
             const TTecla& t = tabla[i];
             if (t.Panel != panel_ || t.Tapa || i == Intro2) continue;
             const QRect caja = CajaDibujo(i);
-            if (zona.intersects(caja)) p.drawPixmap(caja.topLeft(), Dibujo(i, estado_.Color[i]));
+            if (zona.intersects(caja)) p.drawPixmap(caja.topLeft(), Dibujo(i));
         }
     }
 
@@ -65,9 +66,13 @@ private:
         return caja.adjusted(-1, -1, 1, 1);
     }
 
-    // A key is drawn once for each colour it takes; a blink then only copies pixels.
-    const QPixmap& Dibujo(int i, ColorBGR color) {
-        const quint64 clave = (quint64(i) << 32) | color;
+    // A key is drawn once for each look it takes (colour, stroke number, caption); a blink
+    // then only copies pixels.
+    const QPixmap& Dibujo(int i) {
+        const ColorBGR color = estado_.Color[i];
+        const unsigned orden = estado_.Orden[i];
+        const bool altGr = estado_.TodasLasPulsaciones && i == TeclaAltGr();
+        const quint64 clave = (quint64(i) << 32) | color | (quint64(orden & 0x3) << 24) | (quint64(altGr) << 26);
         auto it = dibujos_.find(clave);
         if (it != dibujos_.end()) return *it;
         const TTecla& t = TablaTeclas()[i];
@@ -87,10 +92,19 @@ private:
         f.setBold(t.Negrita);
         p.setFont(f);
         p.setPen(Qt::black);
-        QString texto = aQString(t.Rotulo);
+        QString texto = aQString(estado_.Rotulo(i));
         texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
         const QRect r(t.X + 4, t.Y + t.BajarRotulo, t.Ancho - 5, t.Alto - t.BajarRotulo);
         p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texto);
+        if (orden != 0) {
+            // Which stroke the key belongs to, in the corner that no caption uses.
+            QFont n(QStringLiteral("Arial"));
+            n.setPixelSize(10);
+            n.setBold(true);
+            p.setFont(n);
+            p.setPen(ColorQt(ColorTiraTitulo));
+            p.drawText(QRect(t.X, t.Y + 1, t.Ancho - 3, 12), Qt::AlignRight | Qt::AlignTop, QString::number(orden));
+        }
         p.end();
         return *dibujos_.insert(clave, pm);
     }
@@ -122,6 +136,7 @@ TFTeclado::TFTeclado(QWidget* padre) : TVentanaGuia(QStringLiteral("Teclado"), A
 }
 
 void TFTeclado::VerTecladoNumerico(bool numerico) {
+    estado_.Numerico = numerico;
     PanelTecladoN->setVisible(numerico);
     PonerAnchoCliente(numerico ? PanelTecladoN->width() : PanelTeclado->width());
     SubirTitulo();
@@ -134,32 +149,54 @@ QRect TFTeclado::RectTecla(int indice) const {
 }
 
 void TFTeclado::ColorearTeclas(bool Colores) {
-    const auto antes = estado_.Color;
+    const EstadoTeclado antes = estado_;
     estado_.ColorearTeclas(Colores);
     Repintar(antes);
 }
 
 void TFTeclado::MarcarTecla(unsigned char Caracter, bool Colores) {
-    const auto antes = estado_.Color;
+    const EstadoTeclado antes = estado_;
     estado_.MarcarTecla(Caracter, Colores);
     if (estado_.Parpadeando)
         ArrancarSiParado(*Timer1);
     else
         Timer1->stop();
     Repintar(antes);
+    if (GuiaPulsaciones()) Describir(estado_.Descripcion());
 }
 
 void TFTeclado::Timer1Timer() {
-    const auto antes = estado_.Color;
+    const EstadoTeclado antes = estado_;
     estado_.Parpadear(Colores());
     if (!estado_.Parpadeando) Timer1->stop();
     Repintar(antes);
 }
 
-void TFTeclado::Repintar(const std::array<ColorBGR, NTeclas>& antes) {
+void TFTeclado::AcentoPulsado(unsigned char acento) {
+    const EstadoTeclado antes = estado_;
+    if (!estado_.AcentoPulsado(acento, Colores())) return;
+    Repintar(antes);
+    Describir(estado_.Descripcion());
+}
+
+void TFTeclado::CambiarGuiaPulsaciones(bool si) {
+    const EstadoTeclado antes = estado_;
+    estado_.TodasLasPulsaciones = si;
+    // Marked again from the first stroke; keys still silver (no practice yet) stay so.
+    if (estado_.Parpadeando)
+        estado_.MarcarTecla(estado_.TeclaMarcada, Colores());
+    else if (estado_.Color[0] != ColorInactivo)
+        estado_.ColorearTeclas(Colores());
+    Repintar(antes);
+    Describir(estado_.Descripcion());
+}
+
+void TFTeclado::Repintar(const EstadoTeclado& antes) {
     const auto& tabla = TablaTeclas();
+    static const int altgr = TeclaAltGr();
     for (int i = 0; i < NTeclas; ++i) {
-        if (antes[i] == estado_.Color[i]) continue;
+        const bool rotulo = i == altgr && antes.TodasLasPulsaciones != estado_.TodasLasPulsaciones;
+        if (antes.Color[i] == estado_.Color[i] && antes.Orden[i] == estado_.Orden[i] && !rotulo) continue;
         const TTecla& t = tabla[i];
         SuperficieTeclas* s = t.Panel == ptTeclado ? teclas_ : teclasN_;
         // The three parts of Enter are painted as one shape.
@@ -170,7 +207,7 @@ void TFTeclado::Repintar(const std::array<ColorBGR, NTeclas>& antes) {
 }
 
 void TFTeclado::PrepararMostrar() {
-    const auto antes = estado_.Color;
+    const EstadoTeclado antes = estado_;
     estado_.Platear();
     Repintar(antes);
 }

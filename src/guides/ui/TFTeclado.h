@@ -18,6 +18,7 @@ public:
     void VerTecladoNumerico(bool numerico);
     // One step of the blink.
     void Timer1Timer();
+    void AcentoPulsado(unsigned char acento) override;
 
     // Where a key is drawn, in window coordinates, and the colours the keys show.
     QRect RectTecla(int indice) const;
@@ -31,10 +32,11 @@ protected:
                    int anchoCompanera) const override;
     void PrepararMostrar() override;
     void MarcarAlMostrar(unsigned char caracter, bool colores) override { MarcarTecla(caracter, colores); }
+    void CambiarGuiaPulsaciones(bool si) override;
 
 private:
-    // Repaints the keys whose colour differs from `antes`, and nothing else.
-    void Repintar(const std::array<ColorBGR, NTeclas>& antes);
+    // Repaints the keys whose look differs from `antes`, and nothing else.
+    void Repintar(const EstadoTeclado& antes);
 
     EstadoTeclado estado_;
     QWidget* PanelTeclado = nullptr;

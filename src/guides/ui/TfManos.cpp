@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <array>
 
 #include "common/ui/ColoresQt.h"
 #include "common/ui/GlifosFuente.h"
@@ -96,6 +97,103 @@ private:
     }()};
 };
 
+// The finger and hand of what is left to press, in at most two lines broken between words.
+class LineaPulsaciones : public QWidget {
+public:
+    explicit LineaPulsaciones(QWidget* padre) : QWidget(padre) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setObjectName(QStringLiteral("LabelPulsaciones"));
+    }
+
+    // Only the room of the text that goes and of the one that comes is painted again.
+    void PonerTexto(const QString& t) {
+        if (t == texto_) return;
+        QRegion cambio = Region();
+        texto_ = t;
+        Partir();
+        cambio += Region();
+        update(cambio);
+    }
+    const QString& Texto() const { return texto_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QPainter p(this);
+        for (const QRect& r : e->region()) p.fillRect(r, ColorQt(ColorFondoGuia));
+        if (texto_.isEmpty()) return;
+        const QRect caja = Region().boundingRect();
+        p.drawPixmap(caja.topLeft(), Dibujo(caja));
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        Partir();
+    }
+
+private:
+    // The text in at most two lines: as many words as fit on the first, the rest on the second.
+    void Partir() {
+        const qreal ancho = width() - 2 * Margen;
+        const QStringView todo(texto_);
+        qsizetype corte = todo.size();
+        if (letra_.Ancho(todo) > ancho) {
+            // Word by word, each measured once.
+            corte = 0;
+            qreal hasta = 0;
+            qsizetype desde = 0;
+            for (qsizetype i = todo.indexOf(QLatin1Char(' ')); i > 0; i = todo.indexOf(QLatin1Char(' '), i + 1)) {
+                hasta += letra_.Ancho(todo.sliced(desde, i - desde));
+                if (hasta > ancho) break;
+                corte = desde = i;
+            }
+            if (corte == 0) corte = todo.size();
+        }
+        lineas_ = {todo.first(corte), todo.sliced(corte).trimmed()};
+        for (int i = 0; i < 2; ++i) anchos_[i] = lineas_[i].isEmpty() ? 0 : letra_.Ancho(lineas_[i]);
+    }
+    qreal Base(int linea) const { return 2 + letra_.Metricas().ascent() + linea * letra_.Metricas().height(); }
+    QRegion Region() const {
+        QRegion r;
+        for (int i = 0; i < 2; ++i) {
+            if (lineas_[i].isEmpty()) continue;
+            const qreal arriba = Base(i) - letra_.Metricas().ascent();
+            r += QRectF(Margen - 1, arriba - 1, anchos_[i] + 3, letra_.Metricas().height() + 2).toAlignedRect();
+        }
+        return r;
+    }
+
+    // A text is drawn once, opaque: the lessons come back to the same few characters, and
+    // copying the pixels costs a fraction of drawing the glyphs again.
+    const QPixmap& Dibujo(const QRect& caja) {
+        const qreal escala = devicePixelRatioF();
+        auto it = dibujos_.find(texto_);
+        if (it != dibujos_.end() && it->devicePixelRatio() == escala && it->size() == caja.size() * escala) return *it;
+        if (dibujos_.size() >= MaximoDibujos) dibujos_.clear();
+        QPixmap pm(caja.size() * escala);
+        pm.setDevicePixelRatio(escala);
+        pm.fill(ColorQt(ColorFondoGuia));
+        QPainter q(&pm);
+        q.translate(-caja.topLeft());
+        q.setPen(ColorQt(ColorTiraTitulo));
+        for (int i = 0; i < 2; ++i)
+            if (!lineas_[i].isEmpty()) letra_.Dibujar(q, QPointF(Margen, Base(i)), lineas_[i]);
+        q.end();
+        return *dibujos_.insert(texto_, pm);
+    }
+
+    static constexpr int Margen = 5;
+    static constexpr qsizetype MaximoDibujos = 48;  // about 10 KB each
+    QString texto_;
+    std::array<QStringView, 2> lineas_;  // into texto_
+    std::array<qreal, 2> anchos_{};
+    QHash<QString, QPixmap> dibujos_;
+    const GlifosFuente letra_{[] {
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(12);
+        f.setStyleStrategy(QFont::PreferNoShaping);
+        return f;
+    }()};
+};
+
 TfManos::TfManos(QWidget* padre) : TVentanaGuia(QStringLiteral("Manos"), AnchoManos, padre) {
     PanelManos = CrearPanel(this, {0, 17, AnchoManos, 191}, ColorFondoGuia);
     PanelManos->setObjectName(QStringLiteral("PanelManos"));
@@ -111,6 +209,11 @@ TfManos::TfManos(QWidget* padre) : TVentanaGuia(QStringLiteral("Manos"), AnchoMa
     for (QWidget* w :
          {PanelManos, PanelManoDerecha, static_cast<QWidget*>(manos_), static_cast<QWidget*>(manoDerecha_)})
         Arrastrable(w);
+    LabelPulsaciones = new LineaPulsaciones(this);
+    // Inside the window's border: a new line does not repaint the border too.
+    LabelPulsaciones->setGeometry(1, AltoCliente, AnchoManos - 2, AltoLinea - 1);
+    LabelPulsaciones->hide();
+    Arrastrable(LabelPulsaciones);
     estado_.ColorearDedos(true);
     SubirTitulo();
 }
@@ -118,6 +221,9 @@ TfManos::TfManos(QWidget* padre) : TVentanaGuia(QStringLiteral("Manos"), AnchoMa
 void TfManos::VerManoDerecha(bool derecha) {
     PanelManoDerecha->setVisible(derecha);
     PonerAnchoCliente(derecha ? PanelManoDerecha->width() : PanelManos->width());
+    LabelPulsaciones->setGeometry(1, AltoCliente, width() - 2, AltoLinea - 1);
+    estado_.Numerico = derecha;
+    MostrarTexto();
     SubirTitulo();
 }
 
@@ -137,12 +243,39 @@ void TfManos::MarcarDedo(unsigned char Caracter, bool Colores) {
     const EstadoManos antes = estado_;
     estado_.MarcarDedo(Caracter, Colores);
     Repintar(antes);
+    if (GuiaPulsaciones()) MostrarTexto();
 }
+
+void TfManos::AcentoPulsado(unsigned char acento) {
+    const EstadoManos antes = estado_;
+    if (!estado_.AcentoPulsado(acento, Colores())) return;
+    Repintar(antes);
+    MostrarTexto();
+}
+
+void TfManos::CambiarGuiaPulsaciones(bool si) {
+    estado_.TodasLasPulsaciones = si;
+    // The line under the hands makes the window taller.
+    LabelPulsaciones->setVisible(si);
+    PonerAltoCliente(si ? AltoCliente + AltoLinea : AltoCliente);
+    if (estado_.Caracter != 0) {
+        const EstadoManos antes = estado_;
+        estado_.MarcarDedo(estado_.Caracter, Colores());
+        Repintar(antes);
+    }
+    MostrarTexto();
+}
+
+void TfManos::MostrarTexto() { LabelPulsaciones->PonerTexto(Describir(estado_.Descripcion())); }
+
+QString TfManos::TextoPulsaciones() const { return LabelPulsaciones->Texto(); }
 
 void TfManos::PrepararMostrar() {
     const EstadoManos antes = estado_;
     estado_.Ocultar();
+    estado_.Caracter = 0;
     Repintar(antes);
+    MostrarTexto();
 }
 
 void TfManos::Repintar(const EstadoManos& antes) {

@@ -9,6 +9,7 @@
 #include "common/ui/ColoresQt.h"
 #include "guides/Dedos.h"
 #include "platform/ui/SuperficieTecleo.h"
+#include "platform/ui/TextoQt.h"
 #include "platform/ui/Ventanas.h"
 
 namespace {
@@ -77,9 +78,28 @@ void TVentanaGuia::Arrastrable(QWidget* superficie) { arrastre_->Vigilar(superfi
 void TVentanaGuia::SubirTitulo() { Panel1->raise(); }
 
 void TVentanaGuia::PonerAnchoCliente(int ancho) {
-    setFixedSize(ancho, AltoCliente);
+    setFixedSize(ancho, altoCliente_);
     // A hidden window gets no resize event until it is shown.
     Ajustar();
+}
+
+void TVentanaGuia::PonerAltoCliente(int alto) {
+    altoCliente_ = alto;
+    PonerAnchoCliente(width());
+}
+
+void TVentanaGuia::PonerGuiaPulsaciones(bool si) {
+    if (si == guiaPulsaciones_) return;
+    guiaPulsaciones_ = si;
+    CambiarGuiaPulsaciones(si);
+}
+
+QString TVentanaGuia::Describir(const Texto& descripcion) {
+    if (descripcion != descripcion_) {
+        descripcion_ = descripcion;
+        setAccessibleDescription(aQString(descripcion));
+    }
+    return accessibleDescription();
 }
 
 void TVentanaGuia::resizeEvent(QResizeEvent* e) {

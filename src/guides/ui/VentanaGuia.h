@@ -7,6 +7,7 @@
 
 #include "common/Degradado.h"
 #include "guides/Colocacion.h"
+#include "platform/Texto.h"
 
 class ArrastreVentana;
 class QLabel;
@@ -24,11 +25,17 @@ public:
     void PonerReceptorTeclas(ReceptorTecleo* receptor);
     // The finger-colour option, given by the main window whenever its check mark changes.
     void PonerColores(bool colores) { colores_ = colores; }
+    // The option "Guía de todas las pulsaciones", likewise; the window shows it at once.
+    void PonerGuiaPulsaciones(bool si);
+    // A dead key was struck (its accent): the window goes on to the letter when the marked
+    // character begins with that key.
+    virtual void AcentoPulsado(unsigned char acento) = 0;
 
     // Shows the window under the main window (its frame on the screen), beside its companion,
     // marking `siguiente`, the next character of a running practice (0: none).
     void Mostrar(const QRect& principal, int anchoCompanera, unsigned char siguiente);
     void PonerAnchoCliente(int ancho);
+    void PonerAltoCliente(int alto);
 
     static constexpr int AltoCliente = 208;
 
@@ -43,10 +50,14 @@ protected:
                            int anchoCompanera) const = 0;
     virtual void PrepararMostrar() = 0;
     virtual void MarcarAlMostrar(unsigned char caracter, bool colores) = 0;
+    virtual void CambiarGuiaPulsaciones(bool si) = 0;
 
     // Presses on `superficie` drag the window.
     void Arrastrable(QWidget* superficie);
     bool Colores() const { return colores_; }
+    bool GuiaPulsaciones() const { return guiaPulsaciones_; }
+    // Sets the accessible description, what is left to press in words, and gives it back.
+    QString Describir(const Texto& descripcion);
     // The title strip stays over the panels that the window puts under it.
     void SubirTitulo();
 
@@ -70,6 +81,9 @@ private:
     int anchoCompanera_ = 0;
     unsigned char siguiente_ = 0;
     bool colores_ = true;
+    bool guiaPulsaciones_ = false;
+    int altoCliente_ = AltoCliente;
+    Texto descripcion_;
     bool colocar_ = false;
 };
 

@@ -25,10 +25,33 @@ VistaPracticaQt::~VistaPracticaQt() {
     if (&practica_.Vista() == this) practica_.PonerVista(nullptr);
 }
 
-void VistaPracticaQt::FormKeyPress(int key) { practica_.FormKeyPress(key); }
+void VistaPracticaQt::FormKeyPress(int key) {
+    acento_.Tecleado(key);
+    practica_.FormKeyPress(key);
+}
+
+namespace {
+// The accent of a dead key as the desktop names it when the key is let go.
+unsigned char AcentoDeTecla(int tecla) {
+    switch (tecla) {
+        case Qt::Key_Dead_Acute:
+            return static_cast<unsigned char>("´"_wv[0]);
+        case Qt::Key_Dead_Diaeresis:
+            return static_cast<unsigned char>("¨"_wv[0]);
+        case Qt::Key_Dead_Grave:
+            return '`';
+        case Qt::Key_Dead_Circumflex:
+            return '^';
+        default:
+            return 0;
+    }
+}
+}  // namespace
 
 void VistaPracticaQt::FormKeyUp(int tecla) {
     if (tecla == Qt::Key_Tab) practica_.FormKeyUp(9);
+    // The input method takes a dead key's press; its release is all a window sees of it.
+    if (const unsigned char a = AcentoDeTecla(tecla); a != 0 && acento_.Soltada(a)) emit acentoPulsado(a);
 }
 
 void VistaPracticaQt::TrasTeclear() {

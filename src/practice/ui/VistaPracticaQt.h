@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include "guides/Pulsaciones.h"
 #include "platform/ui/SuperficieTecleo.h"
 #include "practice/Practica.h"
 #include "practice/VistaPractica.h"
@@ -56,6 +57,8 @@ signals:
     // The guide windows show the next character.
     void teclaMarcada(unsigned char siguiente, bool colorines);
     void dedoMarcado(unsigned char siguiente, bool colorines);
+    // A dead key ("´", "¨", "`", "^") was struck and its letter is still to come.
+    void acentoPulsado(unsigned char acento);
     void explicacionCambiada(const Texto& explica);
 
 private:
@@ -66,4 +69,5 @@ private:
     // What PBEscrito showed at its last repaint, so a keystroke repaints only its own character.
     std::size_t largoPintado_ = 0;
     int anchoPintado_ = 0;
+    SeguimientoAcento acento_;
 };

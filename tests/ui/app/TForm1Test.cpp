@@ -150,7 +150,7 @@ TEST_F(TForm1Test, TheMenuTreeIsNamedGroupedByItsSeparatorsAndStartsInItsDesignS
         {Menu("mnuOpciones"),
          L({"mnuCurso | mnuTipoLetra", "mnuTipoLetra | mnuConSonidoTeclas", "mnuConSonidoErrores | mnuDiferenciar",
             "mnuNoLetrasEspeciales | mnuManos", "mnuBannerVisible | mnuTecladoColorines",
-            "mnuTecladoColorines | mnuVerLineaSiguiente", "mnuNoRomperPalabras | mnuVerResultados",
+            "mnuGuiaPulsaciones | mnuVerLineaSiguiente", "mnuNoRomperPalabras | mnuVerResultados",
             "mnuVerInformes | mnuPermitirRetroceso", "mnuPermitirRetroceso | mnuTransparencia"})},
         {Menu("mnuCurso"), {}},
         {Menu("mnuAyuda"),
@@ -184,6 +184,9 @@ TEST_F(TForm1Test, TheMenuTreeIsNamedGroupedByItsSeparatorsAndStartsInItsDesignS
     EXPECT_TRUE(Item("mnuConSonidoTeclas")->isChecked());
     EXPECT_TRUE(Item("mnuManos")->isCheckable());
     EXPECT_FALSE(Item("mnuManos")->isChecked());
+    EXPECT_EQ(Item("mnuGuiaPulsaciones")->text(), QStringLiteral("&Guía de todas las pulsaciones"));
+    EXPECT_TRUE(Item("mnuGuiaPulsaciones")->isCheckable());
+    EXPECT_TRUE(Item("mnuGuiaPulsaciones")->isChecked());
     EXPECT_FALSE(Item("mnuSalir")->isCheckable());
     EXPECT_EQ(Item("mnuPausa")->text(), QStringLiteral("&PAUSA"));
     EXPECT_EQ(Item("mnuPausa"), Menu("MainMenu1")->actions().last());
@@ -253,7 +256,7 @@ TEST_F(TForm1Test, CourseItemsSwitchTheCourseAndItsGuideViews) {
 TEST_F(TForm1Test, EveryOptionIsBackAtItsDesignStateAtTheNextStart) {
     for (QAction* a : {Item("mnuConSonidoTeclas"), Item("mnuConSonidoErrores"), Item("mnuDiferenciar"),
                        Item("mnuNoLetrasEspeciales"), Item("mnuTecladoColorines"), Item("mnuBannerVisible"),
-                       Item("mnuCursoCompleto2")})
+                       Item("mnuGuiaPulsaciones"), Item("mnuCursoCompleto2")})
         a->trigger();
     EXPECT_FALSE(SonidoTeclas);
     NuevoArranque();
@@ -263,6 +266,7 @@ TEST_F(TForm1Test, EveryOptionIsBackAtItsDesignStateAtTheNextStart) {
     EXPECT_FALSE(Item("mnuNoLetrasEspeciales")->isChecked());
     EXPECT_TRUE(Item("mnuTecladoColorines")->isChecked());
     EXPECT_TRUE(Item("mnuBannerVisible")->isChecked());
+    EXPECT_TRUE(Item("mnuGuiaPulsaciones")->isChecked());
     EXPECT_TRUE(Item("mnuTecladoNormal")->isChecked());
     EXPECT_FALSE(Item("mnuManos")->isChecked());
     EXPECT_FALSE(Item("mnuTeclado")->isChecked());
@@ -449,7 +453,8 @@ TEST_F(TForm1Test, OptionCommandsStopThePracticeClockAndTheExceptionsDoNot) {
                               Item("mnuDiferenciar"),      Item("mnuNoLetrasEspeciales"),
                               Item("mnuTecladoColorines"), Item("mnuManos"),
                               Item("mnuTeclado"),          Item("mnuVerLineaSiguiente"),
-                              Item("mnuNoRomperPalabras"), Item("mnuPermitirRetroceso")};
+                              Item("mnuNoRomperPalabras"), Item("mnuPermitirRetroceso"),
+                              Item("mnuGuiaPulsaciones")};
     for (QAction* a : paran) {
         f->IniciarRelojPractica();
         a->trigger();
@@ -654,6 +659,60 @@ TEST_F(TForm1Test, AGuideShownFromItsItemMarksTheNextCharacterAndBlinksInTheColo
     Item("mnuTecladoColorines")->trigger();
     FTeclado->Timer1Timer();
     EXPECT_EQ(FTeclado->Estado().Color[s], ColorTeclaLisa);
+    NuevoArranque();
+}
+
+TEST_F(TForm1Test, TheEveryStrokeItemDrivesBothGuidesAndADeadKeyLetGoOnAnyTypingWindowMovesThemOn) {
+    NuevoArranque();
+    Mostrar();
+    Item("mnuTeclado")->trigger();
+    Item("mnuManos")->trigger();
+    ASSERT_TRUE(FTeclado->isVisible() && fManos->isVisible());
+    Practica& p = f->PracticaActual();
+    p.EmpezarPractica("éaú @"_w, false, 0, {}, "Prueba"_w);
+    const auto lucen = [](const char* tecla) { return FTeclado->Estado().Color[IndiceTecla(tecla)] == ColorResaltado; };
+    const auto rotulo = [](const char* circulo) {
+        const int i = IndiceCirculo(circulo);
+        return fManos->Estado().Visible[i] ? cp1252::AUtf8(fManos->Estado().Rotulo[i]) : std::string();
+    };
+    // On at start: the accent first.
+    EXPECT_TRUE(lucen("Shapedieresis"));
+    EXPECT_FALSE(lucen("Shapee"));
+    EXPECT_EQ(rotulo("Shape9"), "´");
+    EXPECT_EQ(fManos->TextoPulsaciones(), QStringLiteral("Meñique derecho: ´ — luego medio izquierdo: e"));
+    // The dead key let go on the main window: the vowel. (QTest knows no dead keys.)
+    const auto soltarAcento = [](QWidget* w) {
+        QKeyEvent e(QEvent::KeyRelease, Qt::Key_Dead_Acute, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    soltarAcento(f);
+    EXPECT_TRUE(lucen("Shapee"));
+    EXPECT_FALSE(lucen("Shapedieresis"));
+    EXPECT_EQ(rotulo("Shape3"), "é");
+    EXPECT_EQ(rotulo("Shape9"), "");
+    ComponerTexto(f, QStringLiteral("é"));
+    Teclear(f, "a");
+    EXPECT_EQ(p.NAciertos, 2);
+    // On a guide window it goes the same way.
+    EXPECT_EQ(rotulo("Shape9"), "´");
+    soltarAcento(fManos);
+    EXPECT_EQ(rotulo("Shape6"), "ú");
+    EXPECT_EQ(fManos->TextoPulsaciones(), QStringLiteral("Índice derecho: u"));
+    ComponerTexto(FTeclado, QStringLiteral("ú"));
+    Teclear(f, " ");
+    EXPECT_TRUE(lucen("Shapealtder") && lucen("Shape2"));
+    EXPECT_EQ(FTeclado->Estado().Rotulo(IndiceTecla("Shapealtder")), "Alt Gr");
+    EXPECT_EQ(rotulo("Shape5"), "AG");
+
+    // Off: the guides light what the character lights by itself, at once.
+    Item("mnuGuiaPulsaciones")->trigger();
+    EXPECT_FALSE(lucen("Shapealtder"));
+    EXPECT_TRUE(lucen("Shape2"));
+    EXPECT_EQ(FTeclado->Estado().Rotulo(IndiceTecla("Shapealtder")), "Alt");
+    EXPECT_EQ(rotulo("Shape5"), "");
+    EXPECT_EQ(rotulo("Shape2"), "@");
+    EXPECT_EQ(fManos->height(), TVentanaGuia::AltoCliente);
+    f->PararRelojPractica();
     NuevoArranque();
 }
 

@@ -194,6 +194,85 @@ TEST(TfManos, ViewsAndPlacementBesideTheKeyboard) {
     EXPECT_EQ(m.y(), pantalla.y() + 406);
 }
 
+TEST(TfManos, EveryStrokeAddsALineUnderTheHandsThatIsAlsoTheDescription) {
+    TfManos m;
+    m.MarcarDedo(Byte("á"), true);
+    EXPECT_EQ(m.height(), 208);
+    EXPECT_TRUE(Hijo<QWidget>(&m, "LabelPulsaciones")->isHidden());
+    EXPECT_TRUE(m.accessibleDescription().isEmpty());
+
+    m.PonerGuiaPulsaciones(true);
+    EXPECT_EQ(m.height(), 208 + TfManos::AltoLinea);
+    EXPECT_FALSE(Hijo<QWidget>(&m, "LabelPulsaciones")->isHidden());
+    const QString antes = QStringLiteral("Meñique derecho: ´ — luego meñique izquierdo: a");
+    EXPECT_EQ(m.TextoPulsaciones(), antes);
+    EXPECT_EQ(m.accessibleDescription(), antes);
+    EXPECT_EQ(m.Estado().Rotulo[IndiceCirculo("Shape9")], "´"_w);
+    EXPECT_FALSE(m.Estado().Visible[IndiceCirculo("Shape1")]);
+
+    m.AcentoPulsado(Byte("´"));
+    EXPECT_EQ(m.TextoPulsaciones(), QStringLiteral("Meñique izquierdo: a"));
+    EXPECT_EQ(m.accessibleDescription(), QStringLiteral("Meñique izquierdo: a"));
+    EXPECT_EQ(m.Estado().Rotulo[IndiceCirculo("Shape1")], "á"_w);
+    EXPECT_FALSE(m.Estado().Visible[IndiceCirculo("Shape9")]);
+
+    // The keypad view speaks of the keypad.
+    m.VerManoDerecha(true);
+    m.MarcarDedo('8', true);
+    EXPECT_EQ(m.TextoPulsaciones(), QStringLiteral("Medio derecho: 8"));
+    EXPECT_EQ(Hijo<QWidget>(&m, "LabelPulsaciones")->width(), 209 - 2);  // inside the border
+    m.VerManoDerecha(false);
+
+    // Off again: the window, its circles and its description as they were.
+    m.MarcarDedo(Byte("á"), true);
+    m.PonerGuiaPulsaciones(false);
+    EXPECT_EQ(m.height(), 208);
+    EXPECT_TRUE(Hijo<QWidget>(&m, "LabelPulsaciones")->isHidden());
+    EXPECT_EQ(m.Estado().Rotulo[IndiceCirculo("Shape1")], "á"_w);
+    EXPECT_EQ(m.Estado().Rotulo[IndiceCirculo("Shape9")], "´"_w);
+    EXPECT_TRUE(m.accessibleDescription().isEmpty());
+    m.AcentoPulsado(Byte("´"));
+    EXPECT_TRUE(m.Estado().Visible[IndiceCirculo("Shape9")]);
+}
+
+TEST(TFTeclado, EveryStrokeCaptionsAltGrAndRepaintsOnlyTheKeysThatChange) {
+    TFTeclado t;
+    t.show();
+    t.MarcarTecla('@', true);
+    EXPECT_EQ(Resaltadas(t), std::set<std::string>{"Shape2"});
+    QApplication::processEvents();
+    Repintado r;
+    QWidget* teclas = Superficie(Hijo<QWidget>(&t, "PanelTeclado"));
+    teclas->installEventFilter(&r);
+    t.PonerGuiaPulsaciones(true);
+    QApplication::processEvents();
+    EXPECT_EQ(Resaltadas(t), (std::set<std::string>{"Shapealtder", "Shape2"}));
+    EXPECT_EQ(t.Estado().Rotulo(IndiceTecla("Shapealtder")), "Alt Gr");
+    EXPECT_EQ(t.accessibleDescription(), QStringLiteral("Pulgar derecho: Alt Gr + anular izquierdo: @"));
+    const QRect altgr = t.RectTecla(IndiceTecla("Shapealtder")).translated(-teclas->mapTo(&t, QPoint()));
+    EXPECT_TRUE(r.region.contains(altgr.center()));
+    EXPECT_FALSE(r.region.contains(t.RectTecla(IndiceTecla("Shapeq")).center()));
+
+    // The dead key of "é" struck: the E key alone is left, the accent's key goes out.
+    t.MarcarTecla(Byte("é"), true);
+    EXPECT_EQ(Resaltadas(t), std::set<std::string>{"Shapedieresis"});
+    EXPECT_EQ(t.Estado().Orden[IndiceTecla("Shapee")], 2);
+    r.region = QRegion();
+    t.AcentoPulsado(Byte("´"));
+    QApplication::processEvents();
+    EXPECT_EQ(Resaltadas(t), std::set<std::string>{"Shapee"});
+    EXPECT_EQ(t.accessibleDescription(), QStringLiteral("Medio izquierdo: e"));
+    const QPoint origen = teclas->mapTo(&t, QPoint());
+    EXPECT_TRUE(r.region.contains(t.RectTecla(IndiceTecla("Shapee")).center() - origen));
+    EXPECT_TRUE(r.region.contains(t.RectTecla(IndiceTecla("Shapedieresis")).center() - origen));
+    EXPECT_FALSE(r.region.contains(t.RectTecla(IndiceTecla("Shapea")).center() - origen));
+
+    t.PonerGuiaPulsaciones(false);
+    EXPECT_EQ(Resaltadas(t), (std::set<std::string>{"Shapee", "Shapedieresis"}));
+    EXPECT_EQ(t.Estado().Rotulo(IndiceTecla("Shapealtder")), "Alt");
+    teclas->removeEventFilter(&r);
+}
+
 TEST(TFTransparencia, SlidersSetEachWindowsOpacity) {
     QWidget principal;
     TFTeclado t;

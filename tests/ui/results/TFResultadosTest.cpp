@@ -19,9 +19,11 @@
 #include "common/ui/Dialogos.h"
 #include "platform/ui/Escritorio.h"
 #include "platform/ui/TextoQt.h"
+#include "practice/TiposFallo.h"
 #include "results/InformeHTML.h"
 #include "results/ui/TFGenerandoHTML.h"
 #include "results/ui/TFResultados.h"
+#include "users/DatosUsuario.h"
 #include "users/TDatosUsuario.h"
 
 namespace {
@@ -190,6 +192,37 @@ TEST_F(TFResultadosTest, TheSavedPageHasTheCheatingLineOnlyAfterAForcedHit) {
     EXPECT_EQ(PaginaDelArchivo(carpeta.filePath(QStringLiteral("limpio.htm"))).find("TRAMPA"), std::string::npos);
 }
 
+TEST_F(TFResultadosTest, TheMissesByClassShowUnderTheListingAndGoIntoTheSavedPage) {
+    TResultadosVivos r = ResultadosDePrueba();
+    FallosPorTipo f;
+    f.Anotar('a', 0xE1);
+    f.Anotar('a', 0xE1);
+    f.Anotar('o', 0xF3);
+    r.TiposFallo = ResumenFallos(f);
+    v.PrepararResultados(r, {2026, 1, 1, 0, 0, 0});
+    const QString memo = Hijo<QPlainTextEdit>(&v, "Memo1")->toPlainText();
+    EXPECT_TRUE(
+        memo.contains(QStringLiteral("ESPACIO : 1\n\nErrores por tipo:\nTildes olvidadas: 3 (á ×2, ó ×1)\n\n"
+                                     "Estos resultados")))
+        << memo.toStdString();
+    Guardar(carpeta.filePath(QStringLiteral("tildes")));
+    EXPECT_NE(PaginaDelArchivo(carpeta.filePath(QStringLiteral("tildes.htm")))
+                  .find("<li>Errores por tipo:\r\n<li>Tildes olvidadas: 3 (á ×2, ó ×1)\r\n<br><br>"_w),
+              std::string::npos);
+
+    // A stored report shows what it stored.
+    TDatosUsuario d;
+    d.Nombre = "Ana";
+    d.NLeccion = 2;
+    d.NAciertos = 10;
+    d.NErrores = 3;
+    PonerFallos(d, f);
+    v.PrepararInformeLeccion(d);
+    EXPECT_TRUE(Hijo<QPlainTextEdit>(&v, "Memo1")
+                    ->toPlainText()
+                    .contains(QStringLiteral("Errores por tipo:\nTildes olvidadas: 3 (á ×2, ó ×1)")));
+}
+
 TEST_F(TFResultadosTest, AReadOnlyReportIsOverwrittenAndStaysReadOnly) {
     v.PrepararResultados(ResultadosDePrueba("Usuario: <b>Ana"), {2026, 1, 1, 0, 0, 0});
     const QString ruta = carpeta.filePath(QStringLiteral("informe.htm"));
@@ -274,6 +307,12 @@ TEST_F(TFResultadosTest, SavesPicturesAndAReportForReview) {
     TResultadosVivos r = ResultadosDePrueba("Usuario: <b>Ana</b>");
     r.Archivo = "Precios 10 € al 100%.txt"_w;
     r.Calificacion = 78;
+    // Accents left out and a wrong one among the misses.
+    FallosPorTipo f;
+    for (unsigned char e : {0xE1, 0xE1, 0xF3}) f.Anotar(e == 0xE1 ? 'a' : 'o', e);
+    f.Anotar(0xE0, 0xE1);
+    f.Anotar(' ', 'a');
+    r.TiposFallo = ResumenFallos(f);
     v.PrepararResultados(r, RelojDelSistema().Ahora());
     EXPECT_TRUE(v.grab().save(destino + QStringLiteral("/resultados.png")));
     TFGenerandoHTML g;
@@ -290,6 +329,7 @@ TEST_F(TFResultadosTest, SavesPicturesAndAReportForReview) {
     d.Fecha = "09/02/2026 9:03:40";
     d.NErroresCaracteres = "0";
     for (int i = 2; i <= 104; ++i) d.NErroresCaracteres += "|" + std::to_string(i % 3);
+    PonerFallos(d, f);
     v.PrepararInformeLeccion(d);
     EXPECT_TRUE(v.grab().save(destino + QStringLiteral("/informe-guardado.png")));
     v.PrepararResultados(r, RelojDelSistema().Ahora());
