@@ -133,13 +133,29 @@ spin_time=10
 EOF
 }
 
-# ms of CPU per key while `teclasCpu` are typed, 30 ms apart.
+# CPU time in ns of each thread of a process, "name ns" a line (threads of one name summed).
+CpuHilos() {
+    local t v nombre
+    for t in /proc/"$1"/task/*; do
+        read -r v _ < "$t/schedstat" 2>/dev/null || continue
+        nombre=$(tr ' ' _ < "$t/comm" 2>/dev/null) || continue
+        echo "$nombre $v"
+    done | awk '{s[$1] += $2} END {for (n in s) print n, s[n]}'
+}
+# ms of CPU per key while `teclasCpu` are typed, 30 ms apart; each thread's share (by name)
+# goes to the file `$2` when given.
 CpuPorTecla() {
     local a b
+    CpuHilos "$1" > "$tmp/hilos-antes.txt"
     a=$(CpuNs "$1")
     xdotool key --delay 30 "${teclasCpu[@]}"
     sleep 0.5
     b=$(CpuNs "$1")
+    CpuHilos "$1" > "$tmp/hilos-despues.txt"
+    if [ -n "${2:-}" ]; then
+        awk -v n="${#teclasCpu[@]}" 'NR == FNR {a[$1] = $2; next} {printf "%s %.3f\n", $1, ($2 - a[$1]) / 1e6 / n}' \
+            "$tmp/hilos-antes.txt" "$tmp/hilos-despues.txt" >> "$2"
+    fi
     awk -v d=$((b - a)) -v n="${#teclasCpu[@]}" 'BEGIN {printf "%.3f", d/1e6/n}'
 }
 Rss() { awk '/VmRSS/ {printf "%.1f", $2/1024}' /proc/"$1"/status; }
@@ -189,7 +205,7 @@ Medir() {
     Anotar "$quien" sinCambio "$(sed -n 's/.* sin_cambio=\([0-9]*\).*/\1/p' <<< "$lat")"
     Anotar "$quien" sinCalma "$(sed -n 's/.* sin_calma=\([0-9]*\).*/\1/p' <<< "$lat")"
     teclasCpu=("${lista[@]:$nLatencia:$nCpu}")
-    Anotar "$quien" tecla "$(CpuPorTecla "$pid")"
+    Anotar "$quien" tecla "$(CpuPorTecla "$pid" "$tmp/hilos-$quien.txt")"
     Anotar "$quien" rssFin "$(Rss "$pid")"
     Terminar "$pid"
 }
@@ -201,8 +217,10 @@ MedirReferencia() {
     sleep 1
     xdotool mousemove --window "$ventana" 300 200 windowfocus --sync "$ventana" 2>/dev/null || true
     sleep 1
+    Anotar referencia rss "$(Rss "$pid")"
+    Anotar referencia hilos "$(Hilos "$pid")"
     teclasCpu=("${teclas[@]:$nLatencia:$nCpu}")
-    Anotar referencia tecla "$(CpuPorTecla "$pid")"
+    Anotar referencia tecla "$(CpuPorTecla "$pid" "$tmp/hilos-referencia.txt")"
     Terminar "$pid"
 }
 
@@ -263,3 +281,14 @@ printf '\nlatency trials without 150 ms of quiet first (3 s wait): Tecluma %s' "
 printf '\n'
 ref=$(M referencia tecla)
 awk -v r="$ref" -v t="$(M tecluma tecla)" 'BEGIN {printf "CPU per keystroke of a bare Qt Widgets program with three windows, same keys: %s ms (Tecluma %.2fx)\n", r, (r > 0 ? t / r : 0)}'
+printf '  that program 2 s after its windows: %s MiB resident, %s threads\n' "$(M referencia rss)" "$(M referencia hilos)"
+# Each thread's median share of the CPU per keystroke.
+for q in tecluma par referencia; do
+    [ -s "$tmp/hilos-$q.txt" ] || continue
+    case $q in tecluma) n=Tecluma ;; par) n=TIPP10 ;; *) n="bare Qt" ;; esac
+    printf 'CPU per keystroke by thread, %s:' "$n"
+    awk '{v[$1] = v[$1] " " $2} END {for (h in v) print h, v[h]}' "$tmp/hilos-$q.txt" | while read -r h valores; do
+        printf ' %s %s' "$h" "$(Mediana <<< "$valores")"
+    done
+    printf ' ms\n'
+done
