@@ -214,6 +214,7 @@ MedirReferencia() {
     "${lanzar[@]}" "$sonda" arranque "Referencia Qt" "$referencia" > "$salida"
     pid=$(awk '/^pid/ {print $2}' "$salida")
     ventana=$(grep -E "Referencia Qt$" "$salida" | awk '{print $3}')
+    Anotar referencia primera "$(awk '/^mapa/ {print $2; exit}' "$salida")"
     sleep 1
     xdotool mousemove --window "$ventana" 300 200 windowfocus --sync "$ventana" 2>/dev/null || true
     sleep 1
@@ -281,7 +282,8 @@ printf '\nlatency trials without 150 ms of quiet first (3 s wait): Tecluma %s' "
 printf '\n'
 ref=$(M referencia tecla)
 awk -v r="$ref" -v t="$(M tecluma tecla)" 'BEGIN {printf "CPU per keystroke of a bare Qt Widgets program with three windows, same keys: %s ms (Tecluma %.2fx)\n", r, (r > 0 ? t / r : 0)}'
-printf '  that program 2 s after its windows: %s MiB resident, %s threads\n' "$(M referencia rss)" "$(M referencia hilos)"
+printf '  that program: exec to first window mapped %s ms; 2 s after its windows %s MiB resident, %s threads\n' \
+    "$(M referencia primera)" "$(M referencia rss)" "$(M referencia hilos)"
 # Each thread's median share of the CPU per keystroke.
 for q in tecluma par referencia; do
     [ -s "$tmp/hilos-$q.txt" ] || continue
