@@ -12,6 +12,8 @@
 # the probe and the servers stay on the script's own), SIN_PAR=1 (the program alone),
 # CAPTURAS=<folder> (a screenshot after each latency series, and the probe's own line).
 set -euo pipefail
+# One block, read whole before it runs: a series takes long, and the file may change meanwhile.
+{
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$raiz/build}"
 runs="${2:-6}"
@@ -294,3 +296,5 @@ for q in tecluma par referencia; do
     done
     printf ' ms\n'
 done
+exit
+}
