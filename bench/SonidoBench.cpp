@@ -94,5 +94,3 @@ BENCHMARK_CAPTURE(Llamadas, NoDevice, "sin-dispositivo");
 BENCHMARK(CpuPorSonido)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(LatenciaMezclador)->Arg(3)->UseManualTime()->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(LatenciaMezclador)->Arg(3500)->UseManualTime()->Iterations(4)->Repetitions(3)->ReportAggregatesOnly(true);
-
-BENCHMARK_MAIN();

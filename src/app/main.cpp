@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QThreadPool>
 #include <QTimer>
 #include <cstdio>
 
@@ -16,6 +17,9 @@ int main(int argc, char* argv[]) {
     }
     PrepararPantalla();
     QApplication app(argc, argv);
+    // Qt's raster engine spreads large gradient fills over the global thread pool, which only
+    // the making of the windows needs: its threads end a second later instead of thirty.
+    QThreadPool::globalInstance()->setExpiryTimeout(1000);
     QApplication::setApplicationName(QStringLiteral("Tecluma"));
     // The desktop finds the menu entry, and its icon, of the windows by this name.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(ajustes::IdEscritorio));

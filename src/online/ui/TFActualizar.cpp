@@ -77,12 +77,18 @@ void TFActualizar::FormCreate() {
         // Enter is for "Finalizar" alone: while it is disabled a focused Cancel does not take it.
         b->setAutoDefault(false);
     }
+}
+
+void TFActualizar::PonerDibujos() {
     ui->Image1->setPixmap(PixmapSvg(QStringLiteral(":/pictures/actualizar/icono.svg"), ui->Image1->size()));
     ui->Image2->setPixmap(PixmapSvg(QStringLiteral(":/pictures/actualizar/fondo.svg"), ui->Image2->size()));
     ui->imgBarrita->setPixmap(PixmapSvg(QStringLiteral(":/pictures/actualizar/barrita.svg"), ui->imgBarrita->size()));
 }
 
 void TFActualizar::showEvent(QShowEvent* e) {
+    // The pictures (some 300 KB) are drawn the first time the window is shown: most starts
+    // never show it.
+    if (ui->Image2->pixmap().isNull()) PonerDibujos();
     // A window shown again by the desktop (after being minimised) goes on with its check.
     if (!e->spontaneous()) {
         if (const QScreen* s = QGuiApplication::primaryScreen())

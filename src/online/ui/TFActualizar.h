@@ -37,6 +37,7 @@ protected:
 private:
     void FormCreate();
     void FormShow();
+    void PonerDibujos();
     void FormClose();
     void Timer1Timer();
     void BtnCancelarClick();

@@ -136,7 +136,7 @@ bool ReproductorSDL::AbrirDispositivo() {
 }
 
 void ReproductorSDL::Guardian() {
-    const bool iniciado = PuedeHaberSonido() && sdl.Cargar() && sdl.InitSubSystem(SDL_INIT_AUDIO) == 0;
+    bool iniciado = PuedeHaberSonido() && sdl.Cargar() && sdl.InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (iniciado) {
         for (const auto& w : wavs_) pcm_.push_back(Convertir(w));
         if (AbrirDispositivo()) disponible_.store(true, std::memory_order_release);
@@ -150,7 +150,8 @@ void ReproductorSDL::Guardian() {
             despertar_ = false;
             if (dispositivo_ == 0) {
                 l.unlock();
-                AbrirDispositivo();
+                if (!iniciado) iniciado = sdl.InitSubSystem(SDL_INIT_AUDIO) == 0;
+                if (iniciado) AbrirDispositivo();
                 l.lock();
             } else {
                 periodosSilencio_.store(0, std::memory_order_relaxed);
@@ -164,6 +165,10 @@ void ReproductorSDL::Guardian() {
             } else {
                 l.unlock();
                 sdl.CloseAudioDevice(dispositivo_);
+                // The subsystem too: with a sound server its client keeps a thread of its own
+                // (hot-plug events) that a silent program does not need.
+                sdl.QuitSubSystem(SDL_INIT_AUDIO);
+                iniciado = false;
                 l.lock();
                 dispositivo_ = 0;
             }

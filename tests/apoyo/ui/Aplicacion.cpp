@@ -17,12 +17,25 @@ void PrepararAplicacion() {
     TFSplash::IntervaloBarra = 0;  // the start-up wait is neither tested nor measured
 }
 
+namespace {
+// Made on the heap and ended by CerrarAplicacionUnica while Qt's own globals still exist: a
+// function-local static would be destroyed after them, at exit, and crash there.
+QApplication* unica = nullptr;
+}  // namespace
+
 QApplication& AplicacionUnica() {
     static int argc = 1;
     static char nombre[] = "tecluma";
     static char* argv[] = {nombre, nullptr};
-    [[maybe_unused]] static const bool plataforma = (ElegirPlataforma(true), true);
-    static QApplication app(argc, argv);
-    [[maybe_unused]] static const bool preparada = (PrepararAplicacion(), true);
-    return app;
+    if (!unica) {
+        ElegirPlataforma(true);
+        unica = new QApplication(argc, argv);
+        PrepararAplicacion();
+    }
+    return *unica;
+}
+
+void CerrarAplicacionUnica() {
+    delete unica;
+    unica = nullptr;
 }

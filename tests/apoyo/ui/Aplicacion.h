@@ -11,3 +11,5 @@ void PrepararAplicacion();
 // For a program without a main of its own (the benchmarks): the one application object,
 // made at the first call, on a display when there is one.
 QApplication& AplicacionUnica();
+// Ends that object, if it was made; before main returns.
+void CerrarAplicacionUnica();
