@@ -1,6 +1,7 @@
 // What the guide windows cost: one keystroke's marking (also with every stroke shown), one
 // blink with its repaint, and the CPU that a blinking keyboard and the hands take in 10 idle
-// seconds.
+// seconds. The keystroke benchmarks also count, per key, the paint events of each window's
+// widgets and the pixels they were asked to paint.
 //   build/bench/tecluma_bench --benchmark_filter=Guias            (offscreen)
 //   xvfb-run -a build/bench/tecluma_bench --benchmark_filter=Guias (a real X display)
 #include <benchmark/benchmark.h>
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QPaintEvent>
 #include <QTimer>
 #include <cstdlib>
 
@@ -24,6 +26,39 @@ double CpuMs() {
     return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
 }
 
+// Paint events received by the widgets of one window, and the area they cover.
+class ContadorPintado : public QObject {
+public:
+    explicit ContadorPintado(const QWidget* ventana) : ventana_(ventana) { qApp->installEventFilter(this); }
+    ~ContadorPintado() override { qApp->removeEventFilter(this); }
+    void Poner(benchmark::State& st, const std::string& nombre) const {
+        using C = benchmark::Counter;
+        st.counters["pinta_" + nombre] = C(double(eventos_), C::kAvgIterations);
+        st.counters["px_" + nombre] = C(double(area_), C::kAvgIterations);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->window() == ventana_) {
+            ++eventos_;
+            for (const QRect& r : static_cast<QPaintEvent*>(e)->region()) area_ += qint64(r.width()) * r.height();
+        }
+        return false;
+    }
+
+private:
+    const QWidget* ventana_;
+    qint64 eventos_ = 0;
+    qint64 area_ = 0;
+};
+
+// The windows' first paints (on X, after the server exposes them) come before the counting.
+void Asentar() {
+    QEventLoop bucle;
+    QTimer::singleShot(100, &bucle, &QEventLoop::quit);
+    bucle.exec();
+}
+
 // The text of a lesson's first line, as the engine asks for its next keys.
 const char Linea[] = "asdf jklñ asdf jklñ fdsa ñlkj";
 
@@ -33,7 +68,8 @@ void GuiasMarcarTeclaYDedo(benchmark::State& st) {
     TfManos m;
     t.show();
     m.show();
-    QApplication::processEvents();
+    Asentar();
+    ContadorPintado pt(&t), pm(&m);
     std::size_t i = 0;
     for (auto _ : st) {
         const auto c = static_cast<unsigned char>(Linea[i++ % (sizeof Linea - 1)]);
@@ -41,6 +77,8 @@ void GuiasMarcarTeclaYDedo(benchmark::State& st) {
         m.MarcarDedo(c, true);
         QApplication::processEvents();  // the partial repaints of both windows
     }
+    pt.Poner(st, "teclado");
+    pm.Poner(st, "manos");
 }
 BENCHMARK(GuiasMarcarTeclaYDedo);
 BENCHMARK(GuiasMarcarTeclaYDedo)->Iterations(300);
@@ -57,7 +95,8 @@ void GuiasTodasLasPulsaciones(benchmark::State& st) {
     m.PonerGuiaPulsaciones(todas);
     t.show();
     m.show();
-    QApplication::processEvents();
+    Asentar();
+    ContadorPintado pt(&t), pm(&m);
     static const Texto linea = "Él está aquí; sí, Ana: mañana @ las ocho. ¿Vendrás?"_w;
     const auto acento = static_cast<unsigned char>("´"_wv[0]);
     std::size_t i = 0;
@@ -71,6 +110,8 @@ void GuiasTodasLasPulsaciones(benchmark::State& st) {
         }
         QApplication::processEvents();
     }
+    pt.Poner(st, "teclado");
+    pm.Poner(st, "manos");
 }
 BENCHMARK(GuiasTodasLasPulsaciones)->Arg(0)->Arg(1);
 BENCHMARK(GuiasTodasLasPulsaciones)->Arg(0)->Arg(1)->Iterations(300);
