@@ -9,6 +9,7 @@
 #include "common/ui/ColoresQt.h"
 #include "common/ui/Temporizador.h"
 #include "guides/Pulsaciones.h"
+#include "guides/ui/DibujoCompacto.h"
 #include "platform/ui/TextoQt.h"
 
 TFTeclado* FTeclado = nullptr;
@@ -44,6 +45,8 @@ protected:
         // Drawings made for another screen's pixel ratio would look blurred here.
         if (devicePixelRatioF() != escala_) {
             dibujos_.clear();
+            cuerpos_.clear();
+            rotulos_ = {};
             escala_ = devicePixelRatioF();
         }
         QPainter p(this);
@@ -55,7 +58,11 @@ protected:
             const TTecla& t = tabla[i];
             if (t.Panel != panel_ || t.Tapa || i == Intro2) continue;
             const QRect caja = CajaDibujo(i);
-            if (zona.intersects(caja)) p.drawPixmap(caja.topLeft(), Dibujo(i));
+            if (!zona.intersects(caja)) continue;
+            if (escala_ == 1)
+                PintarCompacta(p, i, caja.topLeft());
+            else
+                p.drawPixmap(caja.topLeft(), Dibujo(i));
         }
     }
 
@@ -66,26 +73,27 @@ private:
         return caja.adjusted(-1, -1, 1, 1);
     }
 
-    // A key is drawn once for each look it takes (colour, stroke number, caption); a blink
-    // then only copies pixels.
-    const QPixmap& Dibujo(int i) {
-        const ColorBGR color = estado_.Color[i];
-        const unsigned orden = estado_.Orden[i];
+    // What sets a key's look apart: its colour, stroke number and caption.
+    quint64 Clave(int i) const {
         const bool altGr = estado_.TodasLasPulsaciones && i == TeclaAltGr();
-        const quint64 clave = (quint64(i) << 32) | color | (quint64(orden & 0x3) << 24) | (quint64(altGr) << 26);
-        auto it = dibujos_.find(clave);
-        if (it != dibujos_.end()) return *it;
+        return (quint64(i) << 32) | estado_.Color[i] | (quint64(estado_.Orden[i] & 0x3) << 24) | (quint64(altGr) << 26);
+    }
+
+    // The key as it looks now, see-through around its outline; without its caption and
+    // stroke number when `rotulo` is false.
+    QImage DibujarTecla(int i, bool rotulo) const {
         const TTecla& t = TablaTeclas()[i];
         const QRect caja = CajaDibujo(i);
-        QPixmap pm(caja.size() * escala_);
-        pm.setDevicePixelRatio(escala_);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
+        QImage img(caja.size() * escala_, QImage::Format_ARGB32_Premultiplied);
+        img.setDevicePixelRatio(escala_);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
         p.translate(-caja.topLeft());
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(QColor(64, 64, 72), 1));
-        p.setBrush(ColorQt(color));
+        p.setBrush(ColorQt(estado_.Color[i]));
         p.drawPath(i == Intro1 ? formaIntro_ : Forma(t));
+        if (!rotulo) return img;
         // Labels start 4 pixels in, at the top; a caption with no line break wraps at spaces.
         QFont f(QStringLiteral("Arial"));
         f.setPixelSize(t.TamLetra);
@@ -96,7 +104,7 @@ private:
         texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
         const QRect r(t.X + 4, t.Y + t.BajarRotulo, t.Ancho - 5, t.Alto - t.BajarRotulo);
         p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texto);
-        if (orden != 0) {
+        if (const unsigned orden = estado_.Orden[i]; orden != 0) {
             // Which stroke the key belongs to, in the corner that no caption uses.
             QFont n(QStringLiteral("Arial"));
             n.setPixelSize(10);
@@ -105,14 +113,73 @@ private:
             p.setPen(ColorQt(ColorTiraTitulo));
             p.drawText(QRect(t.X, t.Y + 1, t.Ancho - 3, 12), Qt::AlignRight | Qt::AlignTop, QString::number(orden));
         }
-        p.end();
-        return *dibujos_.insert(clave, pm);
+        return img;
     }
+
+    // On another pixel ratio each look of a key is kept whole, drawn once; a blink then only
+    // copies pixels.
+    const QPixmap& Dibujo(int i) {
+        const quint64 clave = Clave(i);
+        auto it = dibujos_.find(clave);
+        if (it != dibujos_.end()) return *it;
+        return *dibujos_.insert(clave, QPixmap::fromImage(DibujarTecla(i, true)));
+    }
+
+    // At one pixel per point a key is its shape in its colour, shared by the keys of that size
+    // and kept in columns, and the pixels where its caption and number differ from it.
+    void PintarCompacta(QPainter& p, int i, QPoint esquina) {
+        const TTecla& t = TablaTeclas()[i];
+        const ColorBGR color = estado_.Color[i];
+        const quint64 forma = i == Intro1 ? 0 : (quint64(t.Ancho) << 48) | (quint64(t.Alto) << 32);
+        auto c = cuerpos_.find(forma | color);
+        if (c == cuerpos_.end())
+            c = cuerpos_.insert(forma | color, DibujoColumnas(SobreFondo(DibujarTecla(i, false), Fondo())));
+        c->Pintar(p, esquina);
+        const Rotulo& r = RotuloDe(i);
+        if (!r.imagen.isNull()) p.drawImage(esquina + r.pos, r.imagen);
+    }
+
+    // The few looks that a key takes in turn (its colour, lit, with a stroke number) are kept;
+    // the oldest gives way to a new one.
+    struct Rotulo {
+        quint64 clave = ~quint64(0);
+        unsigned uso = 0;
+        QPoint pos;
+        QImage imagen;  // null: the key shows no caption
+    };
+    const Rotulo& RotuloDe(int i) {
+        const quint64 clave = Clave(i);
+        auto& lista = rotulos_[i];
+        Rotulo* viejo = &lista[0];
+        for (Rotulo& r : lista) {
+            if (r.clave == clave) {
+                r.uso = ++reloj_;
+                return r;
+            }
+            if (r.uso < viejo->uso) viejo = &r;
+        }
+        const QImage todo = SobreFondo(DibujarTecla(i, true), Fondo());
+        const QImage cuerpo = SobreFondo(DibujarTecla(i, false), Fondo());
+        QRect cambio;
+        for (int y = 0; y < todo.height(); ++y) {
+            const auto* a = reinterpret_cast<const QRgb*>(todo.constScanLine(y));
+            const auto* b = reinterpret_cast<const QRgb*>(cuerpo.constScanLine(y));
+            for (int x = 0; x < todo.width(); ++x)
+                if (a[x] != b[x]) cambio |= QRect(x, y, 1, 1);
+        }
+        *viejo = {clave, ++reloj_, cambio.topLeft(), cambio.isEmpty() ? QImage() : ConPaleta(todo.copy(cambio))};
+        return *viejo;
+    }
+
+    static QRgb Fondo() { return ColorQt(ColorFondoGuia).rgb(); }
 
     const EstadoTeclado& estado_;
     TPanelTeclas panel_;
     QPainterPath formaIntro_;
     QHash<quint64, QPixmap> dibujos_;
+    QHash<quint64, DibujoColumnas> cuerpos_;
+    std::array<std::array<Rotulo, 3>, NTeclas> rotulos_;
+    unsigned reloj_ = 0;
     qreal escala_ = 1;
 };
 

@@ -8,6 +8,7 @@
 
 #include "common/ui/ColoresQt.h"
 #include "common/ui/GlifosFuente.h"
+#include "guides/ui/DibujoCompacto.h"
 #include "platform/ui/TextoQt.h"
 
 TfManos* fManos = nullptr;
@@ -30,20 +31,24 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override {
-        // Drawn once for the screen's pixel ratio: a repaint only copies it.
-        if (dibujo_.isNull() || dibujo_.devicePixelRatio() != devicePixelRatioF()) {
-            const qreal escala = devicePixelRatioF();
-            dibujo_ = QPixmap(cajaDibujo_.size() * escala);
-            dibujo_.setDevicePixelRatio(escala);
-            dibujo_.fill(Qt::transparent);
-            QSvgRenderer r(recurso_);
-            QPainter q(&dibujo_);
-            r.render(&q, QRectF(QPointF(0, 0), cajaDibujo_.size()));
+        const qreal escala = devicePixelRatioF();
+        if (escala != escalaDibujo_) {
+            dibujo_ = QPixmap();
+            teselas_ = DibujoTeselas();
+            escalaDibujo_ = escala;
         }
         QPainter p(this);
         // Two circles far apart: their rectangles, not the hands between them.
         for (const QRect& r : e->region()) p.fillRect(r, ColorQt(ColorFondoGuia));
-        p.drawPixmap(cajaDibujo_.topLeft(), dibujo_);
+        // Drawn once for the screen's pixel ratio: a repaint only copies it. At one pixel per
+        // point it is kept in tiles, most of them of one colour.
+        if (escala == 1) {
+            if (teselas_.isNull()) teselas_ = DibujoTeselas(SobreFondo(Manos(1), ColorQt(ColorFondoGuia).rgb()));
+            teselas_.Pintar(p, cajaDibujo_.topLeft(), e->region());
+        } else {
+            if (dibujo_.isNull()) dibujo_ = QPixmap::fromImage(Manos(escala));
+            p.drawPixmap(cajaDibujo_.topLeft(), dibujo_);
+        }
         // A keystroke repaints one or two circles: the others are left alone.
         const QRegion zona = e->region();
         const auto& tabla = TablaCirculos();
@@ -61,6 +66,17 @@ protected:
     }
 
 private:
+    // The hands, see-through around them.
+    QImage Manos(qreal escala) const {
+        QImage img(cajaDibujo_.size() * escala, QImage::Format_ARGB32_Premultiplied);
+        img.setDevicePixelRatio(escala);
+        img.fill(Qt::transparent);
+        QSvgRenderer r(recurso_);
+        QPainter q(&img);
+        r.render(&q, QRectF(QPointF(0, 0), cajaDibujo_.size()));
+        return img;
+    }
+
     // A circle is drawn once for each colour it takes; a keystroke then only copies pixels.
     const QPixmap& Circulo(ColorBGR color) {
         const qreal escala = devicePixelRatioF();
@@ -87,6 +103,8 @@ private:
     QString recurso_;
     QRect cajaDibujo_;
     QPixmap dibujo_;
+    DibujoTeselas teselas_;
+    qreal escalaDibujo_ = 0;
     QHash<ColorBGR, QPixmap> circulos_;
     qreal escalaCirculos_ = 0;
     const GlifosFuente letra_{[] {
@@ -122,7 +140,7 @@ protected:
         for (const QRect& r : e->region()) p.fillRect(r, ColorQt(ColorFondoGuia));
         if (texto_.isEmpty()) return;
         const QRect caja = Region().boundingRect();
-        p.drawPixmap(caja.topLeft(), Dibujo(caja));
+        p.drawImage(caja.topLeft(), Dibujo(caja));
     }
     void resizeEvent(QResizeEvent* e) override {
         QWidget::resizeEvent(e);
@@ -161,31 +179,32 @@ private:
         return r;
     }
 
-    // A text is drawn once, opaque: the lessons come back to the same few characters, and
-    // copying the pixels costs a fraction of drawing the glyphs again.
-    const QPixmap& Dibujo(const QRect& caja) {
+    // A text is drawn once, opaque, and kept with its few colours in a palette: the lessons
+    // come back to the same few characters, and copying the pixels costs a fraction of
+    // drawing the glyphs again.
+    const QImage& Dibujo(const QRect& caja) {
         const qreal escala = devicePixelRatioF();
         auto it = dibujos_.find(texto_);
         if (it != dibujos_.end() && it->devicePixelRatio() == escala && it->size() == caja.size() * escala) return *it;
         if (dibujos_.size() >= MaximoDibujos) dibujos_.clear();
-        QPixmap pm(caja.size() * escala);
-        pm.setDevicePixelRatio(escala);
-        pm.fill(ColorQt(ColorFondoGuia));
-        QPainter q(&pm);
+        QImage img(caja.size() * escala, QImage::Format_RGB32);
+        img.setDevicePixelRatio(escala);
+        img.fill(ColorQt(ColorFondoGuia));
+        QPainter q(&img);
         q.translate(-caja.topLeft());
         q.setPen(ColorQt(ColorTiraTitulo));
         for (int i = 0; i < 2; ++i)
             if (!lineas_[i].isEmpty()) letra_.Dibujar(q, QPointF(Margen, Base(i)), lineas_[i]);
         q.end();
-        return *dibujos_.insert(texto_, pm);
+        return *dibujos_.insert(texto_, ConPaleta(img));
     }
 
     static constexpr int Margen = 5;
-    static constexpr qsizetype MaximoDibujos = 48;  // about 10 KB each
+    static constexpr qsizetype MaximoDibujos = 48;  // about 2 KB each
     QString texto_;
     std::array<QStringView, 2> lineas_;  // into texto_
     std::array<qreal, 2> anchos_{};
-    QHash<QString, QPixmap> dibujos_;
+    QHash<QString, QImage> dibujos_;
     const GlifosFuente letra_{[] {
         QFont f(QStringLiteral("Arial"));
         f.setPixelSize(12);

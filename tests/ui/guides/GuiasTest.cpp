@@ -318,3 +318,75 @@ TEST(TFTransparencia, RowsOfHiddenWindowsAreLeftOutAndBalloonsFollowTheMainSlide
     EXPECT_EQ(d.result(), 2);
     EXPECT_EQ(globos, (std::vector<bool>{false, true}));
 }
+
+// The pictures kept from earlier looks never show through: after many keys, options and
+// accents, each window looks exactly as a new one brought to the same state.
+TEST(Guias, AfterManyLooksTheWindowsLookAsNewOnes) {
+    TFTeclado t;
+    TfManos m;
+    t.show();
+    m.show();
+    const Texto muchas = "aé@Ñ1 ü^zq\rÁ¿7"_w;
+    for (bool guia : {true, false, true, false}) {
+        t.PonerGuiaPulsaciones(guia);
+        m.PonerGuiaPulsaciones(guia);
+        for (bool colores : {true, false}) {
+            t.PonerColores(colores);
+            m.PonerColores(colores);
+            for (char ch : muchas) {
+                const auto c = static_cast<unsigned char>(ch);
+                t.MarcarTecla(c, colores);
+                m.MarcarDedo(c, colores);
+                t.Timer1Timer();
+                QApplication::processEvents();
+                t.AcentoPulsado(Byte("´"));
+                m.AcentoPulsado(Byte("´"));
+                t.Timer1Timer();
+                QApplication::processEvents();
+            }
+        }
+    }
+    const struct {
+        bool guia, colores;
+        const char* caracter;
+        int latidos;
+        bool acento;
+    } finales[] = {
+        {false, true, "k", 0, false},  {true, true, "é", 1, false},  {true, false, "@", 0, false},
+        {false, false, "Ñ", 2, false}, {true, true, "á", 0, true},   {false, true, "é", 0, false},
+        {false, true, "é", 1, false},  {false, true, "ü", 0, false}, {true, true, "ü", 1, false},
+    };
+    for (const auto& f : finales) {
+        TFTeclado t2;
+        TfManos m2;
+        t2.show();
+        m2.show();
+        for (TVentanaGuia* v : {static_cast<TVentanaGuia*>(&t), static_cast<TVentanaGuia*>(&m),
+                                static_cast<TVentanaGuia*>(&t2), static_cast<TVentanaGuia*>(&m2)}) {
+            v->PonerGuiaPulsaciones(f.guia);
+            v->PonerColores(f.colores);
+        }
+        for (TFTeclado* k : {&t, &t2}) {
+            k->ColorearTeclas(f.colores);
+            k->MarcarTecla(Byte(f.caracter), f.colores);
+        }
+        // Marking keeps the blink's phase: the new one is brought to the old one's.
+        if (t2.Estado().ParpadeoVisible != t.Estado().ParpadeoVisible) {
+            t2.Timer1Timer();
+            t2.MarcarTecla(Byte(f.caracter), f.colores);
+        }
+        for (TFTeclado* k : {&t, &t2}) {
+            for (int i = 0; i < f.latidos; ++i) k->Timer1Timer();
+            if (f.acento) k->AcentoPulsado(Byte("´"));
+        }
+        for (TfManos* h : {&m, &m2}) {
+            h->MarcarDedo(Byte(f.caracter), f.colores);
+            if (f.acento) h->AcentoPulsado(Byte("´"));
+        }
+        QApplication::processEvents();
+        ASSERT_EQ(t.Estado().Color, t2.Estado().Color) << f.caracter;
+        ASSERT_EQ(t.Estado().Orden, t2.Estado().Orden) << f.caracter;
+        EXPECT_EQ(t.grab().toImage(), t2.grab().toImage()) << f.caracter;
+        EXPECT_EQ(m.grab().toImage(), m2.grab().toImage()) << f.caracter;
+    }
+}
