@@ -13,32 +13,6 @@ QImage SobreFondo(const QImage& dibujo, QRgb fondo) {
     return r;
 }
 
-QImage ConPaleta(const QImage& opaca) {
-    const QImage img = opaca.convertToFormat(QImage::Format_RGB32);
-    QList<QRgb> paleta;
-    QImage r(img.size(), QImage::Format_Indexed8);
-    r.setDevicePixelRatio(img.devicePixelRatio());
-    for (int y = 0; y < img.height(); ++y) {
-        const auto* fila = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-        uchar* destino = r.scanLine(y);
-        for (int x = 0; x < img.width(); ++x) {
-            // Few colours: a linear search beats a hash.
-            qsizetype i = paleta.indexOf(fila[x]);
-            if (i < 0) {
-                if (paleta.size() == 256) return img;
-                i = paleta.size();
-                paleta.push_back(fila[x]);
-            }
-            destino[x] = uchar(i);
-        }
-    }
-    // A palette of many colours may take more than it saves.
-    if (r.sizeInBytes() + paleta.size() * qsizetype(sizeof(QRgb)) >= img.sizeInBytes()) return img;
-    paleta.squeeze();
-    r.setColorTable(paleta);
-    return r;
-}
-
 namespace {
 bool ColumnasIguales(const QImage& img, int a, int b) {
     for (int y = 0; y < img.height(); ++y) {
@@ -62,14 +36,15 @@ DibujoColumnas::DibujoColumnas(const QImage& opaca) {
         }
         x = fin + 1;
     }
-    if (mejorAncho < 2) {
-        izquierda_ = ConPaleta(img);
+    // A narrow run is not worth the fills that would paint it: one copy is faster.
+    if (mejorAncho < MinimoRepetidas) {
+        izquierda_ = img;
         return;
     }
     desde_ = mejorDesde;
     ancho_ = mejorAncho;
-    izquierda_ = ConPaleta(img.copy(0, 0, desde_, img.height()));
-    derecha_ = ConPaleta(img.copy(desde_ + ancho_, 0, img.width() - desde_ - ancho_, img.height()));
+    izquierda_ = img.copy(0, 0, desde_, img.height());
+    derecha_ = img.copy(desde_ + ancho_, 0, img.width() - desde_ - ancho_, img.height());
     for (int y = 0; y < img.height(); ++y) {
         const QRgb c = img.pixel(desde_ - 1, y);
         if (!tramos_.empty() && tramos_.back().color == c)
@@ -101,37 +76,35 @@ DibujoTeselas::DibujoTeselas(const QImage& opaca) {
         for (int c = 0; c < columnas_; ++c) {
             const QRect caja = QRect(c * Lado, f * Lado, Lado, Lado) & img.rect();
             Tesela& t = teselas_[std::size_t(f) * columnas_ + c];
-            t.color = img.pixel(caja.topLeft());
+            const QRgb color = img.pixel(caja.topLeft());
+            t.color = QColor::fromRgb(color);
             bool lisa = true;
             for (int y = caja.top(); y <= caja.bottom() && lisa; ++y) {
                 const auto* fila = reinterpret_cast<const QRgb*>(img.constScanLine(y));
                 for (int x = caja.left(); x <= caja.right(); ++x)
-                    if (fila[x] != t.color) {
+                    if (fila[x] != color) {
                         lisa = false;
                         break;
                     }
             }
-            if (!lisa) t.imagen = ConPaleta(img.copy(caja));
+            if (!lisa) t.imagen = img.copy(caja);
         }
     }
 }
 
 void DibujoTeselas::Pintar(QPainter& p, QPoint origen, const QRegion& zona) const {
-    const QRect dentro = zona.boundingRect().translated(-origen);
-    if (dentro.right() < 0 || dentro.bottom() < 0) return;
-    const int c0 = std::max(0, dentro.left() / Lado), c1 = std::min(columnas_ - 1, dentro.right() / Lado);
-    const int f0 = std::max(0, dentro.top() / Lado), f1 = std::min(filas_ - 1, dentro.bottom() / Lado);
-    // The last row and column of tiles may be cut short.
-    const QRect todo(origen, tam_);
-    for (int f = f0; f <= f1; ++f) {
-        for (int c = c0; c <= c1; ++c) {
-            const Tesela& t = teselas_[std::size_t(f) * columnas_ + c];
-            const QPoint esquina = origen + QPoint(c * Lado, f * Lado);
-            if (t.imagen.isNull()) {
-                const QRect caja = QRect(esquina, QSize(Lado, Lado)) & todo;
-                if (zona.intersects(caja)) p.fillRect(caja, QColor::fromRgb(t.color));
-            } else if (zona.intersects(QRect(esquina, t.imagen.size()))) {
-                p.drawImage(esquina, t.imagen);
+    // Rectangle by rectangle of the area, the part of each tile inside it: no pixel twice.
+    for (const QRect& r : zona) {
+        const QRect dentro = r.translated(-origen) & QRect(QPoint(), tam_);
+        if (dentro.isEmpty()) continue;
+        for (int f = dentro.top() / Lado; f <= dentro.bottom() / Lado; ++f) {
+            for (int c = dentro.left() / Lado; c <= dentro.right() / Lado; ++c) {
+                const Tesela& t = teselas_[std::size_t(f) * columnas_ + c];
+                const QRect parte = dentro & QRect(c * Lado, f * Lado, Lado, Lado);
+                if (t.imagen.isNull())
+                    p.fillRect(parte.translated(origen), t.color);
+                else
+                    p.drawImage(parte.translated(origen), t.imagen, parte.translated(-c * Lado, -f * Lado));
             }
         }
     }

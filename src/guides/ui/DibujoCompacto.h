@@ -2,6 +2,7 @@
 // what the guides repaint on every keystroke without holding whole pictures of each look.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QRgb>
 #include <vector>
@@ -11,10 +12,6 @@ class QRegion;
 
 // The opaque version of a see-through drawing: as it shows over a plain background.
 QImage SobreFondo(const QImage& dibujo, QRgb fondo);
-// An opaque picture of at most 256 colours as one byte a pixel and its palette, the same
-// pixels; any other as it is.
-QImage ConPaleta(const QImage& opaca);
-
 // A picture whose run of identical columns (the straight middle of a key) is kept as the
 // colour runs of one column and painted with fills.
 class DibujoColumnas {
@@ -24,6 +21,8 @@ public:
 
     void Pintar(QPainter& p, QPoint origen) const;
     qsizetype Bytes() const;
+
+    static constexpr int MinimoRepetidas = 24;
 
 private:
     struct Tramo {
@@ -51,7 +50,7 @@ public:
 private:
     struct Tesela {
         QImage imagen;  // null: every pixel is `color`
-        QRgb color = 0;
+        QColor color;
     };
     QSize tam_;
     int columnas_ = 0, filas_ = 0;

@@ -79,10 +79,8 @@ private:
         return (quint64(i) << 32) | estado_.Color[i] | (quint64(estado_.Orden[i] & 0x3) << 24) | (quint64(altGr) << 26);
     }
 
-    // The key as it looks now, see-through around its outline; without its caption and
-    // stroke number when `rotulo` is false.
-    QImage DibujarTecla(int i, bool rotulo) const {
-        const TTecla& t = TablaTeclas()[i];
+    // The key's shape in its colour, see-through around its outline.
+    QImage DibujarForma(int i) const {
         const QRect caja = CajaDibujo(i);
         QImage img(caja.size() * escala_, QImage::Format_ARGB32_Premultiplied);
         img.setDevicePixelRatio(escala_);
@@ -92,8 +90,16 @@ private:
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(QColor(64, 64, 72), 1));
         p.setBrush(ColorQt(estado_.Color[i]));
-        p.drawPath(i == Intro1 ? formaIntro_ : Forma(t));
-        if (!rotulo) return img;
+        p.drawPath(i == Intro1 ? formaIntro_ : Forma(TablaTeclas()[i]));
+        return img;
+    }
+
+    // Its caption and stroke number over the shape.
+    void Rotular(QImage& img, int i) const {
+        const TTecla& t = TablaTeclas()[i];
+        QPainter p(&img);
+        p.translate(-CajaDibujo(i).topLeft());
+        p.setRenderHint(QPainter::Antialiasing);
         // Labels start 4 pixels in, at the top; a caption with no line break wraps at spaces.
         QFont f(QStringLiteral("Arial"));
         f.setPixelSize(t.TamLetra);
@@ -113,7 +119,6 @@ private:
             p.setPen(ColorQt(ColorTiraTitulo));
             p.drawText(QRect(t.X, t.Y + 1, t.Ancho - 3, 12), Qt::AlignRight | Qt::AlignTop, QString::number(orden));
         }
-        return img;
     }
 
     // On another pixel ratio each look of a key is kept whole, drawn once; a blink then only
@@ -122,7 +127,9 @@ private:
         const quint64 clave = Clave(i);
         auto it = dibujos_.find(clave);
         if (it != dibujos_.end()) return *it;
-        return *dibujos_.insert(clave, QPixmap::fromImage(DibujarTecla(i, true)));
+        QImage img = DibujarForma(i);
+        Rotular(img, i);
+        return *dibujos_.insert(clave, QPixmap::fromImage(img));
     }
 
     // At one pixel per point a key is its shape in its colour, shared by the keys of that size
@@ -133,7 +140,7 @@ private:
         const quint64 forma = i == Intro1 ? 0 : (quint64(t.Ancho) << 48) | (quint64(t.Alto) << 32);
         auto c = cuerpos_.find(forma | color);
         if (c == cuerpos_.end())
-            c = cuerpos_.insert(forma | color, DibujoColumnas(SobreFondo(DibujarTecla(i, false), Fondo())));
+            c = cuerpos_.insert(forma | color, DibujoColumnas(SobreFondo(DibujarForma(i), Fondo())));
         c->Pintar(p, esquina);
         const Rotulo& r = RotuloDe(i);
         if (!r.imagen.isNull()) p.drawImage(esquina + r.pos, r.imagen);
@@ -158,8 +165,10 @@ private:
             }
             if (r.uso < viejo->uso) viejo = &r;
         }
-        const QImage todo = SobreFondo(DibujarTecla(i, true), Fondo());
-        const QImage cuerpo = SobreFondo(DibujarTecla(i, false), Fondo());
+        QImage dibujo = DibujarForma(i);
+        const QImage cuerpo = SobreFondo(dibujo, Fondo());
+        Rotular(dibujo, i);
+        const QImage todo = SobreFondo(dibujo, Fondo());
         QRect cambio;
         for (int y = 0; y < todo.height(); ++y) {
             const auto* a = reinterpret_cast<const QRgb*>(todo.constScanLine(y));
@@ -167,7 +176,7 @@ private:
             for (int x = 0; x < todo.width(); ++x)
                 if (a[x] != b[x]) cambio |= QRect(x, y, 1, 1);
         }
-        *viejo = {clave, ++reloj_, cambio.topLeft(), cambio.isEmpty() ? QImage() : ConPaleta(todo.copy(cambio))};
+        *viejo = {clave, ++reloj_, cambio.topLeft(), cambio.isEmpty() ? QImage() : todo.copy(cambio)};
         return *viejo;
     }
 

@@ -35,17 +35,27 @@ protected:
         if (escala != escalaDibujo_) {
             dibujo_ = QPixmap();
             teselas_ = DibujoTeselas();
+            bajoCirculo_ = {};
             escalaDibujo_ = escala;
         }
         QPainter p(this);
-        // Two circles far apart: their rectangles, not the hands between them.
-        for (const QRect& r : e->region()) p.fillRect(r, ColorQt(ColorFondoGuia));
-        // Drawn once for the screen's pixel ratio: a repaint only copies it. At one pixel per
-        // point it is kept in tiles, most of them of one colour.
         if (escala == 1) {
+            // Kept in tiles, most of them of one colour; what a keystroke repaints, the box
+            // of a circle, is copied from the hands under that box.
             if (teselas_.isNull()) teselas_ = DibujoTeselas(SobreFondo(Manos(1), ColorQt(ColorFondoGuia).rgb()));
-            teselas_.Pintar(p, cajaDibujo_.topLeft(), e->region());
+            for (const QRect& r : e->region()) {
+                const int i = CirculoQueContiene(r);
+                if (i >= 0) {
+                    const QRect caja = CajaCirculo(TablaCirculos()[i]);
+                    p.drawImage(r.topLeft(), BajoCirculo(i), r.translated(-caja.topLeft()));
+                } else {
+                    p.fillRect(r, ColorQt(ColorFondoGuia));
+                    teselas_.Pintar(p, cajaDibujo_.topLeft(), QRegion(r));
+                }
+            }
         } else {
+            // Drawn once for the screen's pixel ratio: a repaint only copies it.
+            for (const QRect& r : e->region()) p.fillRect(r, ColorQt(ColorFondoGuia));
             if (dibujo_.isNull()) dibujo_ = QPixmap::fromImage(Manos(escala));
             p.drawPixmap(cajaDibujo_.topLeft(), dibujo_);
         }
@@ -66,6 +76,25 @@ protected:
     }
 
 private:
+    int CirculoQueContiene(const QRect& r) const {
+        const auto& tabla = TablaCirculos();
+        for (int i = 0; i < NCirculos; ++i)
+            if (tabla[i].Panel == panel_ && CajaCirculo(tabla[i]).contains(r)) return i;
+        return -1;
+    }
+    // The panel's colour and the hands under a circle's box, as a full repaint leaves them.
+    const QImage& BajoCirculo(int i) {
+        QImage& img = bajoCirculo_[i];
+        if (img.isNull()) {
+            const QRect caja = CajaCirculo(TablaCirculos()[i]);
+            img = QImage(caja.size(), QImage::Format_RGB32);
+            img.fill(ColorQt(ColorFondoGuia));
+            QPainter q(&img);
+            teselas_.Pintar(q, cajaDibujo_.topLeft() - caja.topLeft(), QRegion(img.rect()));
+        }
+        return img;
+    }
+
     // The hands, see-through around them.
     QImage Manos(qreal escala) const {
         QImage img(cajaDibujo_.size() * escala, QImage::Format_ARGB32_Premultiplied);
@@ -104,6 +133,7 @@ private:
     QRect cajaDibujo_;
     QPixmap dibujo_;
     DibujoTeselas teselas_;
+    std::array<QImage, NCirculos> bajoCirculo_;
     qreal escalaDibujo_ = 0;
     QHash<ColorBGR, QPixmap> circulos_;
     qreal escalaCirculos_ = 0;
@@ -179,9 +209,8 @@ private:
         return r;
     }
 
-    // A text is drawn once, opaque, and kept with its few colours in a palette: the lessons
-    // come back to the same few characters, and copying the pixels costs a fraction of
-    // drawing the glyphs again.
+    // A text is drawn once, opaque: the lessons come back to the same few characters, and
+    // copying the pixels costs a fraction of drawing the glyphs again.
     const QImage& Dibujo(const QRect& caja) {
         const qreal escala = devicePixelRatioF();
         auto it = dibujos_.find(texto_);
@@ -196,11 +225,11 @@ private:
         for (int i = 0; i < 2; ++i)
             if (!lineas_[i].isEmpty()) letra_.Dibujar(q, QPointF(Margen, Base(i)), lineas_[i]);
         q.end();
-        return *dibujos_.insert(texto_, ConPaleta(img));
+        return *dibujos_.insert(texto_, img);
     }
 
     static constexpr int Margen = 5;
-    static constexpr qsizetype MaximoDibujos = 48;  // about 2 KB each
+    static constexpr qsizetype MaximoDibujos = 48;  // about 10 KB each
     QString texto_;
     std::array<QStringView, 2> lineas_;  // into texto_
     std::array<qreal, 2> anchos_{};

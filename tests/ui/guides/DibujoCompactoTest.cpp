@@ -106,15 +106,3 @@ TEST(DibujoCompacto, TilesPaintOnlyTheRepaintedArea) {
             }
         }
 }
-
-TEST(DibujoCompacto, APaletteOnlyWhenItHoldsEveryColour) {
-    const QImage tecla = SobreFondo(Tecla({35, 35}, Qt::green, QStringLiteral("@")), Fondo);
-    const QImage conPaleta = ConPaleta(tecla);
-    EXPECT_EQ(conPaleta.format(), QImage::Format_Indexed8);
-    EXPECT_EQ(RGB32(conPaleta), RGB32(tecla));
-    EXPECT_LT(conPaleta.sizeInBytes() + conPaleta.colorCount() * 4, tecla.sizeInBytes() / 2);
-    // More than 256 colours stay as they are.
-    const QImage ruido = Ruido({20, 20});
-    EXPECT_EQ(ConPaleta(ruido).format(), QImage::Format_RGB32);
-    EXPECT_EQ(ConPaleta(ruido), ruido);
-}
