@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QRegion>
-#include <cstring>
 
 QImage SobreFondo(const QImage& dibujo, QRgb fondo) {
     // The same blend that the window's own surface makes of the see-through drawing.

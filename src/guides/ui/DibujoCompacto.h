@@ -34,8 +34,8 @@ private:
     std::vector<Tramo> tramos_;
 };
 
-// A picture in square tiles: a tile of one colour is kept as that colour, and only the tiles
-// that the repainted area touches are painted.
+// A picture in square tiles: a tile of one colour is kept as that colour, and only the parts
+// of the tiles inside the repainted area are painted.
 class DibujoTeselas {
 public:
     DibujoTeselas() = default;

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -388,5 +389,29 @@ TEST(Guias, AfterManyLooksTheWindowsLookAsNewOnes) {
         ASSERT_EQ(t.Estado().Orden, t2.Estado().Orden) << f.caracter;
         EXPECT_EQ(t.grab().toImage(), t2.grab().toImage()) << f.caracter;
         EXPECT_EQ(m.grab().toImage(), m2.grab().toImage()) << f.caracter;
+    }
+}
+
+// What a keystroke repaints, a few keys and circles, leaves on the screen the pixels that a
+// repaint of the whole window would draw.
+TEST(Guias, PartialRepaintsLeaveWhatAWholeRepaintDraws) {
+    TFTeclado t;
+    TfManos m;
+    t.show();
+    m.show();
+    QApplication::processEvents();
+    QScreen* pantalla = QApplication::primaryScreen();
+    for (bool guia : {false, true}) {
+        t.PonerGuiaPulsaciones(guia);
+        m.PonerGuiaPulsaciones(guia);
+        for (const char* c : {"a", "ñ", " ", "é", "@", "P", "\r"}) {
+            t.MarcarTecla(Byte(c), true);
+            m.MarcarDedo(Byte(c), true);
+            QApplication::processEvents();
+            t.Timer1Timer();
+            QApplication::processEvents();
+            EXPECT_EQ(pantalla->grabWindow(t.winId()).toImage(), t.grab().toImage()) << c;
+            EXPECT_EQ(pantalla->grabWindow(m.winId()).toImage(), m.grab().toImage()) << c;
+        }
     }
 }
