@@ -397,9 +397,13 @@ TEST(Guias, AfterManyLooksTheWindowsLookAsNewOnes) {
 TEST(Guias, PartialRepaintsLeaveWhatAWholeRepaintDraws) {
     TFTeclado t;
     TfManos m;
+    // Apart: on a real display a window over the other would show in its pixels.
+    t.move(0, 0);
+    m.move(0, t.height() + 40);
     t.show();
     m.show();
-    QApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
     QScreen* pantalla = QApplication::primaryScreen();
     for (bool guia : {false, true}) {
         t.PonerGuiaPulsaciones(guia);
@@ -407,6 +411,7 @@ TEST(Guias, PartialRepaintsLeaveWhatAWholeRepaintDraws) {
         for (const char* c : {"a", "ñ", " ", "é", "@", "P", "\r"}) {
             t.MarcarTecla(Byte(c), true);
             m.MarcarDedo(Byte(c), true);
+            Hijo<QTimer>(&t, "Timer1")->stop();  // the blink is stepped here, not by the clock
             QApplication::processEvents();
             t.Timer1Timer();
             QApplication::processEvents();
