@@ -109,7 +109,7 @@ void CrearVentanas() {
     // The program's order. The secondary windows belong to the main window, so that they
     // stay over it and go down with it when it is minimised.
     ListaVentanas& v = VentanasDelPrograma();
-    v.Crear(Form1);
+    v.Crear(Form1, nullptr, TForm1::Controles::cuandoHagaFalta);
     v.Crear(FResultados, Form1);
     v.Crear(FJuegoAgua, Form1);
     v.Crear(FLetraEscurridiza, Form1);
@@ -123,8 +123,14 @@ void CrearVentanas() {
     v.Crear(FGenerandoHTML, Form1);
     v.Crear(FGenerar, Form1);
     v.Crear(FAcerca4, Form1);
-    // Start-up waits here while the splash shows itself.
-    v.Crear(FSplash, Form1)->FormCreate();
+    // Start-up waits here while the splash shows itself. The main window's controls are made
+    // meanwhile, so that the splash is on the screen sooner; at the latest, here after it.
+    TFSplash* splash = v.Crear(FSplash, Form1);
+    splash->TrasMostrarse([] {
+        if (Form1) Form1->PrepararControles();
+    });
+    splash->FormCreate();
+    Form1->PrepararControles();
     v.Crear(FActualizar, Form1);
     v.Crear(FTransparencia, Form1, FTeclado, fManos, Form1);
     Form1->ConectarVentanas();

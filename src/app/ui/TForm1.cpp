@@ -34,11 +34,20 @@ Caja CajaDe(const QWidget* w, Tamano pantalla) {
 }
 }  // namespace
 
-TForm1::TForm1(QWidget* padre)
+TForm1::TForm1(QWidget* padre, Controles controles)
     : QWidget(padre, Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint),
       ui(std::make_unique<Ui::TForm1>()) {
-    ui->setupUi(this);
     setObjectName(QStringLiteral("Form1"));
+    if (controles == Controles::alCrearse) PrepararControles();
+}
+
+void TForm1::setVisible(bool visible) {
+    if (visible) PrepararControles();
+    QWidget::setVisible(visible);
+}
+
+void TForm1::Construir() {
+    ui->setupUi(this);
     FormCreate();
 }
 

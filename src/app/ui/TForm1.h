@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/EfectoCierre.h"
+#include "common/ui/ControlesDiferidos.h"
 #include "practice/Practica.h"
 #include "users/Sesion.h"
 #include "users/ui/VistaSesionQt.h"
@@ -26,12 +27,16 @@ namespace Ui {
 class TForm1;
 }
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public ControlesDiferidos {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget* padre = nullptr);
+    // When the controls are made: with the window, or when first needed (the start-up makes
+    // them while the splash is on the screen).
+    enum class Controles { alCrearse, cuandoHagaFalta };
+    explicit TForm1(QWidget* padre = nullptr, Controles controles = Controles::alCrearse);
     ~TForm1() override;
+    void setVisible(bool visible) override;
     // Once the secondary windows exist: their keys, close boxes and options come here.
     void ConectarVentanas();
 
@@ -63,6 +68,7 @@ signals:
     void terminada();
 
 protected:
+    void Construir() override;
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

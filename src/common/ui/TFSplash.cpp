@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <utility>
 
 #include "common/Sonido.h"
 #include "common/Version.h"
@@ -14,6 +15,7 @@ TFSplash* FSplash = nullptr;
 
 namespace {
 constexpr QSize TamanoCliente(635, 314);
+constexpr int RetrasoTrabajo = 20;  // ms
 const QColor Marino(0x00, 0x00, 0x80);
 const QColor Plata(0xC0, 0xC0, 0xC0);
 const QColor Sombra(0x80, 0x80, 0x80);
@@ -132,6 +134,7 @@ void TFSplash::FormCreate() {
     if (const QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     exec();
+    trasMostrarse_ = nullptr;
     // Shown once per run: its pictures and its window's pixels are given back.
     Image1->clear();
     ImgProgresoInt->clear();
@@ -142,6 +145,11 @@ void TFSplash::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     TimerBarra.setInterval(IntervaloBarra);
     TimerBarra.start();
+    // Late enough for the window to be on the screen before the work begins.
+    if (trasMostrarse_)
+        QTimer::singleShot(RetrasoTrabajo, this, [this] {
+            if (const std::function<void()> trabajo = std::exchange(trasMostrarse_, nullptr)) trabajo();
+        });
 }
 
 void TFSplash::TimerBarraTimer() {

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QTimer>
+#include <functional>
 
 class QLabel;
 
@@ -15,6 +16,9 @@ public:
     explicit TFSplash(QWidget* padre = nullptr);
     // FormCreate: the version, the bar hidden to the left, then shown modally until it closes.
     void FormCreate();
+    // Work of the start-up that need not come before the window: it runs once, a moment after
+    // the window is shown, while the bar waits for its first step.
+    void TrasMostrarse(std::function<void()> trabajo) { trasMostrarse_ = std::move(trabajo); }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -31,6 +35,7 @@ private:
     QWidget* PanelProgresoInt;
     QLabel* ImgProgresoInt;
     QTimer TimerBarra;
+    std::function<void()> trasMostrarse_;
 };
 
 extern TFSplash* FSplash;

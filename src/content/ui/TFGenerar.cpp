@@ -74,17 +74,25 @@ QIcon Glifo(const char* nombre) {
 }  // namespace
 
 TFGenerar::TFGenerar(QWidget* padre) : QDialog(padre), ui(std::make_unique<Ui::TFGenerar>()) {
-    ui->setupUi(this);
     setObjectName(QStringLiteral("FGenerar"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setModal(true);
+    setWindowTitle(QStringLiteral("Generador de Temas de Tecluma"));
+}
+
+void TFGenerar::setVisible(bool visible) {
+    if (visible) PrepararControles();
+    QDialog::setVisible(visible);
+}
+
+void TFGenerar::Construir() {
+    ui->setupUi(this);
     FormCreate();
 }
 
 TFGenerar::~TFGenerar() = default;
 
 void TFGenerar::FormCreate() {
-    setWindowTitle(QStringLiteral("Generador de Temas de Tecluma"));
     setFont(Fuente("MS Sans Serif", 11));
     PonerFondo(this, ColorQt(ColorVentana));
 
@@ -153,13 +161,18 @@ void TFGenerar::FormShow() {
 
 void TFGenerar::reject() { done(2); }
 
+// The window itself is never const: what asks for the theme makes the controls first.
 std::vector<Texto> TFGenerar::LineasTema() const {
+    const_cast<TFGenerar*>(this)->PrepararControles();
     std::vector<Texto> lineas;
     for (const QString& l : MemoTema->toPlainText().split(QLatin1Char('\n'))) lineas.push_back(deQString(l));
     return lineas;
 }
 
-Texto TFGenerar::Letras() const { return deQString(ui->Editcad->text()); }
+Texto TFGenerar::Letras() const {
+    const_cast<TFGenerar*>(this)->PrepararControles();
+    return deQString(ui->Editcad->text());
+}
 
 void TFGenerar::CheckCVClick() {
     generador_.Opciones.CV = ui->CheckCV->isChecked();

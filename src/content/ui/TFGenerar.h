@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "common/ui/ControlesDiferidos.h"
 #include "content/Generador.h"
 #include "platform/Texto.h"
 
@@ -17,7 +18,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QScrollBar;
 
-class TFGenerar : public QDialog {
+class TFGenerar : public QDialog, public ControlesDiferidos {
 public:
     explicit TFGenerar(QWidget* padre = nullptr);
     ~TFGenerar() override;
@@ -29,7 +30,10 @@ public:
     std::vector<Texto> LineasTema() const;
     Texto Letras() const;
 
+    void setVisible(bool visible) override;
+
 protected:
+    void Construir() override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 

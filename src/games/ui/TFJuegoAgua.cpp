@@ -136,13 +136,26 @@ private:
 };
 
 TFJuegoAgua::TFJuegoAgua(QWidget* padre) : QDialog(padre), ui(std::make_unique<Ui::TFJuegoAgua>()) {
-    ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setFixedSize(597, 418);
     setModal(true);
-
+    FijarReloj([reloj = std::make_shared<QElapsedTimer>()] {
+        if (!reloj->isValid()) reloj->start();
+        return reloj->elapsed();
+    });
+    setWindowTitle(QStringLiteral("Lluvia de letras"));
     setFont(Fuente("Comic Sans MS", 12));
+}
+
+void TFJuegoAgua::setVisible(bool visible) {
+    if (visible) PrepararControles();
+    QDialog::setVisible(visible);
+}
+
+void TFJuegoAgua::Construir() {
+    ui->setupUi(this);
+
     ui->Label8->setFont(Fuente("Comic Sans MS", 19));
     PonerColor(ui->Label8, QPalette::WindowText, ColorQt(Marino));
     PonerColor(ui->Label6, QPalette::WindowText, ColorQt(Marino));
@@ -194,10 +207,6 @@ TFJuegoAgua::TFJuegoAgua(QWidget* padre) : QDialog(padre), ui(std::make_unique<U
     new SuperficieTecleo(*this, this);
     ui->EditLetras->installEventFilter(this);
     ui->EditLetras->setFocusPolicy(Qt::StrongFocus);
-    FijarReloj([reloj = std::make_shared<QElapsedTimer>()] {
-        if (!reloj->isValid()) reloj->start();
-        return reloj->elapsed();
-    });
 }
 
 void TFJuegoAgua::FijarReloj(std::function<qint64()> milisegundos) {
@@ -218,9 +227,21 @@ unsigned TFJuegoAgua::Semilla() {
     return static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-QRect TFJuegoAgua::RectJuego() const { return PanelJuego->geometry(); }
+// The window itself is never const: what asks for its play area makes the controls first.
+const JuegoAgua& TFJuegoAgua::Juego() const {
+    const_cast<TFJuegoAgua*>(this)->PrepararControles();
+    return juego_;
+}
 
-QRect TFJuegoAgua::RectGrupo(int columna) const { return PanelJuego->RectGrupo(columna).translated(PanelJuego->pos()); }
+QRect TFJuegoAgua::RectJuego() const {
+    const_cast<TFJuegoAgua*>(this)->PrepararControles();
+    return PanelJuego->geometry();
+}
+
+QRect TFJuegoAgua::RectGrupo(int columna) const {
+    const_cast<TFJuegoAgua*>(this)->PrepararControles();
+    return PanelJuego->RectGrupo(columna).translated(PanelJuego->pos());
+}
 
 void TFJuegoAgua::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
@@ -246,6 +267,7 @@ void TFJuegoAgua::FormShow() {
 }
 
 void TFJuegoAgua::done(int r) {
+    PrepararControles();
     FormClose();
     QDialog::done(r);
 }
@@ -355,6 +377,7 @@ bool TFJuegoAgua::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TFJuegoAgua::Paso(int ms) {
+    PrepararControles();
     const Instantanea antes = Tomar();
     juego_.Avanzar(ms);
     Repintar(antes);

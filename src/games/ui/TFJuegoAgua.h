@@ -8,6 +8,7 @@
 #include <memory>
 #include <random>
 
+#include "common/ui/ControlesDiferidos.h"
 #include "games/JuegoAgua.h"
 #include "platform/ui/SuperficieTecleo.h"
 
@@ -17,13 +18,13 @@ class TFJuegoAgua;
 class PanelJuegoAgua;
 class QTimer;
 
-class TFJuegoAgua : public QDialog, private ReceptorTecleo {
+class TFJuegoAgua : public QDialog, public ControlesDiferidos, private ReceptorTecleo {
 public:
     explicit TFJuegoAgua(QWidget* padre = nullptr);
     ~TFJuegoAgua() override;
 
     // The game as the window shows it.
-    const JuegoAgua& Juego() const { return juego_; }
+    const JuegoAgua& Juego() const;
     // One frame: `ms` milliseconds of the game's timers go by, and what moved is repainted.
     void Paso(int ms);
     // Where the frames read the time, in milliseconds (tests hold it still).
@@ -35,8 +36,10 @@ public:
     // Every way of closing passes here (FormClose); closing gives the program's cancel result.
     void done(int r) override;
     void reject() override { done(2); }
+    void setVisible(bool visible) override;
 
 protected:
+    void Construir() override;
     void showEvent(QShowEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;

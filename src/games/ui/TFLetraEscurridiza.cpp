@@ -19,8 +19,12 @@ TFLetraEscurridiza::TFLetraEscurridiza(QWidget* padre)
     : TVentanaJuegoLetra(padre, {LetraEscurridiza::AnchoCliente, LetraEscurridiza::AltoCliente}, FondoArriba,
                          FondoAbajo),
       ui(std::make_unique<Ui::TFLetraEscurridiza>()) {
-    ui->setupUi(this);
     setObjectName(QStringLiteral("FLetraEscurridiza"));
+    setWindowTitle(QStringLiteral("El juego de la letra escurridiza"));
+}
+
+void TFLetraEscurridiza::Construir() {
+    ui->setupUi(this);
     Preparar({ui->ImageFondo,
               ui->LabelMensaje,
               ui->LabelLetra,
@@ -38,6 +42,12 @@ TFLetraEscurridiza::TFLetraEscurridiza(QWidget* padre)
 }
 
 TFLetraEscurridiza::~TFLetraEscurridiza() = default;
+
+// The window itself is never const: what asks for the game makes the controls first.
+const LetraEscurridiza& TFLetraEscurridiza::Juego() const {
+    const_cast<TFLetraEscurridiza*>(this)->PrepararControles();
+    return juego_;
+}
 
 void TFLetraEscurridiza::FormCreate() {
     ui->LabelMensaje->setText(
@@ -68,6 +78,7 @@ void TFLetraEscurridiza::ButtonTerminarClick() {
 }
 
 void TFLetraEscurridiza::Timer1Timer() {
+    PrepararControles();
     const juegoletra::Aviso a = juego_.Timer1Timer(Ajustes(), *ui->LabelLetra, azar_);
     Mostrar();
     Avisar(a);

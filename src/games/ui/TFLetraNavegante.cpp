@@ -19,8 +19,12 @@ constexpr ColorBGR ColorLinea = 0xFF0000;  // blue
 TFLetraNavegante::TFLetraNavegante(QWidget* padre)
     : TVentanaJuegoLetra(padre, {LetraNavegante::AnchoCliente, LetraNavegante::AltoCliente}, FondoArriba, FondoAbajo),
       ui(std::make_unique<Ui::TFLetraNavegante>()) {
-    ui->setupUi(this);
     setObjectName(QStringLiteral("FLetraNavegante"));
+    setWindowTitle(QStringLiteral("El juego de la letra navegante"));
+}
+
+void TFLetraNavegante::Construir() {
+    ui->setupUi(this);
     Preparar({ui->ImageFondo,
               ui->Label1,
               ui->StaticText1,
@@ -38,6 +42,12 @@ TFLetraNavegante::TFLetraNavegante(QWidget* padre)
 }
 
 TFLetraNavegante::~TFLetraNavegante() = default;
+
+// The window itself is never const: what asks for the game makes the controls first.
+const LetraNavegante& TFLetraNavegante::Juego() const {
+    const_cast<TFLetraNavegante*>(this)->PrepararControles();
+    return juego_;
+}
 
 void TFLetraNavegante::FormCreate() {
     // The generator was seeded from the clock as the window was made.
@@ -68,6 +78,7 @@ void TFLetraNavegante::ButtonTerminarClick() {
 }
 
 void TFLetraNavegante::Timer1Timer() {
+    PrepararControles();
     const juegoletra::Aviso a = juego_.Timer1Timer(Ajustes(), *ui->StaticText1, azar_);
     Mostrar();
     Avisar(a);

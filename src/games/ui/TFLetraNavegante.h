@@ -19,9 +19,10 @@ public:
 
     void Timer1Timer() override;
     // The game as the window shows it.
-    const LetraNavegante& Juego() const { return juego_; }
+    const LetraNavegante& Juego() const;
 
 protected:
+    void Construir() override;
     void FormShow() override;
     void FormClose() override;
     void ButtonComenzarClick() override;

@@ -129,12 +129,19 @@ void TVentanaJuegoLetra::showEvent(QShowEvent* e) {
     FormShow();
 }
 
+void TVentanaJuegoLetra::setVisible(bool visible) {
+    if (visible) PrepararControles();
+    QDialog::setVisible(visible);
+}
+
 void TVentanaJuegoLetra::done(int r) {
+    PrepararControles();
     FormClose();
     QDialog::done(r);
 }
 
 void TVentanaJuegoLetra::FormKeyPress(int key) {
+    PrepararControles();
     // The default and cancel buttons take Enter and Escape while they are shown; a hidden
     // one lets the key through as a character.
     if (key == '\r' && c_.ButtonComenzar->isVisibleTo(this)) {

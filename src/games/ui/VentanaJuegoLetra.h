@@ -9,6 +9,7 @@
 #include <random>
 
 #include "common/Degradado.h"
+#include "common/ui/ControlesDiferidos.h"
 #include "games/JuegoLetra.h"
 #include "platform/ui/SuperficieTecleo.h"
 
@@ -22,7 +23,7 @@ class QRadioButton;
 class QTimer;
 class RotuloLetras;
 
-class TVentanaJuegoLetra : public QDialog, public ReceptorTecleo {
+class TVentanaJuegoLetra : public QDialog, public ControlesDiferidos, public ReceptorTecleo {
     Q_OBJECT
 
 public:
@@ -33,6 +34,7 @@ public:
     // Every way of closing passes here; a game still running ends.
     void done(int r) override;
     void reject() override { done(2); }
+    void setVisible(bool visible) override;
 
     // The keys of the window, and those typed into the edit box before it takes them. Enter
     // presses ButtonComenzar and Escape ButtonTerminar while they are shown; any other

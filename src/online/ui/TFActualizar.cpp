@@ -44,12 +44,21 @@ QString Parrafos(const Texto& t) { return aQString(t).replace(QLatin1Char('\r'),
 
 TFActualizar::TFActualizar(QWidget* padre, Texto sitio)
     : QDialog(padre), ui(std::make_unique<Ui::TFActualizar>()), sitio_(std::move(sitio)) {
-    ui->setupUi(this);
     setObjectName(QStringLiteral("FActualizar"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
+    setWindowTitle(QStringLiteral("Actualización de software"));
     setFixedSize(396, 330);
+}
+
+void TFActualizar::setVisible(bool visible) {
+    if (visible) PrepararControles();
+    QDialog::setVisible(visible);
+}
+
+void TFActualizar::Construir() {
+    ui->setupUi(this);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(10);
@@ -146,6 +155,7 @@ void TFActualizar::BtnFinalizarClick() {
 }
 
 void TFActualizar::reject() {
+    PrepararControles();
     if (ui->BtnCancelar->isEnabled())
         BtnCancelarClick();
     else
@@ -153,6 +163,7 @@ void TFActualizar::reject() {
 }
 
 void TFActualizar::done(int r) {
+    PrepararControles();
     FormClose();
     QDialog::done(r);
 }

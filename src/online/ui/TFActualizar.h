@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "common/Version.h"
+#include "common/ui/ControlesDiferidos.h"
 #include "online/Actualizacion.h"
 
 namespace Ui {
@@ -15,7 +16,7 @@ class TFActualizar;
 class QTimer;
 class TConectar;
 
-class TFActualizar : public QDialog {
+class TFActualizar : public QDialog, public ControlesDiferidos {
     Q_OBJECT
 
 public:
@@ -30,7 +31,10 @@ public:
     // Escape and the close box: Cancel while searching; afterwards the window just closes.
     void reject() override;
 
+    void setVisible(bool visible) override;
+
 protected:
+    void Construir() override;
     // Every opening starts a new check.
     void showEvent(QShowEvent* e) override;
 

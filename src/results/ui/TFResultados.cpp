@@ -25,12 +25,21 @@
 TFResultados* FResultados = nullptr;
 
 TFResultados::TFResultados(QWidget* padre) : QDialog(padre), ui(std::make_unique<Ui::TFResultados>()) {
-    ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(size());
     setModal(true);
+    setWindowTitle(QStringLiteral("Resultados de la lección"));
+    setFixedSize(640, 600);
     setAutoFillBackground(true);
     PonerColor(this, QPalette::Window, Qt::black);
+}
+
+void TFResultados::setVisible(bool visible) {
+    if (visible) PrepararControles();
+    QDialog::setVisible(visible);
+}
+
+void TFResultados::Construir() {
+    ui->setupUi(this);
 
     ui->LabelNombrePrograma->setFont(Fuente("Times New Roman", 64, true, true));
     PonerColor(ui->LabelNombrePrograma, QPalette::WindowText, Qt::red);
@@ -104,6 +113,7 @@ void TFResultados::PonerLineas(std::vector<Texto> nuevas) {
 }
 
 void TFResultados::PrepararResultados(const TResultadosVivos& r, const Momento& ahora) {
+    PrepararControles();
     setWindowTitle(aQString(TituloResultados(r)));
     calificacion_ = r.Calificacion;
     PonerLineas(LineasResultados(r, FechaLarga(ahora), calificacion_));
@@ -114,6 +124,7 @@ void TFResultados::PrepararResultados(const TResultadosVivos& r, const Momento& 
 }
 
 void TFResultados::PrepararInformeLeccion(const TDatosUsuario& Datos) {
+    PrepararControles();
     setWindowTitle(aQString(TituloInforme(Datos)));
     PonerLineas(LineasInforme(Datos));
     usuario_ = "Usuario: " + Datos.Nombre;

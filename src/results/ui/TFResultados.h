@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/Fechas.h"
+#include "common/ui/ControlesDiferidos.h"
 #include "platform/Texto.h"
 #include "results/ResultadosLeccion.h"
 
@@ -15,7 +16,7 @@ class TFResultados;
 }
 struct TDatosUsuario;
 
-class TFResultados : public QDialog {
+class TFResultados : public QDialog, public ControlesDiferidos {
 public:
     explicit TFResultados(QWidget* padre = nullptr);
     ~TFResultados() override;
@@ -34,7 +35,10 @@ public:
     // The grade whose remark closes the results text of a practice.
     int Calificacion() const { return calificacion_; }
 
+    void setVisible(bool visible) override;
+
 protected:
+    void Construir() override;
     bool eventFilter(QObject* o, QEvent* e) override;
     // Centred on the screen at every showing, not over the main window that owns it.
     void showEvent(QShowEvent* e) override;

@@ -61,12 +61,21 @@ QString LineasCopiadas(const Texto& copiado) {
 
 TFResultadosExamen::TFResultadosExamen(QWidget* padre)
     : QDialog(padre), ui(std::make_unique<Ui::TFResultadosExamen>()) {
-    ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(size());
     setModal(true);
+    setWindowTitle(QStringLiteral("Resultados del examen"));
+    setFixedSize(593, 424);
     setAutoFillBackground(true);
     PonerColor(this, QPalette::Window, ColorQt(0xDEEBEF));
+}
+
+void TFResultadosExamen::setVisible(bool visible) {
+    if (visible) PrepararControles();
+    QDialog::setVisible(visible);
+}
+
+void TFResultadosExamen::Construir() {
+    ui->setupUi(this);
 
     for (QLabel* l : {ui->Label1, ui->Label2}) {
         l->setFont(Encabezado());
@@ -119,6 +128,7 @@ void TFResultadosExamen::FormCreate() {
 }
 
 void TFResultadosExamen::PrepararResultadosExamen(const TResultadosExamen& r) {
+    PrepararControles();
     resultados_ = r;
     ui->LabelACopiar->setText(LineasCopiadas(r.TextoCopiado));
     ui->LabelACopiar->adjustSize();

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <memory>
 
+#include "common/ui/ControlesDiferidos.h"
 #include "results/InformeExamen.h"
 
 namespace Ui {
@@ -12,7 +13,7 @@ class TFResultadosExamen;
 }
 class TColoredLabel;
 
-class TFResultadosExamen : public QDialog {
+class TFResultadosExamen : public QDialog, public ControlesDiferidos {
 public:
     explicit TFResultadosExamen(QWidget* padre = nullptr);
     ~TFResultadosExamen() override;
@@ -22,7 +23,10 @@ public:
     // The filling alone.
     void PrepararResultadosExamen(const TResultadosExamen& r);
 
+    void setVisible(bool visible) override;
+
 protected:
+    void Construir() override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 

@@ -22,11 +22,20 @@ const QColor Marino(0x00, 0x00, 0x80);
 }
 
 TFVerExamen::TFVerExamen(QWidget* padre) : QDialog(padre), ui(std::make_unique<Ui::TFVerExamen>()) {
-    ui->setupUi(this);
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setFixedSize(492, 273);
     setModal(true);
+    setWindowTitle(QStringLiteral("Ver/Imprimir Examen"));
     setFont(Fuente("MS Sans Serif", 11));
+}
+
+void TFVerExamen::setVisible(bool visible) {
+    if (visible) PrepararControles();
+    QDialog::setVisible(visible);
+}
+
+void TFVerExamen::Construir() {
+    ui->setupUi(this);
 
     QPlainTextEdit* memo = ui->Memo1;
     memo->setFont(Fuente("MS Sans Serif", 13));
@@ -57,6 +66,7 @@ TFVerExamen::TFVerExamen(QWidget* padre) : QDialog(padre), ui(std::make_unique<U
 TFVerExamen::~TFVerExamen() = default;
 
 void TFVerExamen::PonerTexto(std::string_view texto) {
+    PrepararControles();
     lineas_ = LineasVisor(texto);
     QString todo;
     for (std::size_t i = 0; i < lineas_.size(); ++i) {

@@ -7,13 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "common/ui/ControlesDiferidos.h"
 #include "platform/Texto.h"
 
 namespace Ui {
 class TFVerExamen;
 }
 
-class TFVerExamen : public QDialog {
+class TFVerExamen : public QDialog, public ControlesDiferidos {
 public:
     explicit TFVerExamen(QWidget* padre = nullptr);
     ~TFVerExamen() override;
@@ -26,7 +27,10 @@ public:
     // The lines of Memo1.
     const std::vector<Texto>& Lineas() const { return lineas_; }
 
+    void setVisible(bool visible) override;
+
 protected:
+    void Construir() override;
     void showEvent(QShowEvent* e) override;
 
 private:

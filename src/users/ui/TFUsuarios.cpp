@@ -54,7 +54,6 @@ TFUsuarios& VentanaUsuarios() {
 }
 
 TFUsuarios::TFUsuarios(QWidget* padre) : QDialog(padre), ui(std::make_unique<Ui::TFUsuarios>()) {
-    ui->setupUi(this);
     setObjectName(QStringLiteral("FUsuarios"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
@@ -68,7 +67,16 @@ void TFUsuarios::FormCreate() {
     Espera().atender = AtenderVentanas;
     Espera().ocupado = CursorEspera;
     EntornoDeDatos().avisar = [](const Resultado& aviso) { SinError(aviso); };
+    setWindowTitle(QStringLiteral("Usuarios"));
+}
 
+void TFUsuarios::setVisible(bool visible) {
+    if (visible) PrepararControles();
+    QDialog::setVisible(visible);
+}
+
+void TFUsuarios::Construir() {
+    ui->setupUi(this);
     PonerFondo(ui->PanelMarco, QColor(0xc0, 0xc0, 0xc0));
     PonerMarco(ui->PanelBlanco, QColor(Qt::white), QColor(0x80, 0x80, 0x80), 1);
     for (QLabel* l : ui->PanelBlanco->findChildren<QLabel*>())
@@ -104,6 +112,7 @@ void TFUsuarios::FormCreate() {
 }
 
 int TFUsuarios::Ejecutar(Modo modo) {
+    PrepararControles();
     ui->CBUsuarios->setEditable(modo == Modo::registro);
     if (QLineEdit* e = ui->CBUsuarios->lineEdit()) e->installEventFilter(this);
     AjustarAlModo();
@@ -136,6 +145,7 @@ void TFUsuarios::showEvent(QShowEvent* e) {
 }
 
 void TFUsuarios::FormShow() {
+    PrepararControles();
     aceptado_ = false;
     ui->EditClave->clear();
     ui->EditRepetirClave->clear();
@@ -159,8 +169,16 @@ void TFUsuarios::FormShow() {
     SinError(usuarios.resultado);
 }
 
-Texto TFUsuarios::Nombre() const { return aceptado_ ? nombreAceptado_ : deQString(ui->CBUsuarios->currentText()); }
-std::string TFUsuarios::ClaveUtf8() const { return ui->EditClave->text().toStdString(); }
+// The window itself is never const: what asks for what was typed makes the controls first.
+Texto TFUsuarios::Nombre() const {
+    const_cast<TFUsuarios*>(this)->PrepararControles();
+    return aceptado_ ? nombreAceptado_ : deQString(ui->CBUsuarios->currentText());
+}
+
+std::string TFUsuarios::ClaveUtf8() const {
+    const_cast<TFUsuarios*>(this)->PrepararControles();
+    return ui->EditClave->text().toStdString();
+}
 
 Texto TFUsuarios::ClaveGuardada() const {
     const Texto nombre = Nombre();
@@ -170,6 +188,7 @@ Texto TFUsuarios::ClaveGuardada() const {
 }
 
 void TFUsuarios::OlvidarClave() {
+    PrepararControles();
     ui->EditClave->clear();
     ui->EditRepetirClave->clear();
 }

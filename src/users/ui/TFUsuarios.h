@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/ui/ControlesDiferidos.h"
 #include "platform/Texto.h"
 
 namespace Ui {
@@ -15,7 +16,7 @@ class TFUsuarios;
 }
 class QLabel;
 
-class TFUsuarios : public QDialog {
+class TFUsuarios : public QDialog, public ControlesDiferidos {
 public:
     explicit TFUsuarios(QWidget* padre = nullptr);
     ~TFUsuarios() override;
@@ -36,8 +37,10 @@ public:
     // Fills the dialog as it opens: the names of the data file's sections, the password box
     // emptied (measured by the benchmarks with 2,000 users).
     void FormShow();
+    void setVisible(bool visible) override;
 
 protected:
+    void Construir() override;
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;

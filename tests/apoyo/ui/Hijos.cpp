@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/ui/ControlesDiferidos.h"
+
 namespace {
 // Another window: a child widget that is a window of its own, other than a pop-up menu.
 bool OtraVentana(const QObject* o) {
@@ -33,6 +35,8 @@ std::string Nombre(const std::type_info& t) {
 
 std::vector<QObject*> Llamados(QObject* ventana, const char* nombre) {
     std::vector<QObject*> r;
+    // A window that makes its controls when first needed makes them for the one that asks.
+    if (auto* diferida = dynamic_cast<ControlesDiferidos*>(ventana)) diferida->PrepararControles();
     if (ventana) Buscar(ventana, QString::fromUtf8(nombre), r);
     return r;
 }

@@ -8,7 +8,7 @@
 
 // What `ventana` owns named `nombre`: its widgets, objects and pop-up menus at any depth, but
 // not what belongs to another window it is the parent of (the main window's secondary windows
-// reuse a few names).
+// reuse a few names). A window that makes its controls when first needed makes them first.
 std::vector<QObject*> Llamados(QObject* ventana, const char* nombre);
 // Throws, naming what was sought and how many were found: a test fails there, clearly.
 [[noreturn]] void SinHijo(QObject* ventana, const char* nombre, const std::type_info& tipo, int hallados);

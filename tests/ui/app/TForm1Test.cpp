@@ -958,6 +958,41 @@ TEST_F(TForm1Test, StartUpMakesEachWindowOnceInTheProgramsOrder) {
     EXPECT_EQ(VentanasDelPrograma().EnOrden(), esperadas) << "a second start makes none again";
 }
 
+TEST_F(TForm1Test, TheStartUpMakesTheControlsOfTheMainWindowOnlyAndTheOthersWhenFirstShown) {
+    NuevoArranque();
+    EXPECT_TRUE(f->ControlesPreparados());
+    EXPECT_FALSE(f->findChildren<QWidget*>().isEmpty());
+    const std::vector<std::pair<const char*, std::function<QDialog*()>>> diferidas = {
+        {"FResultados", [] { return FResultados; }},
+        {"FJuegoAgua", [] { return FJuegoAgua; }},
+        {"FLetraEscurridiza", [] { return FLetraEscurridiza; }},
+        {"FLetraNavegante", [] { return FLetraNavegante; }},
+        {"FUsuarios", [] { return FUsuarios; }},
+        {"FVerExamen", [] { return FVerExamen; }},
+        {"FResultadosExamen", [] { return FResultadosExamen; }},
+        {"FGenerar", [] { return FGenerar; }},
+        {"FActualizar", [] { return FActualizar; }}};
+    for (const auto& [nombre, ventana] : diferidas) {
+        QDialog* d = ventana();
+        auto* diferida = dynamic_cast<ControlesDiferidos*>(d);
+        ASSERT_NE(diferida, nullptr) << nombre;
+        EXPECT_FALSE(diferida->ControlesPreparados()) << nombre;
+        EXPECT_TRUE(d->findChildren<QWidget*>().isEmpty()) << nombre;
+        // Shown without a loop of its own: the controls are there before it is.
+        d->setModal(false);
+        d->show();
+        EXPECT_TRUE(diferida->ControlesPreparados()) << nombre;
+        EXPECT_FALSE(d->findChildren<QWidget*>().isEmpty()) << nombre;
+        d->hide();
+    }
+    NuevoArranque();
+    // Code that fills a window before showing it makes its controls first.
+    ASSERT_FALSE(FVerExamen->ControlesPreparados());
+    FVerExamen->PonerTexto("Una l\xEDnea\r\ny otra");
+    EXPECT_EQ(FVerExamen->Lineas().size(), 2U);
+    EXPECT_EQ(Hijo<QPlainTextEdit>(FVerExamen, "Memo1")->toPlainText(), QStringLiteral("Una línea\ny otra"));
+}
+
 TEST_F(TForm1Test, EndingTheWindowsClearsEveryNameAndTheNextStartMakesThemAgain) {
     DestruirVentanas();
     for (const QWidget* w :
