@@ -48,10 +48,13 @@ PanelResultados::PanelResultados(QWidget* padre) : QWidget(padre), ui(std::make_
         l->setFont(f);
         PonerColor(l, QPalette::WindowText, ColorQt(Blanco));
     }
-    // The figures lie on the frame's inside, clear of its corners.
+    // The figures lie on the frame's inside, clear of its corners. Their size never changes: a
+    // fixed one spares the panel a layout request at every new text.
     for (RotuloRapido* r :
-         {ui->LabelPPM, ui->LabelTiempo, ui->LabelNErrores, ui->LabelNAciertos, ui->LabelNota, ui->LabelNLinea})
+         {ui->LabelPPM, ui->LabelTiempo, ui->LabelNErrores, ui->LabelNAciertos, ui->LabelNota, ui->LabelNLinea}) {
         r->PonerFondo(ColorQt(FondoResultados));
+        r->setFixedSize(r->size());
+    }
     ui->imgCaraSonrie->setPixmap(Cara("cara-sonrie.svg"));
     ui->imgCaraTriste->setPixmap(Cara("cara-triste.svg"));
     ui->imgCaraNormal->setPixmap(Cara("cara-normal.svg"));
