@@ -145,7 +145,9 @@ PanelLineas::PanelLineas(Practica& practica, QWidget* padre)
     PBEscrito->setObjectName(QStringLiteral("PBEscrito"));
     LabelSiguiente = new QLabel(this);
     LabelSiguiente->setObjectName(QStringLiteral("LabelSiguiente"));
-    LabelError = new QLabel(this);
+    // Laid out afresh at every repaint, a QLabel's error line cost as much as the rest of a
+    // miss; the fast caption draws the same pixels.
+    LabelError = new RotuloRapido(this);
     LabelError->setObjectName(QStringLiteral("LabelError"));
 
     for (QLabel* l : {LabelACopiar, LabelSiguiente, LabelError}) {

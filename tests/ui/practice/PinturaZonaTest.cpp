@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QtMath>
 
 #include "common/ui/Formas.h"
+#include "common/ui/Marcos.h"
+#include "common/ui/RotuloRapido.h"
 #include "platform/ui/TextoQt.h"
 #include "practice/ui/PanelLineas.h"
 
@@ -98,4 +101,31 @@ TEST(PinturaZona, AVariableWidthBarLooksLikeTheBarDrawnWhole) {
         ASSERT_EQ(a.size(), b.size());
         EXPECT_LE(MayorDiferencia(a, b), 2) << "width " << ancho;
     }
+}
+
+TEST(PinturaZona, TheErrorLineLooksAsAPlainLabelDrawsIt) {
+    const QStringList textos = {QStringLiteral("Error: Ha pulsado \"q\" Pulse \"a\""),
+                                QStringLiteral("Error: Ha pulsado \"ESPACIO\" Pulse \"ñ\""),
+                                QStringLiteral("Error: Ha pulsado \"g\" Pulse \"y\""),
+                                QStringLiteral("Ha finalizado. Lección 1")};
+    for (const int ancho : {910, 911, 600})
+        for (const QString& t : textos) {
+            // Over the white inside of the frame, centred, in the zone's error letter.
+            QImage capturas[2];
+            for (int i = 0; i < 2; ++i) {
+                QWidget fondo;
+                fondo.resize(ancho + 20, 40);
+                fondo.setAutoFillBackground(true);
+                PonerColor(&fondo, QPalette::Window, Qt::white);
+                QLabel* l = i == 0 ? new QLabel(&fondo) : new RotuloRapido(&fondo);
+                l->setTextFormat(Qt::PlainText);
+                l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+                l->setFont(FuenteZona(27, true));
+                PonerColor(l, QPalette::WindowText, QColor(0x1d, 0x77, 0xd0));
+                l->setGeometry(10, 3, ancho, 31);
+                l->setText(t);
+                capturas[i] = fondo.grab().toImage();
+            }
+            EXPECT_EQ(capturas[0], capturas[1]) << ancho << " " << t.toStdString();
+        }
 }
