@@ -27,10 +27,13 @@ void RotuloRapido::resizeEvent(QResizeEvent* e) {
 }
 
 void RotuloRapido::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    PintarParte(p, e->rect());
+}
+
+void RotuloRapido::PintarParte(QPainter& p, const QRect& r) {
     const qreal escala = devicePixelRatioF();
     if (imagen_.isNull() || imagen_.devicePixelRatio() != escala || dibujado_ != text()) Dibujar();
-    QPainter p(this);
-    const QRect r = e->rect();
     p.drawImage(QRectF(r), imagen_, QRectF(r.x() * escala, r.y() * escala, r.width() * escala, r.height() * escala));
 }
 
