@@ -1,5 +1,6 @@
 #include "common/ui/Formas.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -79,16 +80,24 @@ bool TShapeRedondeada::PintarDePieza(QPainter& p) {
     return true;
 }
 
-void TShapeRedondeada::paintEvent(QPaintEvent*) {
+void TShapeRedondeada::PonerFondo(const QColor& fondo) {
+    fondo_ = fondo;
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    update();
+}
+
+void TShapeRedondeada::paintEvent(QPaintEvent* e) {
     if (width() <= 0) return;
     if (variable_) {
         QPainter p(this);
+        if (fondo_.isValid()) p.fillRect(e->rect(), fondo_);
         if (!PintarDePieza(p)) Dibujar(p);
         return;
     }
     // Drawn directly: with the inside covered only the corners and edges are ever repainted,
     // and a cached picture of the writing zone's frame would cost over half a megabyte.
     QPainter p(this);
+    if (fondo_.isValid()) p.fillRect(e->rect(), fondo_);
     Dibujar(p);
 }
 

@@ -21,6 +21,9 @@ public:
     // For a small bar whose width changes at every keystroke: it is drawn once, as wide as
     // its parent, and each width is then copied from the two ends of that picture.
     void AnchoVariable();
+    // For a shape lying wholly on a plain colour: it fills its corners with it and is opaque,
+    // so that a change of width repaints the shape alone and not what lies under it.
+    void PonerFondo(const QColor& fondo);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -36,6 +39,7 @@ private:
     QWidget* interior_[2] = {};
     bool variable_ = false;
     QPixmap pieza_;
+    QColor fondo_;  // invalid: nothing under the corners is painted
 };
 
 // A rectangle, or a rounded one, with a fill and an outline, painted afresh each time.

@@ -39,6 +39,9 @@ PanelResultados::PanelResultados(QWidget* padre) : QWidget(padre), ui(std::make_
     ui->ShapeProgresoLinea->AnchoVariable();
     PonerColor(ui->PanelProgresoTotal, QPalette::Window, ColorQt(FondoBarra));
     PonerColor(ui->PanelProgresoLinea, QPalette::Window, ColorQt(FondoBarra));
+    // The bars grow at every keystroke: opaque, they repaint themselves alone.
+    ui->ShapeProgresoTotal->PonerFondo(ColorQt(FondoBarra));
+    ui->ShapeProgresoLinea->PonerFondo(ColorQt(FondoBarra));
 
     QFont letra(QStringLiteral("Arial"));
     letra.setPixelSize(11);

@@ -129,3 +129,23 @@ TEST(PinturaZona, TheErrorLineLooksAsAPlainLabelDrawsIt) {
             EXPECT_EQ(capturas[0], capturas[1]) << ancho << " " << t.toStdString();
         }
 }
+
+TEST(PinturaZona, AnOpaqueBarLooksLikeTheBarOverItsParentsColour) {
+    const QColor fondo(0x00, 0x65, 0x9c);
+    QWidget padres[2];
+    TShapeRedondeada* barras[2];
+    for (int i = 0; i < 2; ++i) {
+        padres[i].resize(105, 9);
+        padres[i].setAutoFillBackground(true);
+        PonerColor(&padres[i], QPalette::Window, fondo);
+        barras[i] = new TShapeRedondeada(&padres[i]);
+        barras[i]->Poner(14069363, 0xFFFFFF, 3);
+        barras[i]->AnchoVariable();
+    }
+    barras[1]->PonerFondo(fondo);
+    // Growing key by key, then back to nothing at a new line.
+    for (const int ancho : {0, 1, 2, 5, 7, 8, 9, 30, 104, 105, 3, 0, 12}) {
+        for (TShapeRedondeada* b : barras) b->resize(ancho, 9);
+        EXPECT_EQ(padres[0].grab().toImage(), padres[1].grab().toImage()) << "width " << ancho;
+    }
+}
