@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QPixmap>
+#include <QRegion>
 #include <QWidget>
 
 #include "common/Degradado.h"
@@ -33,6 +34,7 @@ private:
     void Dibujar(QPainter& p) const;
     void DibujarRect(QPainter& p, const QRect& r) const;
     bool PintarDePieza(QPainter& p);
+    void DibujarPorPartes(QPainter& p, const QRegion& region) const;
     void ColocarInterior();
     ColorBGR relleno_ = 0xFFFFFF, borde_ = 0x800000;
     int radio_ = 0;

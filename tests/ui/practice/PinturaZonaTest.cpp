@@ -149,3 +149,32 @@ TEST(PinturaZona, AnOpaqueBarLooksLikeTheBarOverItsParentsColour) {
         EXPECT_EQ(padres[0].grab().toImage(), padres[1].grab().toImage()) << "width " << ancho;
     }
 }
+
+TEST(PinturaZona, AFrameDrawnFromItsCornersLooksLikeTheFrameDrawnWhole) {
+    struct Caso {
+        QSize tam;
+        int radio;
+    };
+    // The writing zone's frame, the results panel's, a frame too small for its corners.
+    for (const Caso& c : {Caso{{942, 138}, 10}, Caso{{943, 181}, 10}, Caso{{149, 230}, 12}, Caso{{15, 12}, 10}}) {
+        const QColor fondo(0xef, 0xeb, 0xde);
+        QWidget padre;
+        padre.resize(c.tam + QSize(10, 10));
+        padre.setAutoFillBackground(true);
+        PonerColor(&padre, QPalette::Window, fondo);
+        TShapeRedondeada marco(&padre);
+        marco.Poner(0xFFFFFF, 0x800000, c.radio);
+        marco.setGeometry(QRect(QPoint(5, 5), c.tam));
+        QImage entero(padre.size(), QImage::Format_ARGB32_Premultiplied);
+        entero.fill(fondo);
+        {
+            QPainter p(&entero);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(QColor(0x00, 0x00, 0x80), 1));
+            p.setBrush(Qt::white);
+            p.drawRoundedRect(QRectF(QRect(QPoint(5, 5), c.tam)).adjusted(0.5, 0.5, -0.5, -0.5), c.radio, c.radio);
+        }
+        EXPECT_EQ(padre.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), entero)
+            << c.tam.width() << "x" << c.tam.height();
+    }
+}
