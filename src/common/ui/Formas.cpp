@@ -1,5 +1,6 @@
 #include "common/ui/Formas.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -79,17 +80,52 @@ bool TShapeRedondeada::PintarDePieza(QPainter& p) {
     return true;
 }
 
-void TShapeRedondeada::paintEvent(QPaintEvent*) {
+void TShapeRedondeada::PonerFondo(const QColor& fondo) {
+    fondo_ = fondo;
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    update();
+}
+
+void TShapeRedondeada::paintEvent(QPaintEvent* e) {
     if (width() <= 0) return;
     if (variable_) {
         QPainter p(this);
+        if (fondo_.isValid()) p.fillRect(e->rect(), fondo_);
         if (!PintarDePieza(p)) Dibujar(p);
         return;
     }
-    // Drawn directly: with the inside covered only the corners and edges are ever repainted,
-    // and a cached picture of the writing zone's frame would cost over half a megabyte.
     QPainter p(this);
-    Dibujar(p);
+    if (fondo_.isValid()) p.fillRect(e->rect(), fondo_);
+    DibujarPorPartes(p, e->region());
+}
+
+void TShapeRedondeada::DibujarPorPartes(QPainter& p, const QRegion& region) const {
+    // The outline's straight runs and the fill are whole pixels of their colours; only the
+    // corners are antialiased, and a corner drawn from a small shape of the same radius is
+    // the very corner of the large one. The outline of a large frame is never rasterized
+    // whole for a caption's repaint.
+    const int w = width(), h = height(), e = radio_ + 1, lado = 2 * e + 2;
+    if (w < lado || h < lado) {
+        Dibujar(p);
+        return;
+    }
+    const QColor borde = ColorQt(borde_), relleno = ColorQt(relleno_);
+    p.fillRect(QRect(e, 0, w - 2 * e, 1), borde);
+    p.fillRect(QRect(e, h - 1, w - 2 * e, 1), borde);
+    p.fillRect(QRect(0, e, 1, h - 2 * e), borde);
+    p.fillRect(QRect(w - 1, e, 1, h - 2 * e), borde);
+    p.fillRect(QRect(1, e, w - 2, h - 2 * e), relleno);
+    p.fillRect(QRect(e, 1, w - 2 * e, h - 2), relleno);
+    const QPoint esquinas[4] = {{0, 0}, {w - e, 0}, {0, h - e}, {w - e, h - e}};
+    const QPoint formas[4] = {{0, 0}, {w - lado, 0}, {0, h - lado}, {w - lado, h - lado}};
+    for (int i = 0; i < 4; ++i) {
+        const QRect esquina(esquinas[i], QSize(e, e));
+        if (!region.intersects(esquina)) continue;
+        p.save();
+        p.setClipRect(esquina, Qt::IntersectClip);
+        DibujarRect(p, QRect(formas[i], QSize(lado, lado)));
+        p.restore();
+    }
 }
 
 TForma::TForma(QWidget* padre) : QWidget(padre) {}

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QPixmap>
+#include <QRegion>
 #include <QWidget>
 
 #include "common/Degradado.h"
@@ -21,6 +22,9 @@ public:
     // For a small bar whose width changes at every keystroke: it is drawn once, as wide as
     // its parent, and each width is then copied from the two ends of that picture.
     void AnchoVariable();
+    // For a shape lying wholly on a plain colour: it fills its corners with it and is opaque,
+    // so that a change of width repaints the shape alone and not what lies under it.
+    void PonerFondo(const QColor& fondo);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -30,12 +34,14 @@ private:
     void Dibujar(QPainter& p) const;
     void DibujarRect(QPainter& p, const QRect& r) const;
     bool PintarDePieza(QPainter& p);
+    void DibujarPorPartes(QPainter& p, const QRegion& region) const;
     void ColocarInterior();
     ColorBGR relleno_ = 0xFFFFFF, borde_ = 0x800000;
     int radio_ = 0;
     QWidget* interior_[2] = {};
     bool variable_ = false;
     QPixmap pieza_;
+    QColor fondo_;  // invalid: nothing under the corners is painted
 };
 
 // A rectangle, or a rounded one, with a fill and an outline, painted afresh each time.

@@ -129,6 +129,20 @@ void TPBEscrito::paintEvent(QPaintEvent* e) {
     PintarEscrito(practica_.Pulsaciones, p, e->rect(), avances_);
 }
 
+TPistaFlecha::TPistaFlecha(RotuloRapido& aCopiar, QWidget* padre) : QWidget(padre), aCopiar_(aCopiar) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TPistaFlecha::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    p.fillRect(e->rect(), Qt::white);
+    // The caption's part under this row, at the caption's place.
+    const QRect bajo = e->rect().translated(pos()) & aCopiar_.geometry();
+    if (bajo.isEmpty() || !aCopiar_.isVisibleTo(parentWidget())) return;
+    p.translate(aCopiar_.pos() - pos());
+    aCopiar_.PintarParte(p, bajo.translated(-aCopiar_.pos()));
+}
+
 PanelLineas::PanelLineas(Practica& practica, QWidget* padre)
     : QWidget(padre), practica_(practica), avances_(FuenteDiseno()) {
     setObjectName(QStringLiteral("PanelLineas"));
@@ -139,16 +153,20 @@ PanelLineas::PanelLineas(Practica& practica, QWidget* padre)
     ShapeLineas->setObjectName(QStringLiteral("ShapeLineas"));
     LabelACopiar = new RotuloRapido(this);
     LabelACopiar->setObjectName(QStringLiteral("LabelACopiar"));
+    PistaFlecha = new TPistaFlecha(*LabelACopiar, this);
+    PistaFlecha->setObjectName(QStringLiteral("PistaFlecha"));
     ImgFlecha = new QLabel(this);
     ImgFlecha->setObjectName(QStringLiteral("ImgFlecha"));
     PBEscrito = new TPBEscrito(practica_, this);
     PBEscrito->setObjectName(QStringLiteral("PBEscrito"));
     LabelSiguiente = new QLabel(this);
     LabelSiguiente->setObjectName(QStringLiteral("LabelSiguiente"));
-    LabelError = new QLabel(this);
+    // Laid out afresh at every repaint, a QLabel's error line cost as much as the rest of a
+    // miss; the fast caption draws the same pixels.
+    LabelError = new RotuloRapido(this);
     LabelError->setObjectName(QStringLiteral("LabelError"));
 
-    for (QLabel* l : {LabelACopiar, LabelSiguiente, LabelError}) {
+    for (QLabel* l : std::initializer_list<QLabel*>{LabelACopiar, LabelSiguiente, LabelError}) {
         l->setTextFormat(Qt::PlainText);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
@@ -168,8 +186,8 @@ PanelLineas::PanelLineas(Practica& practica, QWidget* padre)
 
     const QString pista = QStringLiteral("Zona de escritura");
     setToolTip(pista);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{ShapeLineas, LabelACopiar, ImgFlecha, PBEscrito, LabelSiguiente, LabelError})
+    for (QWidget* w : std::initializer_list<QWidget*>{ShapeLineas, LabelACopiar, PistaFlecha, ImgFlecha, PBEscrito,
+                                                      LabelSiguiente, LabelError})
         w->setToolTip(pista);
     ShapeLineas->lower();
     setFixedHeight(AlturaNecesaria());
@@ -202,6 +220,12 @@ void PanelLineas::Apilar() {
     }
     y -= alto;
     PBEscrito->setGeometry(b + m, y, w - 2 * (b + m), alto);
+    // From the typed characters' left to the frame's inside right, under the arrow: an arrow
+    // that reaches past it (a narrow letter ending a full chunk) is painted there as before.
+    const QRect interior = ShapeLineas->geometry().adjusted(1, 1, -1, -1);
+    PistaFlecha->setGeometry(PBEscrito->x(), LabelACopiar->y() + LabelACopiar->height() - 3,
+                             interior.right() + 1 - PBEscrito->x(), AltoFlecha);
+    PistaFlecha->update();
     ColocarFlecha();
 }
 
@@ -214,6 +238,7 @@ void PanelLineas::MostrarZona(const ZonaEscritura& z) {
         aCopiar_ = z.ACopiar;
         LabelACopiar->setText(aQString(aCopiar_));
         LabelACopiar->resize(AnchoTexto(aCopiar_) + 2, LabelACopiar->height());
+        PistaFlecha->update();
     }
     if (z.Siguiente != siguiente_) {
         siguiente_ = z.Siguiente;
@@ -241,6 +266,7 @@ void PanelLineas::AplicarFuente(const QFont& elegida) {
     // and a chunk that no longer fits must first start from the current character.
     practica_.ReajustarTrasFuente();
     LabelACopiar->resize(AnchoTexto(aCopiar_) + 2, LabelACopiar->height());
+    PistaFlecha->update();
     const int antes = height();
     setFixedHeight(AlturaNecesaria());
     Apilar();
@@ -283,7 +309,7 @@ void PanelLineas::PanelLineasResize() {
 void PanelLineas::showEvent(QShowEvent*) {
     if (arrastre_) return;
     arrastre_ = new ArrastreVentana(window());
-    for (QWidget* w : std::initializer_list<QWidget*>{this, ShapeLineas, LabelACopiar, ImgFlecha, PBEscrito,
-                                                      LabelSiguiente, LabelError})
+    for (QWidget* w : std::initializer_list<QWidget*>{this, ShapeLineas, LabelACopiar, PistaFlecha, ImgFlecha,
+                                                      PBEscrito, LabelSiguiente, LabelError})
         arrastre_->Vigilar(w);
 }

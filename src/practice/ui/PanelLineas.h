@@ -52,6 +52,22 @@ private:
     AvancesFuente avances_;
 };
 
+class RotuloRapido;
+
+// The row under the arrow, between the chunk to copy and the typed characters: it paints the
+// white inside of the frame and the bottom of the chunk's caption that it covers, so the
+// arrow moving along it at every keystroke repaints this row and itself alone.
+class TPistaFlecha : public QWidget {
+public:
+    TPistaFlecha(RotuloRapido& aCopiar, QWidget* padre);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    RotuloRapido& aCopiar_;
+};
+
 class PanelLineas : public QWidget {
     Q_OBJECT
 
@@ -100,7 +116,8 @@ private:
     void ColocarFlecha();
 
     TShapeRedondeada* ShapeLineas;  // the frame: its width is the room for a chunk
-    QLabel* LabelACopiar;
+    RotuloRapido* LabelACopiar;
+    TPistaFlecha* PistaFlecha;
     QLabel* ImgFlecha;
     TPBEscrito* PBEscrito;
     QLabel* LabelSiguiente;

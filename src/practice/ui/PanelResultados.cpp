@@ -39,6 +39,9 @@ PanelResultados::PanelResultados(QWidget* padre) : QWidget(padre), ui(std::make_
     ui->ShapeProgresoLinea->AnchoVariable();
     PonerColor(ui->PanelProgresoTotal, QPalette::Window, ColorQt(FondoBarra));
     PonerColor(ui->PanelProgresoLinea, QPalette::Window, ColorQt(FondoBarra));
+    // The bars grow at every keystroke: opaque, they repaint themselves alone.
+    ui->ShapeProgresoTotal->PonerFondo(ColorQt(FondoBarra));
+    ui->ShapeProgresoLinea->PonerFondo(ColorQt(FondoBarra));
 
     QFont letra(QStringLiteral("Arial"));
     letra.setPixelSize(11);
@@ -48,10 +51,13 @@ PanelResultados::PanelResultados(QWidget* padre) : QWidget(padre), ui(std::make_
         l->setFont(f);
         PonerColor(l, QPalette::WindowText, ColorQt(Blanco));
     }
-    // The figures lie on the frame's inside, clear of its corners.
+    // The figures lie on the frame's inside, clear of its corners. Their size never changes: a
+    // fixed one spares the panel a layout request at every new text.
     for (RotuloRapido* r :
-         {ui->LabelPPM, ui->LabelTiempo, ui->LabelNErrores, ui->LabelNAciertos, ui->LabelNota, ui->LabelNLinea})
+         {ui->LabelPPM, ui->LabelTiempo, ui->LabelNErrores, ui->LabelNAciertos, ui->LabelNota, ui->LabelNLinea}) {
         r->PonerFondo(ColorQt(FondoResultados));
+        r->setFixedSize(r->size());
+    }
     ui->imgCaraSonrie->setPixmap(Cara("cara-sonrie.svg"));
     ui->imgCaraTriste->setPixmap(Cara("cara-triste.svg"));
     ui->imgCaraNormal->setPixmap(Cara("cara-normal.svg"));

@@ -40,13 +40,15 @@ QRect Tinta(const QImage& img) {
 }  // namespace
 
 TEST(RotuloRapido, RedrawnFromTheChangedWordItShowsWhatAFreshCaptionShows) {
-    const QStringList textos = {QStringLiteral("Nº de aciertos: 7 (88%)"),
-                                QStringLiteral("Nº de aciertos: 8 (89%)"),
+    const QStringList textos = {QStringLiteral("Nº de aciertos: 7 (88%)"), QStringLiteral("Nº de aciertos: 8 (89%)"),
                                 QStringLiteral("Nº de aciertos: 10 (90%)"),
-                                QStringLiteral("Nº de aciertos: 9"),
-                                QStringLiteral("PPM: 123"),
-                                QString(),
-                                QStringLiteral("Tiempo: 1 m. 5 sg.")};
+                                // A word in the middle changes and the rest stays where it stood.
+                                QStringLiteral("Nº de aciertos: 11 (90%)"), QStringLiteral("Nº de aciertos: 11 (91%)"),
+                                QStringLiteral("Nº de aciertos: 17 (91%)"), QStringLiteral("Nº de aciertos: 9"),
+                                QStringLiteral("PPM: 123"), QStringLiteral("PPM: 124"), QString(),
+                                QStringLiteral("Tiempo: 1 m. 5 sg."), QStringLiteral("Tiempo: 1 m. 9 sg."),
+                                QStringLiteral("Tiempo: 2 m. 9 sg."), QStringLiteral("Tiempo: 2 m. 10 sg."),
+                                QStringLiteral("Tiempo: 2 m. 11 sg.")};
     for (const bool opaco : {true, false}) {
         RotuloRapido cambiante;
         Preparar(cambiante, Letra(11), Qt::AlignLeft | Qt::AlignVCenter, QSize(137, 16));
