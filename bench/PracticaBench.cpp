@@ -115,7 +115,7 @@ void PracticaCargarTexto(benchmark::State& st) {
     const Texto texto = TextoGrande();
     for (auto _ : st) {
         p.EmpezarPractica(texto, false, 0, {}, {});
-        benchmark::DoNotOptimize(p.LineasTexto.data());
+        benchmark::DoNotOptimize(p.LineasTexto.back().data());
     }
     st.SetLabel(std::to_string(texto.size() / 1000) + " kB, " + std::to_string(p.LineasTexto.size()) + " lines kept");
 }

@@ -1,5 +1,7 @@
 #include "app/ArchivosPropios.h"
 
+#include <utility>
+
 #include "content/ArchivosTexto.h"
 #include "platform/Archivos.h"
 #include "practice/Practica.h"
@@ -16,7 +18,8 @@ Resultado CargarArchivoTexto(Practica& p, const std::string& Archivo, bool Exame
     Texto explica = a.explicacion ? std::move(*a.explicacion)
                     : Examen      ? AvisoExamenArchivo(a.nombre)
                                   : AvisoArchivo(a.nombre);
-    p.EmpezarPractica(a.texto, Examen, 0, explica, a.nombre);
+    // The file's buffer becomes the practice's lines: a large file is held once.
+    p.EmpezarPractica(LineasPractica(std::move(a.texto)), Examen, 0, explica, a.nombre);
     return {};
 }
 

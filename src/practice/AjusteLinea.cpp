@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <stdexcept>
+#include <utility>
 
 LineaAjustada AjustarLinea(std::string_view texto, int anchoZona, bool noRomperPalabras, const MedidorTexto& medir,
                            std::string_view lineaSiguiente) {
@@ -106,4 +109,39 @@ std::vector<Texto> LineasLimpias(std::string_view texto) {
         std::replace(l.begin(), l.end(), '\t', ' ');
     });
     return lineas;
+}
+
+LineasPractica::LineasPractica(std::string_view texto) : texto_(texto) { Limpiar(); }
+
+LineasPractica::LineasPractica(Texto&& texto) : texto_(std::move(texto)) { Limpiar(); }
+
+void LineasPractica::Limpiar() {
+    if (texto_.size() > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("LineasPractica");
+    const std::string_view todo(texto_);
+    std::size_t cuantas = 0;
+    CadaLineaLimpia(todo, [&](std::string_view) { ++cuantas; });
+    fines_.reserve(cuantas);
+    // Every line is written at or before where it was read, and after everything read before it:
+    // the text is compacted in its own buffer.
+    char* destino = texto_.data();
+    CadaLineaLimpia(todo, [&](std::string_view limpia) {
+        char* fin = destino + limpia.size();
+        std::memmove(destino, limpia.data(), limpia.size());
+        std::replace(destino, fin, '\t', ' ');
+        destino = fin;
+        fines_.push_back(static_cast<std::uint32_t>(destino - texto_.data()));
+    });
+    texto_.resize(static_cast<std::size_t>(destino - texto_.data()));
+    // A text of mostly blanks gives most of its buffer back; copying the rest costs at most half
+    // the buffer again, and only for a moment.
+    if (texto_.size() < texto_.capacity() / 2) texto_.shrink_to_fit();
+}
+
+void LineasPractica::clear() {
+    Texto().swap(texto_);
+    std::vector<std::uint32_t>().swap(fines_);
+}
+
+bool operator==(const LineasPractica& a, const std::vector<Texto>& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
 }
