@@ -8,6 +8,9 @@
 #include "results/Examenes.h"
 
 Resultado CargarArchivoTexto(Practica& p, const std::string& Archivo, bool Examen) {
+    // Either way the practice starts again: its lines go first, so that one large file opened
+    // after another is never held beside it.
+    p.LineasTexto.clear();
     ConResultado<ArchivoPractica> leido = LeerArchivoPractica(Archivo);
     if (!leido.ok()) {
         p.ReiniciarPractica();

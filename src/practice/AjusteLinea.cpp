@@ -70,13 +70,26 @@ void LimpiarLineas(std::vector<Texto>& lineas) {
 }
 
 namespace {
-// Whether a CR or an LF is among the eight bytes at `i`.
-bool HaySalto(std::string_view t, std::size_t i) {
-    constexpr std::uint64_t unos = 0x0101010101010101ULL, altos = 0x8080808080808080ULL;
+constexpr std::uint64_t unos = 0x0101010101010101ULL, altos = 0x8080808080808080ULL;
+
+std::uint64_t Palabra(std::string_view t, std::size_t i) {
     std::uint64_t w = 0;
     std::memcpy(&w, t.data() + i, sizeof w);
+    return w;
+}
+
+// Whether a CR or an LF is among the eight bytes at `i`.
+bool HaySalto(std::string_view t, std::size_t i) {
+    const std::uint64_t w = Palabra(t, i);
     const std::uint64_t cr = w ^ (unos * '\r'), lf = w ^ (unos * '\n');
     return ((((cr - unos) & ~cr) | ((lf - unos) & ~lf)) & altos) != 0;
+}
+
+// Whether the eight bytes at `i` are all blanks or controls (codes up to 32): below 128, adding
+// 0x5F carries a byte into its top bit exactly when it is above 32.
+bool SoloBlancos(std::string_view t, std::size_t i) {
+    const std::uint64_t w = Palabra(t, i);
+    return ((w | (w + unos * 0x5F)) & altos) == 0;
 }
 
 // Calls `linea` with every line of `texto` that is not blank, trimmed but with its tabs.
@@ -86,6 +99,7 @@ void CadaLineaLimpia(std::string_view texto, F&& linea) {
     std::size_t inicio = 0;
     for (;;) {
         // Blank lines and the blanks that open a line go in one stretch: both are dropped.
+        while (inicio + 8 <= n && SoloBlancos(texto, inicio)) inicio += 8;
         while (inicio < n && static_cast<unsigned char>(texto[inicio]) <= ' ') ++inicio;
         if (inicio == n) return;
         std::size_t fin = inicio;
