@@ -174,7 +174,8 @@ for n in $(seq 0 $((${#builds[@]} - 1))); do
         "$(M "$n" porByte)" "$(M "$n" pico)" "$(M "$n" despues)"
     printf '  large file open minus main window (dialog included): %s bytes per byte\n' "$(M "$n" bruto)"
     printf '  main thread CPU from Return in the dialog to quiet: large file %s ms, small file %s ms\n' "$(M "$n" cpu)" "$(M "$n" cpuPeq)"
-    printf '  each run, bytes per byte open: %s\n' "${cifras[$n,porByte]}"
+    printf '  each run: bytes per byte open %s; small file open (KiB) %s; CPU large file (ms) %s\n' \
+        "${cifras[$n,porByte]}" "${cifras[$n,pequeno]}" "${cifras[$n,cpu]}"
 done
 exit
 }

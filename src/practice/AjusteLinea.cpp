@@ -125,27 +125,46 @@ std::vector<Texto> LineasLimpias(std::string_view texto) {
     return lineas;
 }
 
-LineasPractica::LineasPractica(std::string_view texto) : texto_(texto) { Limpiar(); }
+namespace {
+void ComprobarLargo(std::size_t n) {
+    if (n > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("LineasPractica");
+}
+}  // namespace
 
-LineasPractica::LineasPractica(Texto&& texto) : texto_(std::move(texto)) { Limpiar(); }
+LineasPractica::LineasPractica(std::string_view texto) {
+    ComprobarLargo(texto.size());
+    // Measured first, so that both are made once at their size.
+    std::size_t cuantas = 0, caracteres = 0;
+    CadaLineaLimpia(texto, [&](std::string_view limpia) {
+        ++cuantas;
+        caracteres += limpia.size();
+    });
+    texto_.reserve(caracteres);
+    fines_.reserve(cuantas);
+    CadaLineaLimpia(texto, [&](std::string_view limpia) {
+        texto_ += limpia;
+        fines_.push_back(static_cast<std::uint32_t>(texto_.size()));
+    });
+    std::replace(texto_.begin(), texto_.end(), '\t', ' ');
+}
 
-void LineasPractica::Limpiar() {
-    if (texto_.size() > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("LineasPractica");
+LineasPractica::LineasPractica(Texto&& texto) : texto_(std::move(texto)) {
+    ComprobarLargo(texto_.size());
     const std::string_view todo(texto_);
     std::size_t cuantas = 0;
     CadaLineaLimpia(todo, [&](std::string_view) { ++cuantas; });
     fines_.reserve(cuantas);
     // Every line is written at or before where it was read, and after everything read before it:
     // the text is compacted in its own buffer.
-    char* destino = texto_.data();
+    char* const inicio = texto_.data();
+    char* destino = inicio;
     CadaLineaLimpia(todo, [&](std::string_view limpia) {
-        char* fin = destino + limpia.size();
         std::memmove(destino, limpia.data(), limpia.size());
-        std::replace(destino, fin, '\t', ' ');
-        destino = fin;
-        fines_.push_back(static_cast<std::uint32_t>(destino - texto_.data()));
+        destino += limpia.size();
+        fines_.push_back(static_cast<std::uint32_t>(destino - inicio));
     });
-    texto_.resize(static_cast<std::size_t>(destino - texto_.data()));
+    texto_.resize(static_cast<std::size_t>(destino - inicio));
+    std::replace(texto_.begin(), texto_.end(), '\t', ' ');
     // A text of mostly blanks gives most of its buffer back; copying the rest costs at most half
     // the buffer again, and only for a moment.
     if (texto_.size() < texto_.capacity() / 2) texto_.shrink_to_fit();

@@ -89,7 +89,6 @@ public:
     friend bool operator==(const LineasPractica& a, const std::vector<Texto>& b);
 
 private:
-    void Limpiar();
     Texto texto_;
     std::vector<std::uint32_t> fines_;
 };
