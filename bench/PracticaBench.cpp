@@ -115,7 +115,7 @@ void PracticaCargarTexto(benchmark::State& st) {
     const Texto texto = TextoGrande();
     for (auto _ : st) {
         p.EmpezarPractica(texto, false, 0, {}, {});
-        benchmark::DoNotOptimize(p.LineasTexto.data());
+        benchmark::DoNotOptimize(p.LineasTexto.back().data());
     }
     st.SetLabel(std::to_string(texto.size() / 1000) + " kB, " + std::to_string(p.LineasTexto.size()) + " lines kept");
 }
@@ -123,6 +123,9 @@ void PracticaCargarTexto(benchmark::State& st) {
 
 // The same cost on a short and on a very long line: a keystroke never walks the line.
 BENCHMARK(PracticaPulsacionMotor)->Arg(1 << 12)->Arg(1 << 22)->Repetitions(5)->ReportAggregatesOnly(true);
+// Along one line of 4,000 characters from its start: the mean of the first 300 keys and of 3,000.
+BENCHMARK(PracticaPulsacionMotor)->Arg(4000)->Iterations(300)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(PracticaPulsacionMotor)->Arg(4000)->Iterations(3000)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(PracticaPulsacionPaneles)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 // Fixed counts for bench/instrucciones.sh, which takes the difference of the two.
 BENCHMARK(PracticaPulsacionPaneles)->Iterations(300)->Unit(benchmark::kMicrosecond);

@@ -1,11 +1,16 @@
 #include "app/ArchivosPropios.h"
 
+#include <utility>
+
 #include "content/ArchivosTexto.h"
 #include "platform/Archivos.h"
 #include "practice/Practica.h"
 #include "results/Examenes.h"
 
 Resultado CargarArchivoTexto(Practica& p, const std::string& Archivo, bool Examen) {
+    // Either way the practice starts again: its lines go first, so that one large file opened
+    // after another is never held beside it.
+    p.LineasTexto.clear();
     ConResultado<ArchivoPractica> leido = LeerArchivoPractica(Archivo);
     if (!leido.ok()) {
         p.ReiniciarPractica();
@@ -16,7 +21,8 @@ Resultado CargarArchivoTexto(Practica& p, const std::string& Archivo, bool Exame
     Texto explica = a.explicacion ? std::move(*a.explicacion)
                     : Examen      ? AvisoExamenArchivo(a.nombre)
                                   : AvisoArchivo(a.nombre);
-    p.EmpezarPractica(a.texto, Examen, 0, explica, a.nombre);
+    // The file's buffer becomes the practice's lines: a large file is held once.
+    p.EmpezarPractica(LineasPractica(std::move(a.texto)), Examen, 0, explica, a.nombre);
     return {};
 }
 

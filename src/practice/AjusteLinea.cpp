@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <stdexcept>
+#include <utility>
 
 LineaAjustada AjustarLinea(std::string_view texto, int anchoZona, bool noRomperPalabras, const MedidorTexto& medir,
                            std::string_view lineaSiguiente) {
@@ -67,13 +70,26 @@ void LimpiarLineas(std::vector<Texto>& lineas) {
 }
 
 namespace {
-// Whether a CR or an LF is among the eight bytes at `i`.
-bool HaySalto(std::string_view t, std::size_t i) {
-    constexpr std::uint64_t unos = 0x0101010101010101ULL, altos = 0x8080808080808080ULL;
+constexpr std::uint64_t unos = 0x0101010101010101ULL, altos = 0x8080808080808080ULL;
+
+std::uint64_t Palabra(std::string_view t, std::size_t i) {
     std::uint64_t w = 0;
     std::memcpy(&w, t.data() + i, sizeof w);
+    return w;
+}
+
+// Whether a CR or an LF is among the eight bytes at `i`.
+bool HaySalto(std::string_view t, std::size_t i) {
+    const std::uint64_t w = Palabra(t, i);
     const std::uint64_t cr = w ^ (unos * '\r'), lf = w ^ (unos * '\n');
     return ((((cr - unos) & ~cr) | ((lf - unos) & ~lf)) & altos) != 0;
+}
+
+// Whether the eight bytes at `i` are all blanks or controls (codes up to 32): below 128, adding
+// 0x5F carries a byte into its top bit exactly when it is above 32.
+bool SoloBlancos(std::string_view t, std::size_t i) {
+    const std::uint64_t w = Palabra(t, i);
+    return ((w | (w + unos * 0x5F)) & altos) == 0;
 }
 
 // Calls `linea` with every line of `texto` that is not blank, trimmed but with its tabs.
@@ -83,6 +99,7 @@ void CadaLineaLimpia(std::string_view texto, F&& linea) {
     std::size_t inicio = 0;
     for (;;) {
         // Blank lines and the blanks that open a line go in one stretch: both are dropped.
+        while (inicio + 8 <= n && SoloBlancos(texto, inicio)) inicio += 8;
         while (inicio < n && static_cast<unsigned char>(texto[inicio]) <= ' ') ++inicio;
         if (inicio == n) return;
         std::size_t fin = inicio;
@@ -106,4 +123,58 @@ std::vector<Texto> LineasLimpias(std::string_view texto) {
         std::replace(l.begin(), l.end(), '\t', ' ');
     });
     return lineas;
+}
+
+namespace {
+void ComprobarLargo(std::size_t n) {
+    if (n > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("LineasPractica");
+}
+}  // namespace
+
+LineasPractica::LineasPractica(std::string_view texto) {
+    ComprobarLargo(texto.size());
+    // Measured first, so that both are made once at their size.
+    std::size_t cuantas = 0, caracteres = 0;
+    CadaLineaLimpia(texto, [&](std::string_view limpia) {
+        ++cuantas;
+        caracteres += limpia.size();
+    });
+    texto_.reserve(caracteres);
+    fines_.reserve(cuantas);
+    CadaLineaLimpia(texto, [&](std::string_view limpia) {
+        texto_ += limpia;
+        fines_.push_back(static_cast<std::uint32_t>(texto_.size()));
+    });
+    std::replace(texto_.begin(), texto_.end(), '\t', ' ');
+}
+
+LineasPractica::LineasPractica(Texto&& texto) : texto_(std::move(texto)) {
+    ComprobarLargo(texto_.size());
+    const std::string_view todo(texto_);
+    std::size_t cuantas = 0;
+    CadaLineaLimpia(todo, [&](std::string_view) { ++cuantas; });
+    fines_.reserve(cuantas);
+    // Every line is written at or before where it was read, and after everything read before it:
+    // the text is compacted in its own buffer.
+    char* const inicio = texto_.data();
+    char* destino = inicio;
+    CadaLineaLimpia(todo, [&](std::string_view limpia) {
+        std::memmove(destino, limpia.data(), limpia.size());
+        destino += limpia.size();
+        fines_.push_back(static_cast<std::uint32_t>(destino - inicio));
+    });
+    texto_.resize(static_cast<std::size_t>(destino - inicio));
+    std::replace(texto_.begin(), texto_.end(), '\t', ' ');
+    // A text of mostly blanks gives most of its buffer back; copying the rest costs at most half
+    // the buffer again, and only for a moment.
+    if (texto_.size() < texto_.capacity() / 2) texto_.shrink_to_fit();
+}
+
+void LineasPractica::clear() {
+    Texto().swap(texto_);
+    std::vector<std::uint32_t>().swap(fines_);
+}
+
+bool operator==(const LineasPractica& a, const std::vector<Texto>& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
 }

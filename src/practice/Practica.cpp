@@ -1,5 +1,7 @@
 #include "practice/Practica.h"
 
+#include <utility>
+
 #include "practice/AjusteLinea.h"
 #include "practice/Marcado.h"
 
@@ -39,10 +41,15 @@ void Practica::PonerReloj(const Reloj* r) { reloj_ = r ? r : &RelojParado(); }
 
 void Practica::EmpezarPractica(std::string_view texto, bool examen, int leccion, const Texto& explica,
                                const Texto& archivo) {
+    EmpezarPractica(LineasPractica(texto), examen, leccion, explica, archivo);
+}
+
+void Practica::EmpezarPractica(LineasPractica lineas, bool examen, int leccion, const Texto& explica,
+                               const Texto& archivo) {
     ReiniciarPractica();
     ModoExamen = examen;
     NLeccion = leccion;
-    LineasTexto = LineasLimpias(texto);
+    LineasTexto = std::move(lineas);
     Panel.Archivo = archivo;
     vista_->PonerRotulos(explica, archivo);
     Zona.FlechaVisible = true;

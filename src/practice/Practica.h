@@ -7,6 +7,7 @@
 
 #include "common/Fechas.h"
 #include "platform/Texto.h"
+#include "practice/AjusteLinea.h"
 #include "practice/ErroresLetra.h"
 #include "practice/Estadisticas.h"
 #include "practice/TiposFallo.h"
@@ -35,7 +36,7 @@ struct ZonaEscritura {
 };
 
 struct Practica {
-    std::vector<Texto> LineasTexto;
+    LineasPractica LineasTexto;
     int NLinea = 0;      // 1-based; 0 before the first line
     Texto TextoACopiar;  // the current line
     int PosTexto = 0;    // 1-based next character; 0: no practice runs
@@ -68,6 +69,8 @@ struct Practica {
     // The common start of every practice: reset, mode, the cleaned lines of `texto`,
     // the two captions, the arrow, the zero figures and the first line.
     void EmpezarPractica(std::string_view texto, bool examen, int leccion, const Texto& explica, const Texto& archivo);
+    // The same on lines already cleaned, which the practice keeps (a file's, without a copy).
+    void EmpezarPractica(LineasPractica lineas, bool examen, int leccion, const Texto& explica, const Texto& archivo);
 
     void ReiniciarPractica();
     void SiguienteLinea();

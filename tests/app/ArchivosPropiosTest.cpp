@@ -76,7 +76,7 @@ TEST_F(ArchivosPropiosTest, AUtf8FileAndAWindows1252FileGiveTheSamePractice) {
     Escribir("w1252.txt", "Canci\xF3n del pirata\r\ncon diez ca\xF1ones\r\n");
     Escribir("w1252.exp", "Explicaci\xF3n");
     ASSERT_TRUE(Cargar("utf8.txt", false).ok());
-    const std::vector<Texto> lineas = p.LineasTexto;
+    const auto lineas = p.LineasTexto;
     const Texto explica = vista.explica;
     ASSERT_TRUE(Cargar("w1252.txt", false).ok());
     EXPECT_EQ(p.LineasTexto, lineas);
@@ -129,7 +129,7 @@ TEST_F(ArchivosPropiosTest, ABinaryFileGivesAPracticeOfPrintableCharacters) {
     ASSERT_TRUE(Cargar("binario.dat", false).ok());
     ASSERT_FALSE(p.LineasTexto.empty());
     EXPECT_EQ(p.PosTexto, 1);
-    for (const Texto& l : p.LineasTexto)
+    for (std::string_view l : p.LineasTexto)
         for (char c : l) {
             const auto b = static_cast<unsigned char>(c);
             ASSERT_TRUE(b >= 0x20 && b != 0x7F && b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D)

@@ -132,6 +132,7 @@ int ArchivoTexto(const std::uint8_t* datos, std::size_t largo) {
     std::vector<Texto> lineas = PartirEnLineas(texto);
     LimpiarLineas(lineas);
     Exigir(lineas == LineasLimpias(texto));
+    Exigir(LineasPractica(Texto(texto)) == lineas);
 
     Ventana v;
     v.anchoZona = 8 + zona * 4;

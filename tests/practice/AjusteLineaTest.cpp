@@ -100,4 +100,47 @@ TEST(LineasLimpias, GivesWhatSplittingAndCleaningGive) {
         ASSERT_EQ(LineasLimpias(texto), esperadas) << testing::PrintToString(texto);
     }
 }
+
+TEST(LineasPractica, HoldsTheCleanedLinesWhetherCopiedFromAViewOrCleanedInItsOwnBuffer) {
+    std::mt19937 azar(5);
+    const char letras[] = {'a', 'b', ' ', '\t', '\r', '\n', '\x01', '\xA0'};
+    std::vector<std::string> textos{"",
+                                    "\r\n",
+                                    "a",
+                                    "a\r\nb\rc\nd",
+                                    "\n\n a\tb \r\r\n\t\x01c\x02\r",
+                                    "uno\r\n\r\n\tdos\ttres\r\n   \r\n",
+                                    std::string(100, '\n') + "x"};
+    for (int caso = 0; caso < 2000; ++caso) {
+        std::string texto(azar() % 60, ' ');
+        for (char& c : texto) c = letras[azar() % sizeof letras];
+        textos.push_back(texto);
+    }
+    for (const std::string& texto : textos) {
+        std::vector<Texto> esperadas = PartirEnLineas(texto);
+        LimpiarLineas(esperadas);
+        const LineasPractica copiadas(static_cast<std::string_view>(texto));
+        ASSERT_EQ(copiadas, esperadas) << testing::PrintToString(texto);
+        ASSERT_EQ(LineasPractica(Texto(texto)), esperadas) << testing::PrintToString(texto);
+        ASSERT_EQ(copiadas.empty(), esperadas.empty());
+        if (!esperadas.empty()) {
+            ASSERT_EQ(copiadas.back(), esperadas.back());
+        }
+    }
+}
+
+TEST(LineasPractica, AFileIsHeldInTheBufferItWasReadIntoAndClearingGivesItBack) {
+    const Texto linea = "\tla mesa\tdel sol \r\n\r\n";
+    Texto texto;
+    texto.reserve(1000 * linea.size());  // as a file is read: a buffer of its size
+    for (int i = 0; i < 1000; ++i) texto += linea;
+    const char* buffer = texto.data();
+    LineasPractica lineas(std::move(texto));
+    ASSERT_EQ(lineas.size(), 1000u);
+    EXPECT_EQ(lineas.front().data(), buffer);
+    EXPECT_EQ(lineas[999], "la mesa del sol");
+    lineas.clear();
+    EXPECT_TRUE(lineas.empty());
+    EXPECT_EQ(lineas, LineasPractica());
+}
 }  // namespace
