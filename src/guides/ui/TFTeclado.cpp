@@ -1,6 +1,6 @@
 #include "guides/ui/TFTeclado.h"
 
-#include <QHash>
+#include <QCache>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -35,6 +35,12 @@ public:
         // Enter is one L-shaped key: the union of its two parts, without the seam.
         const auto& t = TablaTeclas();
         formaIntro_ = Forma(t[Intro1]).united(Forma(t[Intro2])).simplified();
+        // Each key's present look, and room for the other look of the keys that blink: the
+        // course lights every key sooner or later, and the looks of keys no longer lit would
+        // otherwise stay for good.
+        qsizetype teclas = 0;
+        for (int i = 0; i < NTeclas; ++i) teclas += t[i].Panel == panel_ && !t[i].Tapa && i != Intro2;
+        dibujos_.setMaxCost(teclas + AspectosDeMas);
         // It paints the panel's colour under its keys, so a key's repaint stops here.
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
@@ -73,8 +79,7 @@ private:
         const unsigned orden = estado_.Orden[i];
         const bool altGr = estado_.TodasLasPulsaciones && i == TeclaAltGr();
         const quint64 clave = (quint64(i) << 32) | color | (quint64(orden & 0x3) << 24) | (quint64(altGr) << 26);
-        auto it = dibujos_.find(clave);
-        if (it != dibujos_.end()) return *it;
+        if (const QPixmap* hecho = dibujos_.object(clave)) return *hecho;
         const TTecla& t = TablaTeclas()[i];
         const QRect caja = CajaDibujo(i);
         QPixmap pm(caja.size() * escala_);
@@ -106,13 +111,20 @@ private:
             p.drawText(QRect(t.X, t.Y + 1, t.Ancho - 3, 12), Qt::AlignRight | Qt::AlignTop, QString::number(orden));
         }
         p.end();
-        return *dibujos_.insert(clave, pm);
+        dibujos_.insert(clave, new QPixmap(std::move(pm)));
+        return *dibujos_.object(clave);
     }
 
     const EstadoTeclado& estado_;
     TPanelTeclas panel_;
     QPainterPath formaIntro_;
-    QHash<quint64, QPixmap> dibujos_;
+
+public:
+    qsizetype Dibujos() const { return dibujos_.size(); }
+
+private:
+    static constexpr qsizetype AspectosDeMas = 16;
+    QCache<quint64, QPixmap> dibujos_;  // the least recently drawn go first
     qreal escala_ = 1;
 };
 
@@ -141,6 +153,8 @@ void TFTeclado::VerTecladoNumerico(bool numerico) {
     PonerAnchoCliente(numerico ? PanelTecladoN->width() : PanelTeclado->width());
     SubirTitulo();
 }
+
+qsizetype TFTeclado::DibujosGuardados() const { return teclas_->Dibujos() + teclasN_->Dibujos(); }
 
 QRect TFTeclado::RectTecla(int indice) const {
     const TTecla& t = TablaTeclas()[indice];
