@@ -44,6 +44,7 @@ public:
         // It paints the panel's colour under its keys, so a key's repaint stops here.
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
+    qsizetype Dibujos() const { return dibujos_.size(); }
 
 protected:
     void paintEvent(QPaintEvent* e) override {
@@ -118,11 +119,6 @@ private:
     const EstadoTeclado& estado_;
     TPanelTeclas panel_;
     QPainterPath formaIntro_;
-
-public:
-    qsizetype Dibujos() const { return dibujos_.size(); }
-
-private:
     static constexpr qsizetype AspectosDeMas = 16;
     QCache<quint64, QPixmap> dibujos_;  // the least recently drawn go first
     qreal escala_ = 1;
