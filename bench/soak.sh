@@ -6,8 +6,7 @@
 # files and threads from /proc; at the end the program is closed from its menu and its data
 # file is read back with the program's own code (tecluma_leer_datos).
 # It fails when the resident memory grew by 1 MiB or more after the first tenth of the keys
-# (10,000 of 100,000) and the first pass through the course (figures below), when the open
-# files or the threads at the end are more than then, when
+# (10,000 of 100,000), when the open files or the threads at the end are more than then, when
 # a save, a login or a window did not come, or when the data file does not decipher or lost the
 # progress.
 #   bench/soak.sh [build folder] [keys, 100000] [cycles, 1000]
@@ -324,15 +323,9 @@ duracion=$((SECONDS - inicio))
 grep -q "^user=soak curso=0 leccion=$leccion linea=$linea pos=$pos " "$salida/datos.txt" ||
     Fallo "the data file does not hold lesson $leccion, line $linea, character $pos"
 
-# Figures. Until the learner has been through the whole course the program meets texts, keys
-# and windows for the first time, and their first showing costs memory once: the reference is
-# the first sample after a tenth of the keys and after the course was begun again, when the run
-# gets there. The growth since a tenth of the keys alone is shown too.
-Ciclo() { awk -v b=$((TECLAS / 10)) -v c="$1" '!/^#/ && $2 >= b && $7 >= c {print; exit}' "$salida/muestras.txt"; }
-read -r diez_c diez_k _ diez_rss _ < <(Ciclo 0)
-base=$(Ciclo 1)
-[ -n "$base" ] || base=$(Ciclo 0)
-read -r base_c base_k _ base_rss base_fds base_hilos _ <<<"$base"
+# Figures: the first sample at a tenth of the keys (10,000 of 100,000) or more is the reference.
+# The samples where the course was begun again are shown too.
+read -r base_c base_k _ base_rss base_fds base_hilos _ < <(awk -v b=$((TECLAS / 10)) '!/^#/ && $2 >= b {print; exit}' "$salida/muestras.txt")
 read -r _ fin_k _ fin_rss fin_fds fin_hilos _ < <(tail -1 "$salida/muestras.txt")
 read -r max_rss max_fds max_hilos < <(awk -v c="$base_c" '!/^#/ && $1 >= c {
     if ($4 > r) r = $4; if ($5 > f) f = $5; if ($6 > h) h = $6 } END {print r, f, h}' "$salida/muestras.txt")
@@ -340,9 +333,10 @@ read -r ini_rss < <(awk '!/^#/ {print $4; exit}' "$salida/muestras.txt")
 crecimiento=$((fin_rss - base_rss))
 echo "keys $pulsadas in $duracion s; saves $guardados, logins $sesiones, results windows $informes_vistos," \
     "courses begun again $cursos; exit code $fin"
-echo "resident memory: $ini_rss kB at the start, $diez_rss kB at $diez_k keys (cycle $diez_c)," \
-    "$fin_rss kB at $fin_k keys: grew $((fin_rss - diez_rss)) kB since then"
-echo "reference: $base_rss kB at $base_k keys (cycle $base_c); since then grew $crecimiento kB (most $max_rss kB)"
+echo "resident memory: $ini_rss kB at the start, $base_rss kB at $base_k keys (cycle $base_c)," \
+    "$fin_rss kB at $fin_k keys (most $max_rss kB): grew $crecimiento kB"
+awk -v r="$base_rss" '!/^#/ && $7 > n { n = $7; printf "  course begun again (%d): %d kB at %d keys (cycle %d), %+d kB\n", n, $4, $2, $1, $4 - r }' \
+    "$salida/muestras.txt"
 echo "open files: $base_fds at $base_k keys, $fin_fds at the end (most $max_fds); threads: $base_hilos, $fin_hilos (most $max_hilos)"
 bien=1
 ((fin == 0)) || { echo "the program ended with $fin"; bien=0; }

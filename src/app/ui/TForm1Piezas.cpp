@@ -23,6 +23,7 @@
 #include "platform/ui/Escritorio.h"
 #include "platform/ui/SuperficieTecleo.h"
 #include "platform/ui/TextoQt.h"
+#include "platform/ui/Ventanas.h"
 #include "practice/ui/PanelLineas.h"
 #include "practice/ui/PanelResultados.h"
 #include "practice/ui/VistaPracticaQt.h"
@@ -53,6 +54,8 @@ void TForm1::IniciarPiezas() {
         } else if (FResultados) {
             FResultados->MostrarResultados(ResultadosVivos(practica_, RotuloUsuario(sesion_)));
         }
+        // The results were read: what the finished text and its windows used is freed.
+        DevolverMemoriaLibre();
     });
     progreso_ = std::make_unique<ProgresoDeSesion>(comandosSesion_,
                                                    [this] { return static_cast<int>(mnuLecciones->actions().size()); });
@@ -214,7 +217,10 @@ void TForm1::PrepararSesion() {
     });
     connect(mnuNuevoUsuario, &QAction::triggered, this, [this] { comandosSesion_.NuevoUsuario(); });
     connect(mnuAbrirUsuario, &QAction::triggered, this, [this] { comandosSesion_.AbrirUsuario(); });
-    connect(mnuGuardarUsuario, &QAction::triggered, this, [this] { comandosSesion_.GuardarAvanceUsuario(); });
+    connect(mnuGuardarUsuario, &QAction::triggered, this, [this] {
+        comandosSesion_.GuardarAvanceUsuario();
+        DevolverMemoriaLibre();  // the learner stopped to save: a quiet moment
+    });
     for (QAction* a : {mnuVerInformes, mnuVerInformes2})
         connect(a, &QAction::triggered, this, [this] { comandosSesion_.VerInformes(); });
     connect(mnuDarDeBaja, &QAction::triggered, this, [this] { comandosSesion_.DarDeBaja(); });

@@ -1,6 +1,6 @@
 #include "guides/ui/TFTeclado.h"
 
-#include <QHash>
+#include <QCache>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -36,9 +36,16 @@ public:
         // Enter is one L-shaped key: the union of its two parts, without the seam.
         const auto& t = TablaTeclas();
         formaIntro_ = Forma(t[Intro1]).united(Forma(t[Intro2])).simplified();
+        // Each key's present look, and room for the other look of the keys that blink: the
+        // course lights every key sooner or later, and the looks of keys no longer lit would
+        // otherwise stay for good.
+        qsizetype teclas = 0;
+        for (int i = 0; i < NTeclas; ++i) teclas += t[i].Panel == panel_ && !t[i].Tapa && i != Intro2;
+        dibujos_.setMaxCost(teclas + AspectosDeMas);
         // It paints the panel's colour under its keys, so a key's repaint stops here.
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
+    qsizetype Dibujos() const { return dibujos_.size() + cuerpos_.size(); }
 
 protected:
     void paintEvent(QPaintEvent* e) override {
@@ -125,11 +132,11 @@ private:
     // copies pixels.
     const QPixmap& Dibujo(int i) {
         const quint64 clave = Clave(i);
-        auto it = dibujos_.find(clave);
-        if (it != dibujos_.end()) return *it;
+        if (const QPixmap* hecho = dibujos_.object(clave)) return *hecho;
         QImage img = DibujarForma(i);
         Rotular(img, i);
-        return *dibujos_.insert(clave, QPixmap::fromImage(img));
+        dibujos_.insert(clave, new QPixmap(QPixmap::fromImage(img)));
+        return *dibujos_.object(clave);
     }
 
     // At one pixel per point a key is its shape in its colour, shared by the keys of that size
@@ -185,7 +192,8 @@ private:
     const EstadoTeclado& estado_;
     TPanelTeclas panel_;
     QPainterPath formaIntro_;
-    QHash<quint64, QPixmap> dibujos_;
+    static constexpr qsizetype AspectosDeMas = 16;
+    QCache<quint64, QPixmap> dibujos_;  // the least recently drawn go first
     QHash<quint64, DibujoColumnas> cuerpos_;
     std::array<std::array<Rotulo, 3>, NTeclas> rotulos_;
     unsigned reloj_ = 0;
@@ -217,6 +225,8 @@ void TFTeclado::VerTecladoNumerico(bool numerico) {
     PonerAnchoCliente(numerico ? PanelTecladoN->width() : PanelTeclado->width());
     SubirTitulo();
 }
+
+qsizetype TFTeclado::DibujosGuardados() const { return teclas_->Dibujos() + teclasN_->Dibujos(); }
 
 QRect TFTeclado::RectTecla(int indice) const {
     const TTecla& t = TablaTeclas()[indice];

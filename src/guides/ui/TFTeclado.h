@@ -23,6 +23,8 @@ public:
     // Where a key is drawn, in window coordinates, and the colours the keys show.
     QRect RectTecla(int indice) const;
     const EstadoTeclado& Estado() const { return estado_; }
+    // Key drawings kept for repainting, both blocks.
+    qsizetype DibujosGuardados() const;
 
     static constexpr int AnchoTeclado = 552;
     static constexpr int AnchoNumerico = 161;

@@ -1,5 +1,6 @@
 #include "guides/ui/TfManos.h"
 
+#include <QCache>
 #include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
@@ -163,6 +164,7 @@ public:
         update(cambio);
     }
     const QString& Texto() const { return texto_; }
+    qsizetype KBDibujos() const { return dibujos_.totalCost(); }
 
 protected:
     void paintEvent(QPaintEvent* e) override {
@@ -213,9 +215,8 @@ private:
     // copying the pixels costs a fraction of drawing the glyphs again.
     const QImage& Dibujo(const QRect& caja) {
         const qreal escala = devicePixelRatioF();
-        auto it = dibujos_.find(texto_);
-        if (it != dibujos_.end() && it->devicePixelRatio() == escala && it->size() == caja.size() * escala) return *it;
-        if (dibujos_.size() >= MaximoDibujos) dibujos_.clear();
+        const QImage* hecho = dibujos_.object(texto_);
+        if (hecho && hecho->devicePixelRatio() == escala && hecho->size() == caja.size() * escala) return *hecho;
         QImage img(caja.size() * escala, QImage::Format_RGB32);
         img.setDevicePixelRatio(escala);
         img.fill(ColorQt(ColorFondoGuia));
@@ -225,15 +226,21 @@ private:
         for (int i = 0; i < 2; ++i)
             if (!lineas_[i].isEmpty()) letra_.Dibujar(q, QPointF(Margen, Base(i)), lineas_[i]);
         q.end();
-        return *dibujos_.insert(texto_, img);
+        const qsizetype kb = img.sizeInBytes() / 1024 + 1;
+        // The copy shares the pixels; one too big for the cache is still shown.
+        ultimo_ = img;
+        dibujos_.insert(texto_, new QImage(std::move(img)), kb);
+        return ultimo_;
     }
 
     static constexpr int Margen = 5;
-    static constexpr qsizetype MaximoDibujos = 48;  // about 10 KB each
     QString texto_;
     std::array<QStringView, 2> lineas_;  // into texto_
     std::array<qreal, 2> anchos_{};
-    QHash<QString, QImage> dibujos_;
+    // A lesson's texts in a few kilobytes each, the least recently shown dropped first: a
+    // course of many lessons does not pile up the texts of those gone by.
+    QCache<QString, QImage> dibujos_{128};  // KB
+    QImage ultimo_;
     const GlifosFuente letra_{[] {
         QFont f(QStringLiteral("Arial"));
         f.setPixelSize(12);
@@ -317,6 +324,8 @@ void TfManos::CambiarGuiaPulsaciones(bool si) {
 void TfManos::MostrarTexto() { LabelPulsaciones->PonerTexto(Describir(estado_.Descripcion())); }
 
 QString TfManos::TextoPulsaciones() const { return LabelPulsaciones->Texto(); }
+
+qsizetype TfManos::KBDibujosPulsaciones() const { return LabelPulsaciones->KBDibujos(); }
 
 void TfManos::PrepararMostrar() {
     const EstadoManos antes = estado_;

@@ -25,6 +25,8 @@ public:
     // The line under the hands, shown with every stroke: the finger and hand of what is left
     // to press.
     QString TextoPulsaciones() const;
+    // Kilobytes of the line's drawings kept for repainting.
+    qsizetype KBDibujosPulsaciones() const;
 
     static constexpr int AnchoManos = 410;
     static constexpr int AnchoManoDerecha = 209;

@@ -22,7 +22,8 @@ QString FaltaPantalla(int argc, char* argv[]);
 void PrepararPantalla();
 
 // Gives the C library's free heap pages back to the system: start-up parses pictures, texts
-// and font settings into memory that is freed but would stay with the process.
+// and font settings, a lesson's end lays out its results, into memory that is freed but would
+// stay with the process. Takes a fraction of a millisecond: for quiet moments only.
 void DevolverMemoriaLibre();
 
 // Whether windows can be made translucent on this display.

@@ -128,6 +128,39 @@ TEST(TFTeclado, ShowingPlacesItUnderTheMainWindowAndMarksTheNextCharacter) {
     EXPECT_TRUE(parpadeo->isActive());
 }
 
+// A course lights every key in every look sooner or later: the drawings kept stay one a key
+// and a few more, and a key whose drawing was dropped is drawn again the same.
+TEST(TFTeclado, KeyDrawingsStayBoundedThroughEveryCharacterAndLook) {
+    TFTeclado t;
+    t.show();
+    t.MarcarTecla(0, true);
+    QApplication::processEvents();
+    const QImage antes = t.grab().toImage();
+    for (bool guia : {false, true}) {
+        t.PonerGuiaPulsaciones(guia);
+        for (bool colores : {true, false})
+            for (int c = 32; c < 256; ++c) {
+                t.MarcarTecla(static_cast<unsigned char>(c), colores);
+                QApplication::processEvents();
+                t.Timer1Timer();
+                t.Timer1Timer();
+                QApplication::processEvents();
+            }
+    }
+    t.VerTecladoNumerico(true);
+    for (char c : std::string("0123456789+-*/.")) {
+        t.MarcarTecla(static_cast<unsigned char>(c), true);
+        t.Timer1Timer();
+        QApplication::processEvents();
+    }
+    t.VerTecladoNumerico(false);
+    EXPECT_LE(t.DibujosGuardados(), NTeclas + 2 * 16);
+    t.PonerGuiaPulsaciones(false);
+    t.MarcarTecla(0, true);
+    QApplication::processEvents();
+    EXPECT_EQ(t.grab().toImage(), antes);
+}
+
 TEST(TVentanaGuia, KeysGoToTheMainWindowAndTheCloseBoxHides) {
     TfManos m;
     struct : ReceptorTecleo {
@@ -234,6 +267,29 @@ TEST(TfManos, EveryStrokeAddsALineUnderTheHandsThatIsAlsoTheDescription) {
     EXPECT_TRUE(m.accessibleDescription().isEmpty());
     m.AcentoPulsado(Byte("´"));
     EXPECT_TRUE(m.Estado().Visible[IndiceCirculo("Shape9")]);
+}
+
+// The line under the hands keeps the drawings of recent texts only, and draws a dropped one
+// again the same.
+TEST(TfManos, TheLinesDrawingsStayBoundedThroughEveryCharacter) {
+    TfManos m;
+    m.PonerGuiaPulsaciones(true);
+    m.show();
+    QWidget* linea = Hijo<QWidget>(&m, "LabelPulsaciones");
+    m.MarcarDedo(Byte("Ñ"), true);
+    QApplication::processEvents();
+    const QImage antes = linea->grab().toImage();
+    for (int vuelta = 0; vuelta < 2; ++vuelta)
+        for (int c = 32; c < 256; ++c) {
+            m.MarcarDedo(static_cast<unsigned char>(c), true);
+            QApplication::processEvents();
+            linea->grab();
+        }
+    EXPECT_LE(m.KBDibujosPulsaciones(), 128);
+    EXPECT_GT(m.KBDibujosPulsaciones(), 0);
+    m.MarcarDedo(Byte("Ñ"), true);
+    QApplication::processEvents();
+    EXPECT_EQ(linea->grab().toImage(), antes);
 }
 
 TEST(TFTeclado, EveryStrokeCaptionsAltGrAndRepaintsOnlyTheKeysThatChange) {
