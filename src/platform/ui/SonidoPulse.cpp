@@ -244,13 +244,15 @@ bool SalidaPulse::Conectar(const std::vector<std::vector<std::uint8_t>>& wavs) {
     const pa_sample_spec formato{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(frecuencia_), 1};
     flujo_ = pa.StreamNew(contexto_, "Sonidos de las teclas", &formato, nullptr);
     if (!flujo_) return false;
-    // About 20 ms between a write and its sound, as the SDL stream had; the server asks for
-    // nothing while a whole sound is queued, and after it waits for the next one.
+    // The server splits tlength between the device, (tlength - 2 minreq) / 2 = 5 ms here, so a
+    // sound starts within a few ms, and the stream's queue, which asks for data at most once
+    // per minreq played: a few wake-ups a sound instead of one every few ms. Started paused,
+    // so the first sound's write and start arrive together.
     pa_buffer_attr atributos{};
     atributos.maxlength = static_cast<std::uint32_t>(-1);
-    atributos.tlength = static_cast<std::uint32_t>(pa.UsecToBytes(20'000, &formato));
+    atributos.tlength = static_cast<std::uint32_t>(pa.UsecToBytes(90'000, &formato));
+    atributos.minreq = static_cast<std::uint32_t>(pa.UsecToBytes(40'000, &formato));
     atributos.prebuf = static_cast<std::uint32_t>(-1);
-    atributos.minreq = static_cast<std::uint32_t>(-1);
     atributos.fragsize = static_cast<std::uint32_t>(-1);
     const auto banderas = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED);
     if (pa.StreamConnectPlayback(flujo_, nullptr, &atributos, banderas, nullptr, nullptr) < 0) return false;
