@@ -184,8 +184,8 @@ private:
 };
 
 // From the call to the first sound on the server's monitor, the sounds 300 ms apart (a sound
-// lasts about 100 ms): what a listener waits, plus the monitor's own small delay, the same for
-// both ways out.
+// lasts about 100 ms): the delay until the server mixes it. The device's own buffer comes on
+// top, about 3 ms (SDL) or 5 ms (the server's own stream) as each stream asks for it.
 void LatenciaAudible(benchmark::State& st, const char* controlador) {
     if (!HayServidorPulse()) {
         st.SkipWithError("no sound server");

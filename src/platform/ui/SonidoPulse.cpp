@@ -11,6 +11,7 @@
 #include <cstring>
 #include <mutex>
 #include <numbers>
+#include <numeric>
 #include <string>
 #include <type_traits>
 
@@ -88,38 +89,54 @@ std::uint32_t Leer32(const std::uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] 
 std::uint16_t Leer16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
 // Windowed-sinc interpolation (Blackman window, 16 zero crossings a side), low-passed below
-// the lower of the two Nyquist rates: run once per sound at start, so quality over speed.
+// the lower of the two Nyquist rates. The rates' ratio is rational, so the kernel takes only
+// out / gcd(in, out) phases: computed once each, start-up pays no per-sample sines.
 std::vector<std::int16_t> Remuestrear(const std::vector<float>& x, int de, int a) {
+    const auto redondear = [](double v) {
+        return static_cast<std::int16_t>(std::lround(std::clamp(v, -32768.0, 32767.0)));
+    };
     if (de == a || x.empty()) {
         std::vector<std::int16_t> r(x.size());
-        std::transform(x.begin(), x.end(), r.begin(), [](float v) {
-            return static_cast<std::int16_t>(std::lround(std::clamp(v, -32768.0f, 32767.0f)));
-        });
+        std::transform(x.begin(), x.end(), r.begin(), [&](float v) { return redondear(v); });
         return r;
     }
     constexpr int Cruces = 16;
-    const double paso = static_cast<double>(de) / a;  // input samples per output sample
-    const double corte = std::min(1.0, 1.0 / paso);   // cut-off, in input Nyquist units
-    const double ancho = Cruces / corte;              // half-width in input samples
-    const auto n = static_cast<std::size_t>(std::llround(static_cast<double>(x.size()) / paso));
+    const double corte = std::min(1.0, static_cast<double>(a) / de);  // in input Nyquist units
+    const double ancho = Cruces / corte;                              // half-width in input samples
+    const long m = static_cast<long>(std::ceil(ancho)) + 1;
+    const long g = std::gcd(de, a), fases = a / g;
+    std::vector<double> pesos(static_cast<std::size_t>(fases * (2 * m + 1)));
+    for (long f = 0; f < fases; ++f) {
+        const double fraccion = static_cast<double>(f * g) / a;  // of an input sample
+        double* w = &pesos[static_cast<std::size_t>(f * (2 * m + 1))];
+        double suma = 0;
+        for (long k = -m; k <= m; ++k) {
+            const double d = fraccion - static_cast<double>(k);
+            double v = 0;
+            if (std::abs(d) < ancho) {
+                const double u = d / ancho;
+                const double ventana =
+                    0.42 + 0.5 * std::cos(std::numbers::pi * u) + 0.08 * std::cos(2 * std::numbers::pi * u);
+                v = (d == 0 ? 1.0 : std::sin(std::numbers::pi * corte * d) / (std::numbers::pi * corte * d)) * ventana;
+            }
+            w[k + m] = v;
+            suma += v;
+        }
+        // Each phase sums to one: the level holds, and the ends fade like the source.
+        for (long k = 0; k <= 2 * m; ++k) w[k] /= suma;
+    }
+    const auto n = static_cast<std::size_t>(static_cast<long long>(x.size()) * a / de);
     std::vector<std::int16_t> r(n);
     for (std::size_t j = 0; j < n; ++j) {
-        const double t = static_cast<double>(j) * paso;
-        const auto desde = static_cast<long>(std::ceil(t - ancho)), hasta = static_cast<long>(std::floor(t + ancho));
-        double suma = 0, pesos = 0;
-        for (long k = desde; k <= hasta; ++k) {
-            const double d = t - static_cast<double>(k);
-            const double u = d / ancho;  // -1..1 over the window
-            const double ventana =
-                0.42 + 0.5 * std::cos(std::numbers::pi * u) + 0.08 * std::cos(2 * std::numbers::pi * u);
-            const double s = d == 0 ? 1.0 : std::sin(std::numbers::pi * corte * d) / (std::numbers::pi * corte * d);
-            const double w = s * ventana;
-            pesos += w;
-            if (k >= 0 && static_cast<std::size_t>(k) < x.size()) suma += w * x[static_cast<std::size_t>(k)];
+        const long long t = static_cast<long long>(j) * de;
+        const long base = static_cast<long>(t / a), f = static_cast<long>(t % a) / g;
+        const double* w = &pesos[static_cast<std::size_t>(f * (2 * m + 1))];
+        double v = 0;
+        for (long k = -m; k <= m; ++k) {
+            const long i = base + k;
+            if (i >= 0 && static_cast<std::size_t>(i) < x.size()) v += w[k + m] * x[static_cast<std::size_t>(i)];
         }
-        // Normalised by the full kernel, so the ends fade like the source and the level holds.
-        const double v = pesos != 0 ? suma / pesos : 0;
-        r[j] = static_cast<std::int16_t>(std::lround(std::clamp(v, -32768.0, 32767.0)));
+        r[j] = redondear(v);
     }
     return r;
 }

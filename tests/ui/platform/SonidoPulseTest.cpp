@@ -148,6 +148,7 @@ TEST(SonidoPulse, WavesAreDecodedAtTheServersRateAtTheSameLevel) {
     const Caso casos[] = {
         {"11025 Hz to 44100", Onda(11025, 1100, 8000), 44100, 4400},
         {"22050 Hz to 48000", Onda(22050, 2205, 8000), 48000, 4800},
+        {"44100 Hz down to 22050", Onda(44100, 4410, 8000), 22050, 2205},
         {"22050 Hz kept", Onda(22050, 1000, 8000), 22050, 1000},
         {"8-bit stereo", Onda(22050, 1000, 8000, 8, 2), 44100, 2000},
     };
