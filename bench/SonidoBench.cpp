@@ -185,7 +185,7 @@ private:
 
 // From the call to the first sound on the server's monitor, the sounds 300 ms apart (a sound
 // lasts about 100 ms): the delay until the server mixes it. The device's own buffer comes on
-// top, about 3 ms (SDL) or 5 ms (the server's own stream) as each stream asks for it.
+// top, as each stream asks for it (the server's own stream: 5 ms at most).
 void LatenciaAudible(benchmark::State& st, const char* controlador) {
     if (!HayServidorPulse()) {
         st.SkipWithError("no sound server");
