@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <glob.h>
+#include <pthread.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -114,6 +115,7 @@ ReproductorSDL::~ReproductorSDL() {
     {
         std::lock_guard<std::mutex> l(mutex_);
         fin_ = true;
+        if (pulse_) pulse_->Parar();
     }
     aviso_.notify_all();
     if (guardian_.joinable()) guardian_.join();
@@ -135,7 +137,36 @@ bool ReproductorSDL::AbrirDispositivo() {
     return true;
 }
 
+// True when the player ended while the server played; false when no server answered or it
+// went away, and SDL takes over.
+bool ReproductorSDL::ServirPorServidor() {
+    // A driver asked for by name (the tests' dummy device) is SDL's to open.
+    if (const char* d = std::getenv("SDL_AUDIODRIVER"); (d && *d) || !HayServidorPulse()) return false;
+    {
+        std::lock_guard<std::mutex> l(mutex_);
+        if (fin_) return true;
+        pulse_ = std::make_unique<SalidaPulse>();
+    }
+    if (!pulse_->Conectar(wavs_)) {
+        std::lock_guard<std::mutex> l(mutex_);
+        return fin_;  // stopped while connecting: nothing to fall back to
+    }
+    servidor_.store(pulse_.get(), std::memory_order_release);
+    disponible_.store(true, std::memory_order_release);
+    listo_.store(true, std::memory_order_release);
+    const bool parado = pulse_->Servir();
+    servidor_.store(nullptr, std::memory_order_release);
+    disponible_.store(false, std::memory_order_release);
+    return parado;
+}
+
 void ReproductorSDL::Guardian() {
+    // Named, so that its share of the CPU shows apart from the window thread's.
+    pthread_setname_np(pthread_self(), "Sonido");
+    if (ServirPorServidor()) {
+        listo_.store(true, std::memory_order_release);
+        return;
+    }
     bool iniciado = PuedeHaberSonido() && sdl.Cargar() && sdl.InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (iniciado) {
         for (const auto& w : wavs_) pcm_.push_back(Convertir(w));
@@ -194,6 +225,10 @@ bool ReproductorSDL::EsperarDispositivo(std::chrono::milliseconds limite) {
 
 void ReproductorSDL::Reproducir(Sonido s) {
     if (!HayDispositivo()) return;
+    if (SalidaPulse* p = servidor_.load(std::memory_order_acquire)) {
+        p->Tocar(s);
+        return;
+    }
     instantePeticion_.store(AhoraNs(), std::memory_order_relaxed);
     const std::uint32_t anterior = peticion_.load(std::memory_order_relaxed);
     peticion_.store((((anterior >> 8) + 1) << 8) | static_cast<std::uint32_t>(s), std::memory_order_release);

@@ -1,0 +1,227 @@
+// The sounds played straight to a sound server: decoded at the server's rate at the same level,
+// no stream left after the player, and no hang when the server goes away. The server is a
+// private PulseAudio with a null sink.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "platform/ui/SonidoPulse.h"
+#include "platform/ui/SonidoSDL.h"
+
+namespace {
+using namespace std::chrono_literals;
+
+// A mono 16-bit WAVE of `muestras` samples: a square wave of `amplitud` (0: silence).
+std::vector<std::uint8_t> Onda(std::uint32_t frecuencia, std::uint32_t muestras, std::int16_t amplitud,
+                               std::uint16_t bits = 16, std::uint16_t canales = 1) {
+    const std::uint32_t marco = canales * bits / 8u, datos = muestras * marco;
+    std::vector<std::uint8_t> w(44 + datos);
+    const auto pon32 = [&](std::size_t i, std::uint32_t v) { std::memcpy(&w[i], &v, 4); };
+    const auto pon16 = [&](std::size_t i, std::uint16_t v) { std::memcpy(&w[i], &v, 2); };
+    std::memcpy(&w[0], "RIFF", 4);
+    pon32(4, 36 + datos);
+    std::memcpy(&w[8], "WAVEfmt ", 8);
+    pon32(16, 16);
+    pon16(20, 1);
+    pon16(22, canales);
+    pon32(24, frecuencia);
+    pon32(28, frecuencia * marco);
+    pon16(32, static_cast<std::uint16_t>(marco));
+    pon16(34, bits);
+    std::memcpy(&w[36], "data", 4);
+    pon32(40, datos);
+    for (std::uint32_t i = 0; i < muestras; ++i) {
+        // About 440 Hz whatever the rate.
+        const int v = (i * 880 / frecuencia) % 2 ? amplitud : -amplitud;
+        for (std::uint16_t c = 0; c < canales; ++c) {
+            const std::size_t at = 44 + i * marco + c * bits / 8u;
+            if (bits == 8)
+                w[at] = static_cast<std::uint8_t>(128 + v / 256);
+            else
+                pon16(at, static_cast<std::uint16_t>(v));
+        }
+    }
+    return w;
+}
+
+// The level a listener hears: the median of the loud samples' magnitudes.
+double Nivel(const std::vector<std::int16_t>& x) {
+    std::vector<int> m;
+    for (auto v : x)
+        if (std::abs(v) > 500) m.push_back(std::abs(v));
+    if (m.empty()) return 0;
+    std::nth_element(m.begin(), m.begin() + static_cast<long>(m.size() / 2), m.end());
+    return m[m.size() / 2];
+}
+
+bool EnRuta(const char* programa) {
+    const char* ruta = std::getenv("PATH");
+    std::string r = ruta ? ruta : "";
+    for (std::size_t i = 0; i <= r.size();) {
+        const std::size_t j = std::min(r.find(':', i), r.size());
+        if (access((r.substr(i, j - i) + "/" + programa).c_str(), X_OK) == 0) return true;
+        i = j + 1;
+    }
+    return false;
+}
+
+pid_t Lanzar(const std::vector<std::string>& argumentos) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::vector<char*> a;
+        for (const auto& s : argumentos) a.push_back(const_cast<char*>(s.c_str()));
+        a.push_back(nullptr);
+        if (std::freopen("/dev/null", "w", stdout) == nullptr) _exit(126);
+        if (std::freopen("/dev/null", "w", stderr) == nullptr) _exit(126);
+        execvp(a[0], a.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+void Terminar(pid_t& pid, int senal = SIGTERM) {
+    if (pid <= 0) return;
+    kill(pid, senal);
+    waitpid(pid, nullptr, 0);
+    pid = 0;
+}
+
+// A private server in its own runtime folder, found by the player through XDG_RUNTIME_DIR.
+class ServidorPulse : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!EnRuta("pulseaudio")) GTEST_SKIP() << "pulseaudio is not installed";
+        for (const char* n : {"XDG_RUNTIME_DIR", "SDL_AUDIODRIVER", "PULSE_SERVER", "HOME"})
+            if (const char* v = std::getenv(n))
+                antes_.emplace_back(n, v);
+            else
+                antes_.emplace_back(n, std::nullopt);
+        dir_ = std::filesystem::temp_directory_path() / ("pulse-" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir_ / "casa");
+        setenv("XDG_RUNTIME_DIR", dir_.c_str(), 1);
+        setenv("HOME", (dir_ / "casa").c_str(), 1);
+        unsetenv("SDL_AUDIODRIVER");
+        unsetenv("PULSE_SERVER");
+        servidor_ = Lanzar({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=false", "-L",
+                            "module-native-protocol-unix auth-anonymous=1", "-L", "module-null-sink"});
+        const auto limite = std::chrono::steady_clock::now() + 10s;
+        while (!std::filesystem::exists(dir_ / "pulse" / "native") && std::chrono::steady_clock::now() < limite)
+            std::this_thread::sleep_for(20ms);
+        if (!std::filesystem::exists(dir_ / "pulse" / "native")) GTEST_SKIP() << "the sound server did not start";
+    }
+    void TearDown() override {
+        Terminar(servidor_);
+        for (const auto& [n, v] : antes_)
+            if (v)
+                setenv(n.c_str(), v->c_str(), 1);
+            else
+                unsetenv(n.c_str());
+        if (!dir_.empty()) std::filesystem::remove_all(dir_);
+    }
+
+    std::filesystem::path dir_;
+    pid_t servidor_ = 0;
+    std::vector<std::pair<std::string, std::optional<std::string>>> antes_;
+};
+}  // namespace
+
+TEST(SonidoPulse, WavesAreDecodedAtTheServersRateAtTheSameLevel) {
+    struct Caso {
+        const char* que;
+        std::vector<std::uint8_t> wav;
+        int frecuencia;
+        std::size_t muestras;  // expected at `frecuencia`
+    };
+    const Caso casos[] = {
+        {"11025 Hz to 44100", Onda(11025, 1100, 8000), 44100, 4400},
+        {"22050 Hz to 48000", Onda(22050, 2205, 8000), 48000, 4800},
+        {"44100 Hz down to 22050", Onda(44100, 4410, 8000), 22050, 2205},
+        {"22050 Hz kept", Onda(22050, 1000, 8000), 22050, 1000},
+        {"8-bit stereo", Onda(22050, 1000, 8000, 8, 2), 44100, 2000},
+    };
+    for (const Caso& c : casos) {
+        const auto pcm = DecodificarWav(c.wav, c.frecuencia);
+        EXPECT_EQ(pcm.size(), c.muestras) << c.que;
+        EXPECT_NEAR(Nivel(pcm), 8000, 400) << c.que;
+    }
+    auto roto = Onda(22050, 100, 8000);
+    std::memcpy(&roto[8], "AVI ", 4);
+    EXPECT_TRUE(DecodificarWav(roto, 44100).empty());
+    auto comprimido = Onda(22050, 100, 8000);
+    comprimido[20] = 2;  // ADPCM
+    EXPECT_TRUE(DecodificarWav(comprimido, 44100).empty());
+    EXPECT_TRUE(DecodificarWav({}, 44100).empty());
+}
+
+// The player's end ends its stream on the server: nothing is left to play after the exit.
+TEST_F(ServidorPulse, NoStreamOutlivesThePlayer) {
+    if (!EnRuta("pactl")) GTEST_SKIP() << "pactl is not installed";
+    const auto flujos = [] {
+        std::string r;
+        if (FILE* f = popen("pactl list short sink-inputs", "r")) {
+            char b[256];
+            while (std::fgets(b, sizeof b, f)) r += b;
+            pclose(f);
+        }
+        return std::count(r.begin(), r.end(), '\n');
+    };
+    auto r = std::make_unique<ReproductorSDL>(
+        std::vector<std::vector<std::uint8_t>>{Onda(22050, 22050, 8000), Onda(22050, 1100, 0)});
+    ASSERT_TRUE(r->EsperarDispositivo(3s));
+    ASSERT_TRUE(r->PorServidor());
+    r->Reproducir(Sonido::Acierto);  // a second of tone, still playing when the player goes
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(flujos(), 1);
+    r.reset();
+    const auto limite = std::chrono::steady_clock::now() + 2s;
+    while (flujos() != 0 && std::chrono::steady_clock::now() < limite) std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(flujos(), 0);
+}
+
+TEST_F(ServidorPulse, SoundsStillPlayAfterTheIdlePauseAndTheServerCanGo) {
+    ReproductorSDL r({Onda(22050, 2000, 8000), Onda(22050, 2000, 8000)});
+    ASSERT_TRUE(r.EsperarDispositivo(3s));
+    ASSERT_TRUE(r.PorServidor());
+    const auto llega = [&r] {
+        const auto antes = r.UltimaLatenciaNs();
+        r.Reproducir(Sonido::Acierto);
+        const auto limite = std::chrono::steady_clock::now() + 2s;
+        while (r.UltimaLatenciaNs() == antes && std::chrono::steady_clock::now() < limite)
+            std::this_thread::sleep_for(1ms);
+        return r.UltimaLatenciaNs() != antes;
+    };
+    EXPECT_TRUE(llega());
+    std::this_thread::sleep_for(3500ms);  // the stream is paused after three silent seconds
+    EXPECT_TRUE(llega()) << "after the idle pause";
+    // The server goes: sounds are dropped, never waited for, and the player still ends.
+    Terminar(servidor_, SIGKILL);
+    for (int i = 0; i < 5; ++i) {
+        r.Reproducir(Sonido::Fallo);
+        std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_FALSE(r.PorServidor());
+}
+
+// A socket left behind by a server that is gone: SDL is asked instead, without a wait.
+TEST_F(ServidorPulse, NoServerBehindTheSocketLeavesTheSoundsToSDL) {
+    Terminar(servidor_, SIGKILL);
+    std::filesystem::remove(dir_ / "pulse" / "native");
+    std::ofstream(dir_ / "pulse" / "native").put('x');
+    ReproductorSDL r({Onda(22050, 2000, 8000), Onda(22050, 2000, 8000)});
+    r.EsperarDispositivo(5s);
+    EXPECT_FALSE(r.PorServidor());
+    r.Reproducir(Sonido::Acierto);
+}
