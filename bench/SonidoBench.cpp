@@ -42,6 +42,22 @@ std::unique_ptr<ReproductorSDL> Abrir(const char* controlador) {
     return r;
 }
 
+// The player for a benchmark that needs a device, and a sound server unless `controlador` is
+// SDL's dummy; null (the benchmark marked skipped) without them. The label names the way out.
+std::unique_ptr<ReproductorSDL> AbrirParaMedir(benchmark::State& st, const char* controlador) {
+    if (std::strcmp(controlador, "dummy") != 0 && !HayServidorPulse()) {
+        st.SkipWithError("no sound server");
+        return nullptr;
+    }
+    auto r = Abrir(controlador);
+    if (!r->HayDispositivo()) {
+        st.SkipWithError("no audio device");
+        return nullptr;
+    }
+    st.SetLabel(r->PorServidor() ? "sound server" : "SDL");
+    return r;
+}
+
 void Llamadas(benchmark::State& st, const char* controlador) {
     auto r = Abrir(controlador);
     PonerReproductorSonido(r.get());
@@ -63,16 +79,8 @@ double CpuProcesoMs() {
 // The CPU of every thread of the process (the caller, the keeper, SDL's mixer) for sounds
 // at a typist's 20 a second, per sound.
 void CpuPorSonido(benchmark::State& st, const char* controlador) {
-    if (std::strcmp(controlador, "dummy") != 0 && !HayServidorPulse()) {
-        st.SkipWithError("no sound server");
-        return;
-    }
-    auto r = Abrir(controlador);
-    if (!r->HayDispositivo()) {
-        st.SkipWithError("no audio device");
-        return;
-    }
-    st.SetLabel(r->PorServidor() ? "sound server" : "SDL");
+    auto r = AbrirParaMedir(st, controlador);
+    if (!r) return;
     PonerReproductorSonido(r.get());
     constexpr int Sonidos = 60;
     double cpu = 0;
@@ -187,16 +195,8 @@ private:
 // lasts about 100 ms): the delay until the server mixes it. The device's own buffer comes on
 // top, as each stream asks for it (the server's own stream: 5 ms at most).
 void LatenciaAudible(benchmark::State& st, const char* controlador) {
-    if (!HayServidorPulse()) {
-        st.SkipWithError("no sound server");
-        return;
-    }
-    auto r = Abrir(controlador);
-    if (!r->HayDispositivo()) {
-        st.SkipWithError("no audio device");
-        return;
-    }
-    st.SetLabel(r->PorServidor() ? "sound server" : "SDL");
+    auto r = AbrirParaMedir(st, controlador);
+    if (!r) return;
     Oido oido;
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     std::vector<double> ms;

@@ -55,14 +55,8 @@ Limpiar() {
 trap Limpiar EXIT
 
 # A desktop's session: its own home, a session bus, the Spanish locale, a sound server.
-export HOME="$tmp/casa"
-mkdir -p "$HOME"
-if locale -a 2>/dev/null | grep -qix 'es_ES.utf8'; then idioma=es_ES.UTF-8; else idioma=C.UTF-8; fi
-export LANG=$idioma LC_ALL=$idioma
-if command -v dbus-daemon >/dev/null; then
-    { read -r DBUS_SESSION_BUS_ADDRESS; read -r pidBus; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
-    export DBUS_SESSION_BUS_ADDRESS
-fi
+source "$raiz/bench/escritorio.sh"
+SesionEscritorio "$tmp"
 if command -v pulseaudio >/dev/null; then
     pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=false --log-target=newfile:"$tmp/pulse.log" \
         -L module-native-protocol-unix -L module-null-sink -L module-always-sink &

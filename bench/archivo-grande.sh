@@ -33,14 +33,8 @@ Limpiar() {
 }
 trap Limpiar EXIT
 
-export HOME="$tmp/casa"
-mkdir -p "$HOME"
-if locale -a 2>/dev/null | grep -qix 'es_ES.utf8'; then idioma=es_ES.UTF-8; else idioma=C.UTF-8; fi
-export LANG=$idioma LC_ALL=$idioma
-if command -v dbus-daemon >/dev/null; then
-    { read -r DBUS_SESSION_BUS_ADDRESS; read -r pidBus; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
-    export DBUS_SESSION_BUS_ADDRESS
-fi
+source "$raiz/bench/escritorio.sh"
+SesionEscritorio "$tmp"
 [ -n "${NUCLEO_PROGRAMA:-}" ] && lanzar=(taskset -c "$NUCLEO_PROGRAMA") || lanzar=()
 
 # Spanish prose in UTF-8 with CR LF, accents, a tab that opens a paragraph and a blank line after
