@@ -1,7 +1,6 @@
 #include "online/Descarga.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
@@ -10,6 +9,8 @@
 #include <mutex>
 #include <string>
 #include <type_traits>
+
+#include "platform/Biblioteca.h"
 
 namespace {
 // libcurl is opened at the first download, not at start: with the TLS, LDAP, SSH and Kerberos
@@ -32,12 +33,8 @@ struct BibliotecaCurl {
 
     // Kept loaded once opened.
     bool Cargar() {
-        void* h = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!h) return false;
-        const auto f = [h](auto& p, const char* nombre) {
-            p = reinterpret_cast<std::remove_reference_t<decltype(p)>>(dlsym(h, nombre));
-            return p != nullptr;
-        };
+        const Biblioteca f("libcurl.so.4");
+        if (!f) return false;
         return f(global_init, "curl_global_init") && f(easy_init, "curl_easy_init") &&
                f(easy_setopt, "curl_easy_setopt") && f(easy_cleanup, "curl_easy_cleanup") &&
                f(multi_init, "curl_multi_init") && f(multi_cleanup, "curl_multi_cleanup") &&

@@ -1,6 +1,5 @@
 #include "platform/ui/SonidoPulse.h"
 
-#include <dlfcn.h>
 #include <pulse/pulseaudio.h>
 #include <sys/stat.h>
 
@@ -13,7 +12,8 @@
 #include <numbers>
 #include <numeric>
 #include <string>
-#include <type_traits>
+
+#include "platform/Biblioteca.h"
 
 namespace {
 
@@ -45,12 +45,8 @@ struct BibliotecaPulse {
     decltype(&pa_usec_to_bytes) UsecToBytes = nullptr;
 
     bool Cargar() {
-        void* h = dlopen("libpulse.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!h) return false;
-        const auto f = [h](auto& p, const char* nombre) {
-            p = reinterpret_cast<std::remove_reference_t<decltype(p)>>(dlsym(h, nombre));
-            return p != nullptr;
-        };
+        const Biblioteca f("libpulse.so.0");
+        if (!f) return false;
         // Kept loaded: a library with threads-local state is not safely closed.
         return f(MainloopNew, "pa_mainloop_new") && f(MainloopFree, "pa_mainloop_free") &&
                f(MainloopGetApi, "pa_mainloop_get_api") && f(MainloopPrepare, "pa_mainloop_prepare") &&

@@ -1,7 +1,6 @@
 #include "platform/ui/SonidoSDL.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
 #include <glob.h>
 #include <pthread.h>
 #include <sys/stat.h>
@@ -9,7 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <type_traits>
+
+#include "platform/Biblioteca.h"
 
 namespace {
 constexpr int FrecuenciaSalida = 22050;
@@ -31,12 +31,8 @@ struct BibliotecaSDL {
     decltype(&SDL_TLSCleanup) TLSCleanup = nullptr;
 
     bool Cargar() {
-        void* h = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!h) return false;
-        const auto f = [h](auto& p, const char* nombre) {
-            p = reinterpret_cast<std::remove_reference_t<decltype(p)>>(dlsym(h, nombre));
-            return p != nullptr;
-        };
+        const Biblioteca f("libSDL2-2.0.so.0");
+        if (!f) return false;
         f(TLSCleanup, "SDL_TLSCleanup");
         // Kept loaded once opened: closing SDL does not give its libraries back anyway.
         return f(InitSubSystem, "SDL_InitSubSystem") && f(QuitSubSystem, "SDL_QuitSubSystem") &&
