@@ -181,3 +181,5 @@ void PonerMascaraClave(QLineEdit* caja) {
     caja->setStyle(estilo);
     caja->setEchoMode(QLineEdit::Password);
 }
+
+void VaciarCaja(QLineEdit* caja) { caja->setText(QString()); }

@@ -14,3 +14,7 @@ void PonerEstiloBarraMemo(QScrollBar* barra);
 // A password box: masked, each character shown as "*" whatever the desktop's style draws.
 // The style belongs to the box.
 void PonerMascaraClave(QLineEdit* caja);
+// Empties a box together with its undo history: QLineEdit::clear() keeps every key typed there
+// (a password included) and adds its own removal, so a box emptied that way at each use grows
+// for good.
+void VaciarCaja(QLineEdit* caja);

@@ -13,6 +13,7 @@
 
 #include "common/ui/ColoresQt.h"
 #include "common/ui/Dialogos.h"
+#include "common/ui/Estilos.h"
 #include "common/ui/Fuentes.h"
 #include "common/ui/Marcos.h"
 #include "common/ui/MensajesError.h"
@@ -155,7 +156,7 @@ void TFGenerar::FormShow() {
     MemoTema->hide();
     setFixedSize(width(), AltoSuperior - ui->PanelArchivoVolver->height());
     if (const QScreen* s = screen()) move(s->geometry().center() - rect().center());
-    ui->Editcad->clear();
+    VaciarCaja(ui->Editcad);
     ui->Editcad->setFocus();
 }
 

@@ -147,8 +147,8 @@ void TFUsuarios::showEvent(QShowEvent* e) {
 void TFUsuarios::FormShow() {
     PrepararControles();
     aceptado_ = false;
-    ui->EditClave->clear();
-    ui->EditRepetirClave->clear();
+    VaciarCaja(ui->EditClave);
+    VaciarCaja(ui->EditRepetirClave);
     TablaUsuarios.clear();
     ui->CBUsuarios->clear();
     ConResultado<std::vector<std::pair<Texto, Texto>>> usuarios = LeerUsuarios();
@@ -189,8 +189,8 @@ Texto TFUsuarios::ClaveGuardada() const {
 
 void TFUsuarios::OlvidarClave() {
     PrepararControles();
-    ui->EditClave->clear();
-    ui->EditRepetirClave->clear();
+    VaciarCaja(ui->EditClave);
+    VaciarCaja(ui->EditRepetirClave);
 }
 
 bool TFUsuarios::AceptarInicio() {

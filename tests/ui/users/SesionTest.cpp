@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <optional>
@@ -41,7 +42,14 @@ struct Respuesta {
     QStringList lista;  // the names the combo offered
     std::optional<QString> repetida;
     bool repetidaVisible = false;
+    bool teclear = false;  // the passwords typed key by key, as a learner types them
 };
+
+void PonerClave(QLineEdit* caja, const QString& clave, bool teclear) {
+    if (!teclear) return caja->setText(clave);
+    caja->setText(QString());
+    QTest::keyClicks(caja, clave);
+}
 
 void Responder(Respuesta& r) {
     QTimer::singleShot(0, [&r] {
@@ -53,10 +61,10 @@ void Responder(Respuesta& r) {
             usuarios->setEditText(r.nombre);
         else
             usuarios->setCurrentIndex(usuarios->findText(r.nombre));
-        Hijo<QLineEdit>(&d, "EditClave")->setText(r.clave);
+        PonerClave(Hijo<QLineEdit>(&d, "EditClave"), r.clave, r.teclear);
         QLineEdit* repetida = Hijo<QLineEdit>(&d, "EditRepetirClave");
         r.repetidaVisible = repetida->isVisible();
-        if (r.repetidaVisible) repetida->setText(r.repetida.value_or(r.clave));
+        if (r.repetidaVisible) PonerClave(repetida, r.repetida.value_or(r.clave), r.teclear);
         if (r.aceptar) Hijo<QPushButton>(&d, "BtnAceptar")->click();
         if (d.isVisible()) Hijo<QPushButton>(&d, "BtnCancelar")->click();
     });
@@ -343,6 +351,33 @@ TEST_F(SesionVentanaTest, PasswordsKeepEveryCharacterFromTheDialogToTheFile) {
     EXPECT_EQ(s.NombreUsuario, "");
     Entrar(QStringLiteral("Ana"), QStringLiteral("我的新密码啊"));
     EXPECT_EQ(s.NombreUsuario, "Ana");
+}
+
+// A box emptied with clear() keeps every key typed in its undo history, so the passwords of
+// every log-in would stay in memory, piling up with each one. Shown with the mask off: undoing
+// in an emptied box must bring nothing back.
+TEST_F(SesionVentanaTest, TheDialogKeepsNoTypedPasswordInItsBoxesHistory) {
+    Respuesta r{QStringLiteral("Ana"), QStringLiteral("secreta1"), true, {}, {}, false, true};
+    Responder(r);
+    sesion.NuevoUsuario();
+    ASSERT_EQ(s.NombreUsuario, "Ana");
+    sesion.AbrirUsuario();  // closes
+    r = Respuesta{QStringLiteral("Ana"), QStringLiteral("secreta1"), true, {}, {}, false, true};
+    Responder(r);
+    sesion.AbrirUsuario();
+    ASSERT_EQ(s.NombreUsuario, "Ana");
+    for (const char* nombre : {"EditClave", "EditRepetirClave"}) {
+        QLineEdit* caja = Hijo<QLineEdit>(&VentanaUsuarios(), nombre);
+        const QLineEdit::EchoMode modo = caja->echoMode();
+        caja->setEchoMode(QLineEdit::Normal);
+        QStringList recuperado;
+        for (int i = 0; i < 40 && caja->isUndoAvailable(); ++i) {
+            caja->undo();
+            if (!caja->text().isEmpty()) recuperado << caja->text();
+        }
+        EXPECT_EQ(recuperado, QStringList()) << nombre;
+        caja->setEchoMode(modo);
+    }
 }
 
 TEST_F(SesionVentanaTest, TheRemovalBoxMasksWithAsterisksAndKeepsEveryCharacter) {
