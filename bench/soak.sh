@@ -6,7 +6,8 @@
 # files and threads from /proc; at the end the program is closed from its menu and its data
 # file is read back with the program's own code (tecluma_leer_datos).
 # It fails when the resident memory grew by 1 MiB or more after the first tenth of the keys
-# (10,000 of 100,000), when the open files or the threads at the end are more than then, when
+# (10,000 of 100,000), when the most open files or threads of the last 50 cycles are more than
+# of the 50 from then, when
 # a save, a login or a window did not come, or when the data file does not decipher or lost the
 # progress.
 #   bench/soak.sh [build folder] [keys, 100000] [cycles, 1000]
@@ -296,6 +297,12 @@ EsperarSin "^Información$" || Fallo "the notice did not close"
 EsperarValor usuario "Usuario: soak" || Fallo "the registration opened no session"
 # The main window, the keyboard and the hands.
 VISIBLES=$(Visibles)
+# The learner begins as at each new start of the course: lesson 1 from the Lessons menu. A
+# menu's first showing keeps its window's pixels for good; so the first 10,000 keys, which the
+# figures leave out, have used every menu the run uses again.
+AbrirMenu "${MENU_LECCIONES[@]}"
+xdotool key --delay 20 Down Return
+EsperarValor leccion 1 && EsperarValor pos 1 || Fallo "lesson 1 did not load"
 
 echo "# cycle keys seconds rss_kB fds threads courses_begun_again" >"$salida/muestras.txt"
 Muestra 0
@@ -329,6 +336,13 @@ read -r base_c base_k _ base_rss base_fds base_hilos _ < <(awk -v b=$((TECLAS / 
 read -r _ fin_k _ fin_rss fin_fds fin_hilos _ < <(tail -1 "$salida/muestras.txt")
 read -r max_rss max_fds max_hilos < <(awk -v c="$base_c" '!/^#/ && $1 >= c {
     if ($4 > r) r = $4; if ($5 > f) f = $5; if ($6 > h) h = $6 } END {print r, f, h}' "$salida/muestras.txt")
+# Qt's raster engine spreads large fills over pooled threads that end a second later (each with
+# its own descriptor): one sample may catch one more or one fewer. A leak keeps growing, so the
+# most in the last 50 cycles is held against the most in the 50 from the reference on.
+read -r base_fds base_hilos < <(awk -v c="$base_c" '!/^#/ && $1 >= c && $1 < c + 50 {
+    if ($5 > f) f = $5; if ($6 > h) h = $6 } END {print f, h}' "$salida/muestras.txt")
+read -r fin_fds fin_hilos < <(awk -v c="$CICLOS" '!/^#/ && $1 > c - 50 {
+    if ($5 > f) f = $5; if ($6 > h) h = $6 } END {print f, h}' "$salida/muestras.txt")
 read -r ini_rss < <(awk '!/^#/ {print $4; exit}' "$salida/muestras.txt")
 crecimiento=$((fin_rss - base_rss))
 echo "keys $pulsadas in $duracion s; saves $guardados, logins $sesiones, results windows $informes_vistos," \
@@ -337,7 +351,8 @@ echo "resident memory: $ini_rss kB at the start, $base_rss kB at $base_k keys (c
     "$fin_rss kB at $fin_k keys (most $max_rss kB): grew $crecimiento kB"
 awk -v r="$base_rss" '!/^#/ && $7 > n { n = $7; printf "  course begun again (%d): %d kB at %d keys (cycle %d), %+d kB\n", n, $4, $2, $1, $4 - r }' \
     "$salida/muestras.txt"
-echo "open files: $base_fds at $base_k keys, $fin_fds at the end (most $max_fds); threads: $base_hilos, $fin_hilos (most $max_hilos)"
+echo "open files, most in 50 cycles: $base_fds from $base_k keys, $fin_fds at the end (most of all $max_fds);" \
+    "threads: $base_hilos, $fin_hilos (most $max_hilos)"
 bien=1
 ((fin == 0)) || { echo "the program ended with $fin"; bien=0; }
 ((crecimiento < 1024)) || { echo "the resident memory grew by 1 MiB or more"; bien=0; }
