@@ -1,6 +1,7 @@
 // Measuring probe for bench/app-metrics.sh, talking to the X server directly so that its
 // own cost stays far below what it measures.
 //   sonda arranque <titulo-principal> <programa> [args...]   ms from exec to each window mapped
+//                                                            and to its first drawing
 //   sonda latencia <ventana> <x,y,an,al> <n> <keysym>...       key (XTEST) to changed pixels, ms
 // Latency is timed by the X server's damage reports: the probe sleeps until the server draws
 // into the region of interest (the writing zone, in window coordinates), then checks that the
@@ -62,6 +63,12 @@ int Arranque(int argc, char** argv) {
     Display* d = XOpenDisplay(nullptr);
     if (!d) return 2;
     XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
+    // Each new window is watched for its first drawing from its creation on, so that a window
+    // drawn just after its map is not missed. A window gone meanwhile is no error.
+    int eventoDano = 0, errorDano = 0;
+    const bool dano = XDamageQueryExtension(d, &eventoDano, &errorDano);
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    std::set<Drawable> dibujadas;
     XSync(d, False);
     const double t0 = AhoraMs();
     pid_t pid = fork();
@@ -76,6 +83,15 @@ int Arranque(int argc, char** argv) {
         while (XPending(d)) {
             XEvent e;
             XNextEvent(d, &e);
+            if (e.type == CreateNotify && dano) {
+                XDamageCreate(d, e.xcreatewindow.window, XDamageReportNonEmpty);
+                continue;
+            }
+            if (dano && e.type == eventoDano + XDamageNotify) {
+                const Drawable w = reinterpret_cast<XDamageNotifyEvent*>(&e)->drawable;
+                if (dibujadas.insert(w).second) std::printf("dibujo %.1f 0x%lx\n", AhoraMs() - t0, w);
+                continue;
+            }
             if (e.type == UnmapNotify) {
                 std::printf("desmapa %.1f 0x%lx\n", AhoraMs() - t0, e.xunmap.window);
                 continue;
