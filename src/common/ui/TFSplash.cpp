@@ -141,6 +141,8 @@ void TFSplash::FormCreate() {
     show();
     PonerDibujos();
     setUpdatesEnabled(true);
+    // The bar's steps count from here, when the window is about to be drawn.
+    TimerBarra.start();
     if (trasMostrarse_)
         QTimer::singleShot(RetrasoTrabajo, this, [this] {
             if (const std::function<void()> trabajo = std::exchange(trasMostrarse_, nullptr)) trabajo();
