@@ -132,7 +132,7 @@ void TFSplash::FormCreate() {
     ImgProgresoInt->move(-ImgProgresoInt->width(), 0);
     if (const QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    // On the screen first, then the pictures and the caption's size, which wait for the fonts
+    // On the screen first, then the picture and the caption's size, which wait for the fonts
     // (the first lookup reads the whole font configuration). It is drawn once, whole, when they
     // are ready (a splash screen's show() already handles its first exposure), and the work of
     // the start-up comes after that.
@@ -157,7 +157,6 @@ void TFSplash::FormCreate() {
 
 void TFSplash::PonerDibujos() {
     Image1->setPixmap(PixmapSvg(QStringLiteral(":/pictures/splash/splash.svg"), Image1->size()));
-    ImgProgresoInt->setPixmap(PixmapSvg(QStringLiteral(":/pictures/splash/barra.svg"), ImgProgresoInt->size()));
     Label4->adjustSize();
 }
 
@@ -168,6 +167,9 @@ void TFSplash::showEvent(QShowEvent* e) {
 }
 
 void TFSplash::TimerBarraTimer() {
+    // Hidden to the left until this first step, the bar is drawn only now.
+    if (ImgProgresoInt->pixmap().isNull())
+        ImgProgresoInt->setPixmap(PixmapSvg(QStringLiteral(":/pictures/splash/barra.svg"), ImgProgresoInt->size()));
     ImgProgresoInt->move(ImgProgresoInt->x() + PanelProgreso->width() / 6, 0);
     if (ImgProgresoInt->x() + ImgProgresoInt->width() < PanelProgreso->width()) {
         ReproducirSonido(Sonido::Acierto);

@@ -24,7 +24,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    // The pictures and the caption's size (they need the fonts).
+    // The picture and the caption's size (they need the fonts).
     void PonerDibujos();
     void TimerBarraTimer();
 
