@@ -44,6 +44,8 @@ if command -v pulseaudio >/dev/null; then
 else
     export SDL_AUDIODRIVER=dummy
 fi
+# The probe waits for the main window's first drawing too (TIPP10's first window is its main one).
+export SONDA_DIBUJO=1
 [ -n "${NUCLEO_PROGRAMA:-}" ] && lanzar=(taskset -c "$NUCLEO_PROGRAMA") || lanzar=()
 if [ -n "$par" ]; then
     mkdir -p "$HOME/.config/TIPP10"

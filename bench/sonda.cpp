@@ -8,7 +8,8 @@
 // drawn pixels really changed. Before each key it waits for a quiet window (no drawing at all
 // for 150 ms plus a random 0-50 ms, so that keys do not fall in step with the program's
 // timers), and a key that changed nothing in the region within 500 ms is counted, not dropped.
-// SONDA_SONDEO=1 polls the region instead of waiting for damage reports.
+// SONDA_SONDEO=1 polls the region instead of waiting for damage reports; SONDA_DIBUJO=1 makes
+// "arranque" wait for the main window's first drawing as well.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -78,7 +79,8 @@ int Arranque(int argc, char** argv) {
     }
     std::printf("pid %d\n", pid);
     std::set<Window> vistas;
-    const double limite = t0 + 30000;
+    double limite = t0 + 30000;
+    Window ventanaPrincipal = None;
     while (AhoraMs() < limite) {
         while (XPending(d)) {
             XEvent e;
@@ -90,6 +92,10 @@ int Arranque(int argc, char** argv) {
             if (dano && e.type == eventoDano + XDamageNotify) {
                 const Drawable w = reinterpret_cast<XDamageNotifyEvent*>(&e)->drawable;
                 if (dibujadas.insert(w).second) std::printf("dibujo %.1f 0x%lx\n", AhoraMs() - t0, w);
+                if (w == ventanaPrincipal) {
+                    XCloseDisplay(d);
+                    return 0;
+                }
                 continue;
             }
             if (e.type == UnmapNotify) {
@@ -104,14 +110,19 @@ int Arranque(int argc, char** argv) {
             std::printf("mapa %.1f 0x%lx %s\n", t, e.xmap.window, titulo.c_str());
             std::fflush(stdout);
             if (titulo == principal) {
-                XCloseDisplay(d);
-                return 0;
+                // SONDA_DIBUJO=1: until the main window's first drawing too (2 s at most).
+                if (!dano || !std::getenv("SONDA_DIBUJO")) {
+                    XCloseDisplay(d);
+                    return 0;
+                }
+                ventanaPrincipal = e.xmap.window;
+                limite = std::min(limite, AhoraMs() + 2000);
             }
         }
         usleep(200);
     }
     XCloseDisplay(d);
-    return 1;
+    return ventanaPrincipal != None ? 0 : 1;
 }
 
 int Latencia(int argc, char** argv) {
