@@ -1,13 +1,15 @@
 // Measuring probe for bench/app-metrics.sh, talking to the X server directly so that its
 // own cost stays far below what it measures.
 //   sonda arranque <titulo-principal> <programa> [args...]   ms from exec to each window mapped
+//                                                            and to its first drawing
 //   sonda latencia <ventana> <x,y,an,al> <n> <keysym>...       key (XTEST) to changed pixels, ms
 // Latency is timed by the X server's damage reports: the probe sleeps until the server draws
 // into the region of interest (the writing zone, in window coordinates), then checks that the
 // drawn pixels really changed. Before each key it waits for a quiet window (no drawing at all
 // for 150 ms plus a random 0-50 ms, so that keys do not fall in step with the program's
 // timers), and a key that changed nothing in the region within 500 ms is counted, not dropped.
-// SONDA_SONDEO=1 polls the region instead of waiting for damage reports.
+// SONDA_SONDEO=1 polls the region instead of waiting for damage reports; SONDA_DIBUJO=1 makes
+// "arranque" wait for the main window's first drawing as well.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -62,6 +64,12 @@ int Arranque(int argc, char** argv) {
     Display* d = XOpenDisplay(nullptr);
     if (!d) return 2;
     XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
+    // Each new window is watched for its first drawing from its creation on, so that a window
+    // drawn just after its map is not missed. A window gone meanwhile is no error.
+    int eventoDano = 0, errorDano = 0;
+    const bool dano = XDamageQueryExtension(d, &eventoDano, &errorDano);
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    std::set<Drawable> dibujadas;
     XSync(d, False);
     const double t0 = AhoraMs();
     pid_t pid = fork();
@@ -71,11 +79,25 @@ int Arranque(int argc, char** argv) {
     }
     std::printf("pid %d\n", pid);
     std::set<Window> vistas;
-    const double limite = t0 + 30000;
+    double limite = t0 + 30000;
+    Window ventanaPrincipal = None;
     while (AhoraMs() < limite) {
         while (XPending(d)) {
             XEvent e;
             XNextEvent(d, &e);
+            if (e.type == CreateNotify && dano) {
+                XDamageCreate(d, e.xcreatewindow.window, XDamageReportNonEmpty);
+                continue;
+            }
+            if (dano && e.type == eventoDano + XDamageNotify) {
+                const Drawable w = reinterpret_cast<XDamageNotifyEvent*>(&e)->drawable;
+                if (dibujadas.insert(w).second) std::printf("dibujo %.1f 0x%lx\n", AhoraMs() - t0, w);
+                if (w == ventanaPrincipal) {
+                    XCloseDisplay(d);
+                    return 0;
+                }
+                continue;
+            }
             if (e.type == UnmapNotify) {
                 std::printf("desmapa %.1f 0x%lx\n", AhoraMs() - t0, e.xunmap.window);
                 continue;
@@ -88,14 +110,19 @@ int Arranque(int argc, char** argv) {
             std::printf("mapa %.1f 0x%lx %s\n", t, e.xmap.window, titulo.c_str());
             std::fflush(stdout);
             if (titulo == principal) {
-                XCloseDisplay(d);
-                return 0;
+                // SONDA_DIBUJO=1: until the main window's first drawing too (2 s at most).
+                if (!dano || !std::getenv("SONDA_DIBUJO")) {
+                    XCloseDisplay(d);
+                    return 0;
+                }
+                ventanaPrincipal = e.xmap.window;
+                limite = std::min(limite, AhoraMs() + 2000);
             }
         }
         usleep(200);
     }
     XCloseDisplay(d);
-    return 1;
+    return ventanaPrincipal != None ? 0 : 1;
 }
 
 int Latencia(int argc, char** argv) {

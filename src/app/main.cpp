@@ -26,8 +26,8 @@ int main(int argc, char* argv[]) {
     VigilarSenales();
     IniciarTraducciones();
     IniciarRecursos();
-    IniciarSonido();
-    CrearVentanas();
+    // The sound device opens once the splash is on the screen, well before its first tick.
+    CrearVentanas(IniciarSonido);
     QObject::connect(Form1, &TForm1::terminada, &app, &QApplication::quit);
     Form1->show();
     InstalarVolcadoEstado();

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "Recursos.inc"
 #include "app/ui/TForm1.h"
@@ -95,7 +96,7 @@ void TerminarSonido() {
     reproductor.reset();
 }
 
-void CrearVentanas() {
+void CrearVentanas(const std::function<void()>& trasSplash) {
     VigilarTeclas();
     if (Form1) return;
     SustituirFuentes();
@@ -123,14 +124,19 @@ void CrearVentanas() {
     v.Crear(FGenerandoHTML, Form1);
     v.Crear(FGenerar, Form1);
     v.Crear(FAcerca4, Form1);
-    // Start-up waits here while the splash shows itself. The main window's controls are made
-    // meanwhile, so that the splash is on the screen sooner; at the latest, here after it.
+    // Start-up waits here while the splash shows itself. The caller's work and the main
+    // window's controls are done meanwhile, so that the splash is on the screen sooner; at the
+    // latest, here after it.
     TFSplash* splash = v.Crear(FSplash, Form1);
-    splash->TrasMostrarse([] {
+    bool hecho = false;
+    const auto trasMostrarse = [&] {
+        if (std::exchange(hecho, true)) return;
+        if (trasSplash) trasSplash();
         if (Form1) Form1->PrepararControles();
-    });
+    };
+    splash->TrasMostrarse(trasMostrarse);
     splash->FormCreate();
-    Form1->PrepararControles();
+    trasMostrarse();
     v.Crear(FActualizar, Form1);
     v.Crear(FTransparencia, Form1, FTeclado, fManos, Form1);
     Form1->ConectarVentanas();

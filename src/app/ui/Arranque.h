@@ -1,6 +1,8 @@
 // Start-up shared by the program and the window tests.
 #pragma once
 
+#include <functional>
+
 class QApplication;
 
 // Registers the compiled-in resources (pictures, sounds).
@@ -20,7 +22,8 @@ void IniciarSonido();
 void TerminarSonido();
 // Creates every window once, in the program's order, into the program's list of windows
 // (common/ui/ListaVentanas.h); DestruirVentanas ends them all, the last made first.
-void CrearVentanas();
+// `trasSplash` runs once, when the splash is on the screen (at the latest when it closes).
+void CrearVentanas(const std::function<void()>& trasSplash = {});
 void DestruirVentanas();
 // The end of a run, after the event loop: after a signal, the learner's unsaved progress is
 // saved; background jobs are cancelled and given a moment to end, then the windows and the

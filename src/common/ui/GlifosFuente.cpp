@@ -9,6 +9,15 @@ GlifosFuente::GlifosFuente(const QFont& f) : metricas_(f) { Poner(f); }
 void GlifosFuente::Poner(const QFont& f) {
     fuente_ = f;
     metricas_ = QFontMetricsF(f);
+    cruda_ = QRawFont();
+    crudaBuscada_ = false;
+    latin_.fill(Dato{});
+    resto_.clear();
+}
+
+void GlifosFuente::BuscarCruda() const {
+    crudaBuscada_ = true;
+    const QFont& f = fuente_;
     cruda_ = QRawFont::fromFont(f);
     // Spacing, decorations and case changes are applied by the text engine alone.
     // (A font's spacing is 0 until set; 100 per cent is no change either.)
@@ -16,14 +25,13 @@ void GlifosFuente::Poner(const QFont& f) {
         f.letterSpacing() != 0 && !(f.letterSpacingType() == QFont::PercentageSpacing && f.letterSpacing() == 100);
     propia_ = cruda_.isValid() && (f.styleStrategy() & QFont::PreferNoShaping) && !espaciado && f.wordSpacing() == 0 &&
               !f.underline() && !f.overline() && !f.strikeOut() && f.capitalization() == QFont::MixedCase;
-    latin_.fill(Dato{});
-    resto_.clear();
 }
 
 const GlifosFuente::Dato& GlifosFuente::Glifo(QChar c) const {
     const char16_t u = c.unicode();
     Dato& d = u < latin_.size() ? latin_[u] : resto_[u];
     if (d.avance >= 0) return d;
+    if (!crudaBuscada_) BuscarCruda();
     d.avance = metricas_.horizontalAdvance(c);
     const bool control = u < 0x20 || (u >= 0x7f && u < 0xa0) || c.isSurrogate();
     if (propia_ && !control) {

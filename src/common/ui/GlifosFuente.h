@@ -34,11 +34,15 @@ private:
         qreal avance = -1;   // -1: not looked up yet
     };
     const Dato& Glifo(QChar c) const;
+    // The font's own glyphs are looked up at the first character, not when the font is set: a
+    // window made at start-up does not wait for the fonts until it draws.
+    void BuscarCruda() const;
 
     QFont fuente_;
     QFontMetricsF metricas_;
-    QRawFont cruda_;
-    bool propia_ = false;  // the font draws glyph runs as drawText would
+    mutable QRawFont cruda_;
+    mutable bool crudaBuscada_ = false;
+    mutable bool propia_ = false;  // the font draws glyph runs as drawText would
     mutable std::array<Dato, 256> latin_{};
     mutable QHash<char16_t, Dato> resto_;
 };

@@ -96,12 +96,12 @@ TFSplash::TFSplash(QWidget* padre)
     Image1 = new QLabel(Panel2);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(6, 8, 611, 250);
-    Image1->setPixmap(PixmapSvg(QStringLiteral(":/pictures/splash/splash.svg"), Image1->size()));
 
     Label4 = Rotulo(Panel2, QStringLiteral("Estudiante"), 24, true, true);
     Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->move(120, 172);
-    Label4->adjustSize();
+    // Sized by PonerDibujos, once the window is on the screen: a size now keeps show() from
+    // measuring the text first.
+    Label4->setGeometry(120, 172, 0, 0);
     // Right-aligned and autosized: the text grows to the left of the picture's right edge.
     LabelVer = Rotulo(Panel2, QString(), 19, false, false);
     LabelVer->setObjectName(QStringLiteral("LabelVer"));
@@ -120,7 +120,6 @@ TFSplash::TFSplash(QWidget* padre)
     ImgProgresoInt = new QLabel(PanelProgresoInt);
     ImgProgresoInt->setObjectName(QStringLiteral("ImgProgresoInt"));
     ImgProgresoInt->setGeometry(0, 0, 600, 15);
-    ImgProgresoInt->setPixmap(PixmapSvg(QStringLiteral(":/pictures/splash/barra.svg"), ImgProgresoInt->size()));
 
     TimerBarra.setParent(this);
     TimerBarra.setObjectName(QStringLiteral("TimerBarra"));
@@ -133,6 +132,21 @@ void TFSplash::FormCreate() {
     ImgProgresoInt->move(-ImgProgresoInt->width(), 0);
     if (const QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    // On the screen first, then the picture and the caption's size, which wait for the fonts
+    // (the first lookup reads the whole font configuration). It is drawn once, whole, when they
+    // are ready (a splash screen's show() already handles its first exposure), and the work of
+    // the start-up comes after that.
+    setWindowModality(Qt::ApplicationModal);
+    setUpdatesEnabled(false);
+    show();
+    PonerDibujos();
+    setUpdatesEnabled(true);
+    // The bar's steps count from here, when the window is about to be drawn.
+    TimerBarra.start();
+    if (trasMostrarse_)
+        QTimer::singleShot(RetrasoTrabajo, this, [this] {
+            if (const std::function<void()> trabajo = std::exchange(trasMostrarse_, nullptr)) trabajo();
+        });
     exec();
     trasMostrarse_ = nullptr;
     // Shown once per run: its pictures and its window's pixels are given back.
@@ -141,18 +155,21 @@ void TFSplash::FormCreate() {
     destroy();
 }
 
+void TFSplash::PonerDibujos() {
+    Image1->setPixmap(PixmapSvg(QStringLiteral(":/pictures/splash/splash.svg"), Image1->size()));
+    Label4->adjustSize();
+}
+
 void TFSplash::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     TimerBarra.setInterval(IntervaloBarra);
     TimerBarra.start();
-    // Late enough for the window to be on the screen before the work begins.
-    if (trasMostrarse_)
-        QTimer::singleShot(RetrasoTrabajo, this, [this] {
-            if (const std::function<void()> trabajo = std::exchange(trasMostrarse_, nullptr)) trabajo();
-        });
 }
 
 void TFSplash::TimerBarraTimer() {
+    // Hidden to the left until this first step, the bar is drawn only now.
+    if (ImgProgresoInt->pixmap().isNull())
+        ImgProgresoInt->setPixmap(PixmapSvg(QStringLiteral(":/pictures/splash/barra.svg"), ImgProgresoInt->size()));
     ImgProgresoInt->move(ImgProgresoInt->x() + PanelProgreso->width() / 6, 0);
     if (ImgProgresoInt->x() + ImgProgresoInt->width() < PanelProgreso->width()) {
         ReproducirSonido(Sonido::Acierto);

@@ -17,13 +17,15 @@ public:
     // FormCreate: the version, the bar hidden to the left, then shown modally until it closes.
     void FormCreate();
     // Work of the start-up that need not come before the window: it runs once, a moment after
-    // the window is shown, while the bar waits for its first step.
+    // the window is drawn, while the bar waits for its first step.
     void TrasMostrarse(std::function<void()> trabajo) { trasMostrarse_ = std::move(trabajo); }
 
 protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The picture and the caption's size (they need the fonts).
+    void PonerDibujos();
     void TimerBarraTimer();
 
     QWidget* Panel1;

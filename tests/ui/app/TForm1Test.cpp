@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <utility>
 
 #include "apoyo/CarpetaTemporal.h"
 #include "apoyo/ui/Hijos.h"
@@ -956,6 +957,27 @@ TEST_F(TForm1Test, StartUpMakesEachWindowOnceInTheProgramsOrder) {
     EXPECT_EQ(VentanasDelPrograma().EnOrden(), esperadas);
     CrearVentanas();
     EXPECT_EQ(VentanasDelPrograma().EnOrden(), esperadas) << "a second start makes none again";
+}
+
+TEST_F(TForm1Test, TheStartUpsOwnWorkRunsOnceWithTheSplashBeforeTheMainWindowsControls) {
+    DestruirVentanas();
+    int veces = 0;
+    bool splashVisto = false, controlesAntes = true;
+    // Long enough a splash (7 steps) for the work to come while it shows.
+    const int intervalo = std::exchange(TFSplash::IntervaloBarra, 10);
+    CrearVentanas([&] {
+        ++veces;
+        splashVisto = FSplash && FSplash->isVisible();
+        controlesAntes = Form1->ControlesPreparados();
+    });
+    TFSplash::IntervaloBarra = intervalo;
+    EXPECT_EQ(veces, 1);
+    EXPECT_TRUE(splashVisto);
+    EXPECT_FALSE(controlesAntes);
+    EXPECT_TRUE(Form1->ControlesPreparados());
+    CrearVentanas([&] { ++veces; });
+    EXPECT_EQ(veces, 1) << "a second start does none of it again";
+    f = CrearVentanaPrincipal();
 }
 
 TEST_F(TForm1Test, TheStartUpMakesTheControlsOfTheMainWindowOnlyAndTheOthersWhenFirstShown) {
