@@ -99,8 +99,8 @@ TFSplash::TFSplash(QWidget* padre)
 
     Label4 = Rotulo(Panel2, QStringLiteral("Estudiante"), 24, true, true);
     Label4->setObjectName(QStringLiteral("Label4"));
-    // Sized by PonerDibujos, once the window is on the screen: a size now keeps show() from
-    // measuring the text first.
+    // Sized by PonerDibujos with the picture, when the splash is about to show: measuring the
+    // text reads the font configuration, which the windows made before need not wait for.
     Label4->setGeometry(120, 172, 0, 0);
     // Right-aligned and autosized: the text grows to the left of the picture's right edge.
     LabelVer = Rotulo(Panel2, QString(), 19, false, false);
@@ -132,15 +132,12 @@ void TFSplash::FormCreate() {
     ImgProgresoInt->move(-ImgProgresoInt->width(), 0);
     if (const QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    // On the screen first, then the picture and the caption's size, which wait for the fonts
-    // (the first lookup reads the whole font configuration). It is drawn once, whole, when they
-    // are ready (a splash screen's show() already handles its first exposure), and the work of
-    // the start-up comes after that.
-    setWindowModality(Qt::ApplicationModal);
-    setUpdatesEnabled(false);
-    show();
+    // The picture and the caption's size wait for the fonts (the first lookup reads the whole
+    // font configuration): made before the window goes on the screen, which then shows them at
+    // once rather than an empty window for as long. The rest of the start-up comes after.
     PonerDibujos();
-    setUpdatesEnabled(true);
+    setWindowModality(Qt::ApplicationModal);
+    show();
     // The bar's steps count from here, when the window is about to be drawn.
     TimerBarra.start();
     if (trasMostrarse_)
