@@ -42,32 +42,18 @@ par=$(command -v tipp10 || true)
 [ -n "$par" ] && ! command -v python3 >/dev/null && { echo "python3 is needed to give TIPP10 the lesson" >&2; par=; }
 
 source "$raiz/tests/e2e/pantalla.sh"
+# A desktop's session: its own home, a session bus, the Spanish locale, a sound server.
+source "$raiz/bench/escritorio.sh"
 IniciarPantalla
 tmp=$(mktemp -d)
-pidBus=
-pidSonido=
 Limpiar() {
-    [ -n "$pidSonido" ] && kill "$pidSonido" 2>/dev/null || true
-    [ -n "$pidBus" ] && kill "$pidBus" 2>/dev/null || true
+    TerminarEscritorio
     TerminarPantalla
     rm -rf "$tmp"
 }
 trap Limpiar EXIT
-
-# A desktop's session: its own home, a session bus, the Spanish locale, a sound server.
-source "$raiz/bench/escritorio.sh"
 SesionEscritorio "$tmp"
-if command -v pulseaudio >/dev/null; then
-    pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=false --log-target=newfile:"$tmp/pulse.log" \
-        -L module-native-protocol-unix -L module-null-sink -L module-always-sink &
-    pidSonido=$!
-    for _ in $(seq 1 50); do [ -S "$XDG_RUNTIME_DIR/pulse/native" ] && break; sleep 0.1; done
-    unset SDL_AUDIODRIVER
-    sonido="PulseAudio, null sink"
-else
-    export SDL_AUDIODRIVER=dummy
-    sonido="SDL dummy device"
-fi
+ServidorSonido "$tmp"
 [ -n "${NUCLEO_PROGRAMA:-}" ] && lanzar=(taskset -c "$NUCLEO_PROGRAMA") || lanzar=()
 
 # CPU time of every thread of a process, in nanoseconds.

@@ -19,13 +19,11 @@ par=$(command -v tipp10 || true)
 [ "${SIN_PAR:-0}" = 1 ] && par=
 
 source "$raiz/tests/e2e/pantalla.sh"
+source "$raiz/bench/escritorio.sh"
 IniciarPantalla
 tmp=$(mktemp -d)
-pidBus=
-pidSonido=
 Limpiar() {
-    [ -n "$pidSonido" ] && kill "$pidSonido" 2>/dev/null || true
-    [ -n "$pidBus" ] && kill "$pidBus" 2>/dev/null || true
+    TerminarEscritorio
     TerminarPantalla
     rm -rf "$tmp"
 }
@@ -33,17 +31,8 @@ trap Limpiar EXIT
 # The probe is built here: the builds measured are only read.
 sonda="$tmp/sonda"
 g++ -O2 -std=c++20 -o "$sonda" "$raiz/bench/sonda.cpp" -lX11 -lXext -lXtst -lXdamage
-source "$raiz/bench/escritorio.sh"
 SesionEscritorio "$tmp"
-if command -v pulseaudio >/dev/null; then
-    pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=false --log-target=newfile:"$tmp/pulse.log" \
-        -L module-native-protocol-unix -L module-null-sink -L module-always-sink &
-    pidSonido=$!
-    for _ in $(seq 1 50); do [ -S "$XDG_RUNTIME_DIR/pulse/native" ] && break; sleep 0.1; done
-    unset SDL_AUDIODRIVER
-else
-    export SDL_AUDIODRIVER=dummy
-fi
+ServidorSonido "$tmp"
 # The probe waits for the main window's first drawing too (TIPP10's first window is its main one).
 export SONDA_DIBUJO=1
 [ -n "${NUCLEO_PROGRAMA:-}" ] && lanzar=(taskset -c "$NUCLEO_PROGRAMA") || lanzar=()
