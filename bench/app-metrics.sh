@@ -44,14 +44,7 @@ par=$(command -v tipp10 || true)
 source "$raiz/tests/e2e/pantalla.sh"
 # A desktop's session: its own home, a session bus, the Spanish locale, a sound server.
 source "$raiz/bench/escritorio.sh"
-IniciarPantalla
-tmp=$(mktemp -d)
-Limpiar() {
-    TerminarEscritorio
-    TerminarPantalla
-    rm -rf "$tmp"
-}
-trap Limpiar EXIT
+AbrirEscritorio
 SesionEscritorio "$tmp"
 ServidorSonido "$tmp"
 [ -n "${NUCLEO_PROGRAMA:-}" ] && lanzar=(taskset -c "$NUCLEO_PROGRAMA") || lanzar=()

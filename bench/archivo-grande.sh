@@ -21,19 +21,10 @@ tamano="${TAMANO:-11010048}"
 for b in "${builds[@]}"; do [ -x "$b/tecluma" ] || { echo "no program in $b: build it first" >&2; exit 1; }; done
 
 source "$raiz/tests/e2e/pantalla.sh"
-IniciarPantalla
-tmp=$(mktemp -d)
-pidBus=
-pid=
-Limpiar() {
-    Terminar "$pid"
-    [ -n "$pidBus" ] && kill "$pidBus" 2>/dev/null || true
-    TerminarPantalla
-    rm -rf "$tmp"
-}
-trap Limpiar EXIT
-
 source "$raiz/bench/escritorio.sh"
+AbrirEscritorio
+pid=
+trap 'Terminar "$pid"; CerrarEscritorio' EXIT
 SesionEscritorio "$tmp"
 [ -n "${NUCLEO_PROGRAMA:-}" ] && lanzar=(taskset -c "$NUCLEO_PROGRAMA") || lanzar=()
 

@@ -20,14 +20,7 @@ par=$(command -v tipp10 || true)
 
 source "$raiz/tests/e2e/pantalla.sh"
 source "$raiz/bench/escritorio.sh"
-IniciarPantalla
-tmp=$(mktemp -d)
-Limpiar() {
-    TerminarEscritorio
-    TerminarPantalla
-    rm -rf "$tmp"
-}
-trap Limpiar EXIT
+AbrirEscritorio
 # The probe is built here: the builds measured are only read.
 sonda="$tmp/sonda"
 g++ -O2 -std=c++20 -o "$sonda" "$raiz/bench/sonda.cpp" -lX11 -lXext -lXtst -lXdamage

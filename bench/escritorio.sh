@@ -35,3 +35,17 @@ TerminarEscritorio() {
     [ -n "${pidSonido:-}" ] && kill "$pidSonido" 2>/dev/null || true
     [ -n "${pidBus:-}" ] && kill "$pidBus" 2>/dev/null || true
 }
+
+# A private display (tests/e2e/pantalla.sh, sourced before) and a scratch folder ($tmp), both
+# ended with the session when the script exits. A script with more to end sets its own trap
+# that calls CerrarEscritorio last.
+AbrirEscritorio() {
+    IniciarPantalla
+    tmp=$(mktemp -d)
+    trap CerrarEscritorio EXIT
+}
+CerrarEscritorio() {
+    TerminarEscritorio
+    TerminarPantalla
+    rm -rf "$tmp"
+}

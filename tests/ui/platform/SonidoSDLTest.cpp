@@ -13,31 +13,10 @@
 #include <string>
 #include <thread>
 
+#include "apoyo/Onda.h"
 #include "platform/ui/SonidoSDL.h"
 
 namespace {
-// A short mono 16-bit WAVE at 22050 Hz: a square wave, loud enough to be no silence.
-std::vector<std::uint8_t> Onda() {
-    constexpr std::uint32_t muestras = 2000, datos = muestras * 2;
-    std::vector<std::uint8_t> w(44 + datos);
-    const auto pon32 = [&](std::size_t i, std::uint32_t v) { std::memcpy(&w[i], &v, 4); };
-    const auto pon16 = [&](std::size_t i, std::uint16_t v) { std::memcpy(&w[i], &v, 2); };
-    std::memcpy(&w[0], "RIFF", 4);
-    pon32(4, 36 + datos);
-    std::memcpy(&w[8], "WAVEfmt ", 8);
-    pon32(16, 16);
-    pon16(20, 1);  // PCM
-    pon16(22, 1);  // mono
-    pon32(24, 22050);
-    pon32(28, 22050 * 2);
-    pon16(32, 2);
-    pon16(34, 16);
-    std::memcpy(&w[36], "data", 4);
-    pon32(40, datos);
-    for (std::uint32_t i = 0; i < muestras; ++i)
-        pon16(44 + 2 * i, (i / 25) % 2 ? 8000 : static_cast<std::uint16_t>(-8000));
-    return w;
-}
 
 // Plays a sound and waits for the mixer's first sample of it.
 bool LlegaAlMezclador(ReproductorSDL& r) {
@@ -53,7 +32,7 @@ bool LlegaAlMezclador(ReproductorSDL& r) {
 }  // namespace
 
 TEST(SonidoSDL, SoundsReachTheMixerWhileOpenAndAfterTheIdleClose) {
-    ReproductorSDL r({Onda(), Onda()});
+    ReproductorSDL r({Onda(22050, 2000, 8000), Onda(22050, 2000, 8000)});
     if (!r.EsperarDispositivo(std::chrono::seconds(3))) GTEST_SKIP() << "no SDL audio device";
     for (int i = 0; i < 5; ++i) {
         EXPECT_TRUE(LlegaAlMezclador(r)) << "sound " << i << " with the stream running";
