@@ -1,75 +1,161 @@
 #include "platform/ui/SonidoPulse.h"
 
-#include <pulse/pulseaudio.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
+#include <fstream>
 #include <numbers>
 #include <numeric>
 #include <string>
 
-#include "platform/Biblioteca.h"
-
 namespace {
 
-// libpulse brings a dozen libraries of its own (codecs among them): opened only when a
-// server is there to talk to.
-struct BibliotecaPulse {
-    decltype(&pa_mainloop_new) MainloopNew = nullptr;
-    decltype(&pa_mainloop_free) MainloopFree = nullptr;
-    decltype(&pa_mainloop_get_api) MainloopGetApi = nullptr;
-    decltype(&pa_mainloop_prepare) MainloopPrepare = nullptr;
-    decltype(&pa_mainloop_poll) MainloopPoll = nullptr;
-    decltype(&pa_mainloop_dispatch) MainloopDispatch = nullptr;
-    decltype(&pa_mainloop_wakeup) MainloopWakeup = nullptr;
-    decltype(&pa_context_new) ContextNew = nullptr;
-    decltype(&pa_context_connect) ContextConnect = nullptr;
-    decltype(&pa_context_get_state) ContextGetState = nullptr;
-    decltype(&pa_context_disconnect) ContextDisconnect = nullptr;
-    decltype(&pa_context_unref) ContextUnref = nullptr;
-    decltype(&pa_context_get_server_info) ContextGetServerInfo = nullptr;
-    decltype(&pa_stream_new) StreamNew = nullptr;
-    decltype(&pa_stream_connect_playback) StreamConnectPlayback = nullptr;
-    decltype(&pa_stream_get_state) StreamGetState = nullptr;
-    decltype(&pa_stream_write) StreamWrite = nullptr;
-    decltype(&pa_stream_cork) StreamCork = nullptr;
-    decltype(&pa_stream_disconnect) StreamDisconnect = nullptr;
-    decltype(&pa_stream_unref) StreamUnref = nullptr;
-    decltype(&pa_operation_unref) OperationUnref = nullptr;
-    decltype(&pa_operation_get_state) OperationGetState = nullptr;
-    decltype(&pa_usec_to_bytes) UsecToBytes = nullptr;
+// The server's requests, as far as one playback stream needs them.
+constexpr std::uint32_t OrdenError = 0, OrdenRespuesta = 2, OrdenCrearReproduccion = 3, OrdenAutenticar = 8,
+                        OrdenNombreCliente = 9, OrdenDatosServidor = 20, OrdenPausarReproduccion = 41,
+                        OrdenReproduccionTerminada = 64;
+constexpr std::uint32_t CanalOrdenes = 0xFFFFFFFF;  // packets on no stream's channel carry requests
+constexpr std::uint32_t Ninguno = 0xFFFFFFFF;       // "any sink", "the server's choice"
+// Version 15: a stream may leave its volume to the server (as desktops restore it per
+// program) and is not made on a suspended sink to be killed. No shared memory is offered: the
+// samples go with the packets.
+constexpr std::uint32_t VersionProtocolo = 15;
+constexpr std::size_t LargoGalleta = 256;
+constexpr std::size_t LargoCabecera = 20;         // length, channel, offset (two words), flags
+constexpr std::uint32_t MayorPaquete = 4u << 20;  // far above any reply; more is no such server
+constexpr std::uint32_t EscribirDondeLee = 2;     // a write's seek mode: where the server reads next
+constexpr std::uint8_t MuestrasS16 = std::endian::native == std::endian::little ? 3 : 4;
+constexpr std::uint32_t VolumenNormal = 0x10000;
 
-    bool Cargar() {
-        const Biblioteca f("libpulse.so.0");
-        if (!f) return false;
-        // Kept loaded: a library with threads-local state is not safely closed.
-        return f(MainloopNew, "pa_mainloop_new") && f(MainloopFree, "pa_mainloop_free") &&
-               f(MainloopGetApi, "pa_mainloop_get_api") && f(MainloopPrepare, "pa_mainloop_prepare") &&
-               f(MainloopPoll, "pa_mainloop_poll") && f(MainloopDispatch, "pa_mainloop_dispatch") &&
-               f(MainloopWakeup, "pa_mainloop_wakeup") && f(ContextNew, "pa_context_new") &&
-               f(ContextConnect, "pa_context_connect") && f(ContextGetState, "pa_context_get_state") &&
-               f(ContextDisconnect, "pa_context_disconnect") && f(ContextUnref, "pa_context_unref") &&
-               f(ContextGetServerInfo, "pa_context_get_server_info") && f(StreamNew, "pa_stream_new") &&
-               f(StreamConnectPlayback, "pa_stream_connect_playback") && f(StreamGetState, "pa_stream_get_state") &&
-               f(StreamWrite, "pa_stream_write") && f(StreamCork, "pa_stream_cork") &&
-               f(StreamDisconnect, "pa_stream_disconnect") && f(StreamUnref, "pa_stream_unref") &&
-               f(OperationUnref, "pa_operation_unref") && f(OperationGetState, "pa_operation_get_state") &&
-               f(UsecToBytes, "pa_usec_to_bytes");
-    }
-};
-BibliotecaPulse pa;
-
-bool CargarPulse() {
-    static std::once_flag una;
-    static bool cargada = false;
-    std::call_once(una, [] { cargada = pa.Cargar(); });
-    return cargada;
+void Poner32(std::vector<std::uint8_t>& b, std::uint32_t v) {
+    for (int d = 24; d >= 0; d -= 8) b.push_back(static_cast<std::uint8_t>(v >> d));
 }
+std::uint32_t Tomar32(const std::uint8_t* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+std::array<std::uint8_t, LargoCabecera> Cabecera(std::uint32_t largo, std::uint32_t canal, std::uint32_t banderas) {
+    std::vector<std::uint8_t> b;
+    for (std::uint32_t v : {largo, canal, 0u, 0u, banderas}) Poner32(b, v);
+    std::array<std::uint8_t, LargoCabecera> c{};
+    std::copy(b.begin(), b.end(), c.begin());
+    return c;
+}
+
+// A request: its fields, each behind the byte that says its type.
+class Peticion {
+public:
+    Peticion(std::uint32_t orden, std::uint32_t etiqueta) {
+        U32(orden);
+        U32(etiqueta);
+    }
+    Peticion& U32(std::uint32_t v) {
+        b_.push_back('L');
+        Poner32(b_, v);
+        return *this;
+    }
+    Peticion& Logico(bool v) {
+        b_.push_back(v ? '1' : '0');
+        return *this;
+    }
+    Peticion& Cadena(const char* s) {
+        if (!s) {
+            b_.push_back('N');
+        } else {
+            b_.push_back('t');
+            b_.insert(b_.end(), s, s + std::strlen(s) + 1);
+        }
+        return *this;
+    }
+    Peticion& Bytes(const std::uint8_t* p, std::size_t n) {
+        b_.push_back('x');
+        Poner32(b_, static_cast<std::uint32_t>(n));
+        b_.insert(b_.end(), p, p + n);
+        return *this;
+    }
+    // 16-bit mono at `frecuencia`, its one channel "mono", at full volume.
+    Peticion& Formato(std::uint32_t frecuencia) {
+        b_.insert(b_.end(), {'a', MuestrasS16, 1});
+        Poner32(b_, frecuencia);
+        return *this;
+    }
+    Peticion& Mono() {
+        b_.insert(b_.end(), {'m', 1, 0});
+        return *this;
+    }
+    Peticion& Volumen() {
+        b_.insert(b_.end(), {'v', 1});
+        Poner32(b_, VolumenNormal);
+        return *this;
+    }
+    // A list of properties with one text property.
+    Peticion& Propiedad(const char* clave, const char* valor) {
+        b_.push_back('P');
+        Cadena(clave);
+        const std::size_t n = std::strlen(valor) + 1;
+        U32(static_cast<std::uint32_t>(n));
+        Bytes(reinterpret_cast<const std::uint8_t*>(valor), n);
+        b_.push_back('N');
+        return *this;
+    }
+    std::vector<std::uint8_t> Paquete() const {
+        const auto c = Cabecera(static_cast<std::uint32_t>(b_.size()), CanalOrdenes, 0);
+        std::vector<std::uint8_t> p(c.begin(), c.end());
+        p.insert(p.end(), b_.begin(), b_.end());
+        return p;
+    }
+
+private:
+    std::vector<std::uint8_t> b_;
+};
+
+// The fields of a reply, read in order; any that is not what was expected stops the reading.
+class Lectura {
+public:
+    explicit Lectura(const std::vector<std::uint8_t>& b) : p_(b.data()), fin_(b.data() + b.size()) {}
+    bool U32(std::uint32_t& v) {
+        if (!Tipo('L') || fin_ - p_ < 4) return false;
+        v = Tomar32(p_);
+        p_ += 4;
+        return true;
+    }
+    bool SaltarCadena() {
+        if (p_ < fin_ && *p_ == 'N') return ++p_, true;
+        if (!Tipo('t')) return false;
+        const void* cero = std::memchr(p_, 0, static_cast<std::size_t>(fin_ - p_));
+        if (!cero) return false;
+        p_ = static_cast<const std::uint8_t*>(cero) + 1;
+        return true;
+    }
+    bool Frecuencia(std::uint32_t& frecuencia) {
+        if (!Tipo('a') || fin_ - p_ < 6) return false;
+        frecuencia = Tomar32(p_ + 2);
+        p_ += 6;
+        return true;
+    }
+
+private:
+    bool Tipo(std::uint8_t t) {
+        if (p_ >= fin_ || *p_ != t) return false;
+        ++p_;
+        return true;
+    }
+    const std::uint8_t* p_;
+    const std::uint8_t* fin_;
+};
 
 std::int64_t AhoraNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -174,79 +260,199 @@ std::vector<std::int16_t> DecodificarWav(const std::vector<std::uint8_t>& wav, i
     return Remuestrear(mono, origen, frecuencia);
 }
 
-bool HayServidorPulse() {
-    if (const char* s = std::getenv("PULSE_SERVER"); s && *s) return true;
+std::string SocketPulse() {
+    if (const char* s = std::getenv("PULSE_SERVER"); s && *s) {
+        // A list of servers to try in turn, each perhaps behind "{machine}".
+        const std::string lista = s;
+        for (std::size_t i = 0; i < lista.size();) {
+            const std::size_t j = std::min(lista.find(' ', i), lista.size());
+            std::string uno = lista.substr(i, j - i);
+            i = j + 1;
+            if (!uno.empty() && uno[0] == '{')
+                uno = uno.find('}') == std::string::npos ? "" : uno.substr(uno.find('}') + 1);
+            if (uno.rfind("unix:", 0) == 0) uno = uno.substr(5);
+            if (!uno.empty() && uno[0] == '/') return uno;
+        }
+        return {};
+    }
     const char* run = std::getenv("XDG_RUNTIME_DIR");
-    return run && *run && Existe(std::string(run) + "/pulse/native");
+    if (!run || !*run) return {};
+    std::string ruta = std::string(run) + "/pulse/native";
+    return Existe(ruta) ? ruta : std::string();
 }
 
-SalidaPulse::SalidaPulse() {
-    if (CargarPulse()) bucle_ = pa.MainloopNew();
+namespace {
+// The server's cookie, for a server that does not take the process's credentials: PULSE_COOKIE,
+// else the desktop's usual places. Zeros when there is none.
+std::array<std::uint8_t, LargoGalleta> LeerGalleta() {
+    std::array<std::uint8_t, LargoGalleta> g{};
+    std::vector<std::string> sitios;
+    if (const char* c = std::getenv("PULSE_COOKIE"); c && *c) sitios.emplace_back(c);
+    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) sitios.push_back(std::string(x) + "/pulse/cookie");
+    if (const char* h = std::getenv("HOME"); h && *h) {
+        sitios.push_back(std::string(h) + "/.config/pulse/cookie");
+        sitios.push_back(std::string(h) + "/.pulse-cookie");
+    }
+    for (const std::string& s : sitios) {
+        std::ifstream f(s, std::ios::binary);
+        if (f.read(reinterpret_cast<char*>(g.data()), static_cast<std::streamsize>(g.size()))) return g;
+        g.fill(0);
+    }
+    return g;
 }
+
+std::uint32_t BytesDe(std::int64_t us, std::uint32_t frecuencia) {
+    return static_cast<std::uint32_t>(us * frecuencia / 1'000'000) * sizeof(std::int16_t);
+}
+}  // namespace
+
+SalidaPulse::SalidaPulse() : aviso_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
 
 SalidaPulse::~SalidaPulse() {
-    // Disconnecting ends the stream on the server at once: no sound is left playing, and no
-    // answer is waited for, so a server that went away cannot hold the exit.
-    if (flujo_) {
-        pa.StreamDisconnect(flujo_);
-        pa.StreamUnref(flujo_);
-    }
-    if (contexto_) {
-        pa.ContextDisconnect(contexto_);
-        pa.ContextUnref(contexto_);
-    }
-    if (bucle_) pa.MainloopFree(bucle_);
+    // Closing the connection ends the stream on the server at once: no sound is left playing,
+    // and no answer is waited for, so a server that went away cannot hold the exit.
+    if (socket_ >= 0) close(socket_);
+    if (aviso_ >= 0) close(aviso_);
 }
 
 void SalidaPulse::Parar() {
     parar_.store(true);
-    if (bucle_) pa.MainloopWakeup(bucle_);
+    if (aviso_ >= 0) eventfd_write(aviso_, 1);
 }
 
 void SalidaPulse::Tocar(Sonido s) {
     instantePeticion_.store(AhoraNs(), std::memory_order_relaxed);
     const std::uint32_t anterior = peticion_.load(std::memory_order_relaxed);
     peticion_.store((((anterior >> 8) + 1) << 8) | static_cast<std::uint32_t>(s), std::memory_order_release);
-    pa.MainloopWakeup(bucle_);
+    if (aviso_ >= 0) eventfd_write(aviso_, 1);
 }
 
-bool SalidaPulse::Roto() const {
-    if (!contexto_ || !PA_CONTEXT_IS_GOOD(pa.ContextGetState(contexto_))) return true;
-    return flujo_ && !PA_STREAM_IS_GOOD(pa.StreamGetState(flujo_));
-}
-
-// Runs the loop until `hecho`, for at most a few seconds: a server that accepts but never
-// answers leaves the sounds to the fallback rather than to nobody.
-bool SalidaPulse::Esperar(bool (*hecho)(SalidaPulse&)) {
-    const std::int64_t limite = AhoraNs() + 3'000'000'000;
-    while (!parar_.load()) {
-        if (hecho(*this)) return true;
-        const std::int64_t falta = limite - AhoraNs();
-        if (Roto() || falta <= 0) return false;
-        if (pa.MainloopPrepare(bucle_, static_cast<int>(falta / 1000)) < 0 || pa.MainloopPoll(bucle_) < 0 ||
-            pa.MainloopDispatch(bucle_) < 0)
-            return false;
+bool SalidaPulse::Enviar(const std::vector<std::uint8_t>& paquete, bool credenciales) {
+    std::size_t hecho = 0;
+    while (hecho < paquete.size()) {
+        iovec v{const_cast<std::uint8_t*>(paquete.data() + hecho), paquete.size() - hecho};
+        msghdr m{};
+        m.msg_iov = &v;
+        m.msg_iovlen = 1;
+        // The process's own credentials, which a server of this user takes instead of a cookie.
+        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(ucred))] = {};
+        if (credenciales && hecho == 0) {
+            m.msg_control = control;
+            m.msg_controllen = sizeof control;
+            cmsghdr* c = CMSG_FIRSTHDR(&m);
+            c->cmsg_level = SOL_SOCKET;
+            c->cmsg_type = SCM_CREDENTIALS;
+            c->cmsg_len = CMSG_LEN(sizeof(ucred));
+            const ucred yo{getpid(), getuid(), getgid()};
+            std::memcpy(CMSG_DATA(c), &yo, sizeof yo);
+        }
+        const ssize_t n = sendmsg(socket_, &m, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        hecho += static_cast<std::size_t>(n);
     }
-    return false;
+    return true;
+}
+
+// Waits up to `esperaMs` (-1: no limit) for the server or a wake-up, and takes in every whole
+// packet that came. False when the connection broke, the server spoke out of protocol, or it
+// ended the stream.
+bool SalidaPulse::Leer(int esperaMs) {
+    pollfd f[2] = {{socket_, POLLIN, 0}, {aviso_, POLLIN, 0}};
+    const int r = poll(f, 2, esperaMs);
+    if (r < 0) return errno == EINTR;
+    if (f[1].revents & POLLIN) {
+        eventfd_t v;
+        eventfd_read(aviso_, &v);
+    }
+    if (!(f[0].revents & (POLLIN | POLLHUP | POLLERR))) return true;
+    std::uint8_t b[16384];
+    const ssize_t n = recv(socket_, b, sizeof b, MSG_DONTWAIT);
+    if (n < 0) return errno == EINTR || errno == EAGAIN;
+    if (n == 0) return false;
+    recibido_.insert(recibido_.end(), b, b + n);
+    std::size_t i = 0;
+    while (recibido_.size() - i >= LargoCabecera) {
+        const std::uint32_t largo = Tomar32(&recibido_[i]), canal = Tomar32(&recibido_[i + 4]);
+        if (largo > MayorPaquete) return false;
+        if (recibido_.size() - i - LargoCabecera < largo) break;
+        const auto* datos = &recibido_[i + LargoCabecera];
+        if (canal == CanalOrdenes) {
+            std::vector<std::uint8_t> campos(datos, datos + largo);
+            Lectura l(campos);
+            std::uint32_t orden = 0, etiqueta = 0;
+            if (!l.U32(orden) || !l.U32(etiqueta)) return false;
+            if ((orden == OrdenRespuesta || orden == OrdenError) && etiqueta == esperada_ && !respondida_) {
+                respondida_ = true;
+                respuesta_ = std::move(campos);
+            }
+            // The server's requests for more data, and its news of the stream, are not needed:
+            // each sound is written whole when it is asked for.
+            std::uint32_t cual = 0;
+            if (orden == OrdenReproduccionTerminada && l.U32(cual) && cual == canal_) return false;
+        }
+        i += LargoCabecera + largo;
+    }
+    recibido_.erase(recibido_.begin(), recibido_.begin() + static_cast<long>(i));
+    return true;
+}
+
+// Sends a request and waits for its reply until `limiteNs`; `respuesta` gets the reply's fields
+// after its command and tag. False on an error reply, a broken connection, the limit or Parar.
+bool SalidaPulse::Pedir(const std::vector<std::uint8_t>& orden, std::vector<std::uint8_t>& respuesta,
+                        std::int64_t limiteNs, bool credenciales) {
+    esperada_ = Tomar32(&orden[LargoCabecera + 6]);  // the tag, the second field
+    respondida_ = false;
+    if (!Enviar(orden, credenciales)) return false;
+    while (!respondida_) {
+        const std::int64_t falta = limiteNs - AhoraNs();
+        if (parar_.load() || falta <= 0 || !Leer(static_cast<int>((falta + 999'999) / 1'000'000))) return false;
+    }
+    if (respuesta_.size() < 10 || Tomar32(&respuesta_[1]) != OrdenRespuesta) return false;
+    respuesta.assign(respuesta_.begin() + 10, respuesta_.end());
+    return true;
 }
 
 bool SalidaPulse::Conectar(const std::vector<std::vector<std::uint8_t>>& wavs) {
-    if (!bucle_) return false;
-    contexto_ = pa.ContextNew(pa.MainloopGetApi(bucle_), "Tecluma");
-    if (!contexto_ || pa.ContextConnect(contexto_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) return false;
-    if (!Esperar([](SalidaPulse& s) { return pa.ContextGetState(s.contexto_) == PA_CONTEXT_READY; })) return false;
+    const std::string ruta = SocketPulse();
+    sockaddr_un direccion{};
+    if (aviso_ < 0 || ruta.empty() || ruta.size() >= sizeof direccion.sun_path) return false;
+    direccion.sun_family = AF_UNIX;
+    std::memcpy(direccion.sun_path, ruta.c_str(), ruta.size() + 1);
+    socket_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket_ < 0 || connect(socket_, reinterpret_cast<const sockaddr*>(&direccion), sizeof direccion) < 0)
+        return false;
+    // A server that stops taking data for a second counts as gone: the keeper never hangs on it.
+    const timeval segundo{1, 0};
+    setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &segundo, sizeof segundo);
+
+    // A server that accepts but never answers leaves the sounds to the fallback rather than to
+    // nobody: a few seconds for the whole greeting.
+    const std::int64_t limite = AhoraNs() + 3'000'000'000;
+    std::vector<std::uint8_t> r;
+    {
+        auto galleta = LeerGalleta();
+        auto saludo = Peticion(OrdenAutenticar, etiqueta_++)
+                          .U32(VersionProtocolo)
+                          .Bytes(galleta.data(), galleta.size())
+                          .Paquete();
+        std::fill(galleta.begin(), galleta.end(), 0);
+        const bool aceptado = Pedir(saludo, r, limite, true);
+        std::fill(saludo.begin(), saludo.end(), 0);
+        if (!aceptado) return false;
+    }
+    if (!Pedir(Peticion(OrdenNombreCliente, etiqueta_++).Propiedad("application.name", "Tecluma").Paquete(), r, limite))
+        return false;
 
     // The sounds at the server's own rate: it then mixes them without resampling each one.
-    pa_operation* op = pa.ContextGetServerInfo(
-        contexto_,
-        [](pa_context*, const pa_server_info* i, void* yo) {
-            if (i) static_cast<SalidaPulse*>(yo)->frecuencia_ = static_cast<int>(i->sample_spec.rate);
-        },
-        this);
-    if (!op) return false;
-    const bool respondido = Esperar([](SalidaPulse& s) { return s.frecuencia_ != 0; });
-    pa.OperationUnref(op);
-    if (!respondido || frecuencia_ <= 0) return false;
+    if (!Pedir(Peticion(OrdenDatosServidor, etiqueta_++).Paquete(), r, limite)) return false;
+    Lectura datos(r);
+    std::uint32_t frecuencia = 0;
+    // Its program's name and version, its user and its host, then its sample format.
+    if (!datos.SaltarCadena() || !datos.SaltarCadena() || !datos.SaltarCadena() || !datos.SaltarCadena() ||
+        !datos.Frecuencia(frecuencia) || frecuencia < 8000 || frecuencia > 384000)
+        return false;
+    frecuencia_ = static_cast<int>(frecuencia);
     std::size_t largo = 0;
     for (const auto& w : wavs) {
         pcm_.push_back(DecodificarWav(w, frecuencia_));
@@ -254,45 +460,68 @@ bool SalidaPulse::Conectar(const std::vector<std::vector<std::uint8_t>>& wavs) {
     }
     for (auto& p : pcm_) p.resize(largo, 0);
 
-    const pa_sample_spec formato{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(frecuencia_), 1};
-    flujo_ = pa.StreamNew(contexto_, "Sonidos de las teclas", &formato, nullptr);
-    if (!flujo_) return false;
     // The server splits tlength between the device, (tlength - 2 minreq) / 2 = 5 ms here, so a
     // sound starts within a few ms, and the stream's queue, which asks for data at most once
-    // per minreq played: a few wake-ups a sound instead of one every few ms. Started paused,
-    // so the first sound's write and start arrive together.
-    pa_buffer_attr atributos{};
-    atributos.maxlength = static_cast<std::uint32_t>(-1);
-    atributos.tlength = static_cast<std::uint32_t>(pa.UsecToBytes(90'000, &formato));
-    atributos.minreq = static_cast<std::uint32_t>(pa.UsecToBytes(40'000, &formato));
-    atributos.prebuf = static_cast<std::uint32_t>(-1);
-    atributos.fragsize = static_cast<std::uint32_t>(-1);
-    const auto banderas = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED);
-    if (pa.StreamConnectPlayback(flujo_, nullptr, &atributos, banderas, nullptr, nullptr) < 0) return false;
-    return Esperar([](SalidaPulse& s) { return pa.StreamGetState(s.flujo_) == PA_STREAM_READY; });
+    // per minreq played: a few wake-ups a sound instead of one every few ms. Made paused, so
+    // the first sound's write and start arrive together.
+    Peticion flujo(OrdenCrearReproduccion, etiqueta_++);
+    flujo.Formato(frecuencia).Mono().U32(Ninguno).Cadena(nullptr);  // the default sink
+    flujo.U32(Ninguno).Logico(true).U32(BytesDe(90'000, frecuencia)).U32(Ninguno).U32(BytesDe(40'000, frecuencia));
+    flujo.U32(0).Volumen();                           // no sync group; the volume, unused (below)
+    for (int i = 0; i < 7; ++i) flujo.Logico(false);  // the server may remap, remix, resample and move it
+    flujo.Logico(false).Logico(true).Propiedad("media.name", "Sonidos de las teclas");  // unmuted, latency adjusted
+    flujo.Logico(false).Logico(false);                // the volume is the server's; no early requests
+    flujo.Logico(false).Logico(false).Logico(false);  // mute left alone; may suspend; made even on a suspended sink
+    if (!Pedir(flujo.Paquete(), r, limite)) return false;
+    Lectura creado(r);
+    return creado.U32(canal_);
 }
 
-void SalidaPulse::Escribir(int sonido) {
-    if (sonido < 0 || static_cast<std::size_t>(sonido) >= pcm_.size() || pcm_[0].empty()) return;
+bool SalidaPulse::Pausar(bool pausa) {
+    pausado_ = pausa;
+    return Enviar(Peticion(OrdenPausarReproduccion, etiqueta_++).U32(canal_).Logico(pausa).Paquete());
+}
+
+bool SalidaPulse::Escribir(int sonido) {
+    if (sonido < 0 || static_cast<std::size_t>(sonido) >= pcm_.size() || pcm_[0].empty()) return true;
     const auto& pcm = pcm_[static_cast<std::size_t>(sonido)];
     // Written where the server reads next: the new sound replaces whatever of the old one was
     // still to play (all are of one length), as a new sound cuts the one playing.
-    pa.StreamWrite(flujo_, pcm.data(), pcm.size() * sizeof(std::int16_t), nullptr, 0, PA_SEEK_RELATIVE_ON_READ);
-    if (pausado_) {
-        pa.OperationUnref(pa.StreamCork(flujo_, 0, nullptr, nullptr));
-        pausado_ = false;
+    const std::size_t bytes = pcm.size() * sizeof(std::int16_t);
+    auto cabecera = Cabecera(static_cast<std::uint32_t>(bytes), canal_, EscribirDondeLee);
+    iovec partes[2] = {{cabecera.data(), cabecera.size()}, {const_cast<std::int16_t*>(pcm.data()), bytes}};
+    std::size_t falta = cabecera.size() + bytes;
+    msghdr m{};
+    m.msg_iov = partes;
+    m.msg_iovlen = 2;
+    while (falta > 0) {
+        const ssize_t n = sendmsg(socket_, &m, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        falta -= static_cast<std::size_t>(n);
+        // A partial write: the rest of the two parts.
+        std::size_t hecho = static_cast<std::size_t>(n);
+        while (m.msg_iovlen > 0 && hecho >= m.msg_iov->iov_len) {
+            hecho -= m.msg_iov->iov_len;
+            ++m.msg_iov;
+            --m.msg_iovlen;
+        }
+        if (m.msg_iovlen > 0) {
+            m.msg_iov->iov_base = static_cast<std::uint8_t*>(m.msg_iov->iov_base) + hecho;
+            m.msg_iov->iov_len -= hecho;
+        }
     }
+    return !pausado_ || Pausar(false);
 }
 
 bool SalidaPulse::Servir() {
     // A silent stream is paused after three seconds, so the server may rest the device too.
     constexpr std::int64_t SilencioAntesDePausarNs = 3'000'000'000;
     while (!parar_.load()) {
-        if (Roto()) return false;
         const std::uint32_t p = peticion_.load(std::memory_order_acquire);
         if (p != vista_) {
             vista_ = p;
-            Escribir(static_cast<int>(p & 0xFF));
+            if (!Escribir(static_cast<int>(p & 0xFF))) return false;
             ultimoSonidoNs_ = AhoraNs();
             latencia_.store(ultimoSonidoNs_ - instantePeticion_.load(std::memory_order_relaxed),
                             std::memory_order_release);
@@ -301,14 +530,12 @@ bool SalidaPulse::Servir() {
         if (!pausado_) {
             const std::int64_t falta = ultimoSonidoNs_ + SilencioAntesDePausarNs - AhoraNs();
             if (falta <= 0) {
-                pa.OperationUnref(pa.StreamCork(flujo_, 1, nullptr, nullptr));
-                pausado_ = true;
+                if (!Pausar(true)) return false;
             } else {
-                espera = static_cast<int>(falta / 1000);
+                espera = static_cast<int>((falta + 999'999) / 1'000'000);
             }
         }
-        if (pa.MainloopPrepare(bucle_, espera) < 0 || pa.MainloopPoll(bucle_) < 0 || pa.MainloopDispatch(bucle_) < 0)
-            return false;
+        if (!Leer(espera)) return false;
     }
     return true;
 }

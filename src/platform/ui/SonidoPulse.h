@@ -1,10 +1,12 @@
 // Playing straight to the desktop's sound server over its PulseAudio protocol (which PipeWire
 // desktops serve too): the server mixes, so a sound costs the program one write and no thread
-// of its own. libpulse is opened at run time, on the keeper thread, never at start-up.
+// of its own. The program speaks the few requests of one playback stream itself, on its local
+// socket: no client library, and none of the codecs such a library loads with it.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/Reproductor.h"
@@ -13,13 +15,12 @@
 // `frecuencia`; empty when it is no such file.
 std::vector<std::int16_t> DecodificarWav(const std::vector<std::uint8_t>& wav, int frecuencia);
 
-// Whether the environment points at a PulseAudio-protocol server: PULSE_SERVER, or the
-// server's socket in XDG_RUNTIME_DIR.
-bool HayServidorPulse();
-
-struct pa_context;
-struct pa_mainloop;
-struct pa_stream;
+// The local socket of the PulseAudio-protocol server the environment points at: PULSE_SERVER
+// when it names one ("unix:/ruta" or "/ruta", the first such of its list), else the server's
+// socket in XDG_RUNTIME_DIR when it is there. Empty when there is none (a server reached over
+// the network is left to SDL).
+std::string SocketPulse();
+inline bool HayServidorPulse() { return !SocketPulse().empty(); }
 
 // One playback stream; all its calls but Tocar and Parar run on one thread (the keeper).
 class SalidaPulse {
@@ -43,13 +44,21 @@ public:
     std::int64_t UltimaLatenciaNs() const { return latencia_.load(std::memory_order_acquire); }
 
 private:
-    bool Esperar(bool (*hecho)(SalidaPulse&));
-    void Escribir(int sonido);
-    bool Roto() const;
+    bool Enviar(const std::vector<std::uint8_t>& paquete, bool credenciales = false);
+    bool Pedir(const std::vector<std::uint8_t>& orden, std::vector<std::uint8_t>& respuesta, std::int64_t limiteNs,
+               bool credenciales = false);
+    bool Leer(int esperaMs);
+    bool Escribir(int sonido);
+    bool Pausar(bool pausa);
 
-    pa_mainloop* bucle_ = nullptr;
-    pa_context* contexto_ = nullptr;
-    pa_stream* flujo_ = nullptr;
+    int socket_ = -1;
+    int aviso_ = -1;  // an eventfd: Tocar and Parar wake the keeper through it
+    std::uint32_t etiqueta_ = 0;
+    std::uint32_t canal_ = 0xFFFFFFFF;     // the stream's, once made
+    std::vector<std::uint8_t> recibido_;   // bytes read that are not yet a whole packet
+    std::vector<std::uint8_t> respuesta_;  // the reply Pedir waits for, once it came
+    std::uint32_t esperada_ = 0;           // that reply's tag
+    bool respondida_ = false;
     std::vector<std::vector<std::int16_t>> pcm_;  // all of one length: a new sound overwrites the whole old one
     int frecuencia_ = 0;
     bool pausado_ = true;
