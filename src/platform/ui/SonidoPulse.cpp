@@ -1,5 +1,6 @@
 #include "platform/ui/SonidoPulse.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -16,7 +17,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <numbers>
 #include <numeric>
 #include <string>
@@ -293,9 +293,15 @@ std::array<std::uint8_t, LargoGalleta> LeerGalleta() {
         sitios.push_back(std::string(h) + "/.config/pulse/cookie");
         sitios.push_back(std::string(h) + "/.pulse-cookie");
     }
+    // Read with the system's calls: C++ streams would bring a good part of their library into
+    // memory for these 256 bytes.
     for (const std::string& s : sitios) {
-        std::ifstream f(s, std::ios::binary);
-        if (f.read(reinterpret_cast<char*>(g.data()), static_cast<std::streamsize>(g.size()))) return g;
+        const int f = open(s.c_str(), O_RDONLY | O_CLOEXEC);
+        if (f < 0) continue;
+        std::size_t n = 0;
+        for (ssize_t r; n < g.size() && (r = read(f, g.data() + n, g.size() - n)) > 0;) n += static_cast<std::size_t>(r);
+        close(f);
+        if (n == g.size()) return g;
         g.fill(0);
     }
     return g;
