@@ -74,6 +74,10 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    // The window shows nothing of its focus: QWidget's own handlers would repaint all of it at
+    // each focus change, that is at each activation (see SuperficieTecleo).
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
 
 private:
     // One line of the menu tree, and the tree (TForm1Menus.cpp).

@@ -39,6 +39,10 @@ public:
     void setVisible(bool visible) override;
 
 protected:
+    // The window shows nothing of its focus: QWidget's own handlers would repaint all of it at
+    // each focus change, that is at each activation (see SuperficieTecleo).
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
     void Construir() override;
     void showEvent(QShowEvent* e) override;
     void paintEvent(QPaintEvent* e) override;

@@ -44,6 +44,10 @@ public:
     virtual void Timer1Timer() = 0;
 
 protected:
+    // The window shows nothing of its focus: QWidget's own handlers would repaint all of it at
+    // each focus change, that is at each activation (see SuperficieTecleo).
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
     // The controls of the window's form that the shared part works with.
     struct Controles {
         QLabel* ImageFondo;

@@ -45,6 +45,10 @@ signals:
     void cerrada();
 
 protected:
+    // The window shows nothing of its focus: QWidget's own handlers would repaint all of it at
+    // each focus change, that is at each activation (see SuperficieTecleo).
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
     // The window's own placement rule and the first and last steps of its FormShow.
     virtual TPunto Colocar(const TRectangulo& principal, int anchoPantalla, int altoPantalla,
                            int anchoCompanera) const = 0;

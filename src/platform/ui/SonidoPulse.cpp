@@ -299,7 +299,8 @@ std::array<std::uint8_t, LargoGalleta> LeerGalleta() {
         const int f = open(s.c_str(), O_RDONLY | O_CLOEXEC);
         if (f < 0) continue;
         std::size_t n = 0;
-        for (ssize_t r; n < g.size() && (r = read(f, g.data() + n, g.size() - n)) > 0;) n += static_cast<std::size_t>(r);
+        for (ssize_t r; n < g.size() && (r = read(f, g.data() + n, g.size() - n)) > 0;)
+            n += static_cast<std::size_t>(r);
         close(f);
         if (n == g.size()) return g;
         g.fill(0);

@@ -24,7 +24,9 @@ public:
 // - Tab and Shift+Tab never move the focus and type nothing when pressed: they arrive only as
 //   released keys;
 // - Delete and NUL type nothing; Escape types 27 even where the system gives it no text;
-// - the window keeps the focus: none of its controls takes it;
+// - the window keeps the focus: none of its controls takes it. A typing window shows nothing of
+//   its focus, so it overrides QWidget's focusInEvent and focusOutEvent, which repaint a
+//   focusable window whole at each activation;
 // - while a modal window that holds it is open (a message, the results), it types nothing.
 // Keys that carry no text (arrows, function keys) go on to the window as usual.
 class SuperficieTecleo : public QObject {

@@ -1031,3 +1031,38 @@ TEST_F(TForm1Test, EndingTheWindowsClearsEveryNameAndTheNextStartMakesThemAgain)
     EXPECT_EQ(Form1, f);
     EXPECT_EQ(FUsuarios->parentWidget(), f);
 }
+
+// A typing window shows nothing of its focus: taking and losing it (each activation of the
+// window) repaints none of it, where Qt's own handling repaints the whole window.
+TEST_F(TForm1Test, TakingOrLosingTheFocusRepaintsNoTypingWindow) {
+    Mostrar();
+    struct Pintadas : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++n;
+            return false;
+        }
+    };
+    const std::pair<const char*, QWidget*> ventanas[] = {{"main window", f},
+                                                         {"keyboard", FTeclado},
+                                                         {"hands", fManos},
+                                                         {"water game", FJuegoAgua},
+                                                         {"escaping letter", FLetraEscurridiza},
+                                                         {"sailing letter", FLetraNavegante}};
+    for (const auto& [nombre, w] : ventanas) {
+        if (!w->isVisible()) w->show();
+        QCoreApplication::processEvents();
+        Pintadas pintadas;
+        w->installEventFilter(&pintadas);
+        for (QWidget* hijo : w->findChildren<QWidget*>()) hijo->installEventFilter(&pintadas);
+        for (const auto tipo : {QEvent::FocusIn, QEvent::FocusOut}) {
+            QFocusEvent foco(tipo, Qt::ActiveWindowFocusReason);
+            QApplication::sendEvent(w, &foco);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(pintadas.n, 0) << nombre;
+        for (QWidget* hijo : w->findChildren<QWidget*>()) hijo->removeEventFilter(&pintadas);
+        w->removeEventFilter(&pintadas);
+        if (w != f && w != FTeclado && w != fManos) w->hide();
+    }
+}
