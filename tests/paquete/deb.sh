@@ -26,7 +26,7 @@ echo "Depends: $dependencias"
 echo "Recommends: $(Campo Recommends)"
 nombres=$(tr ',' '\n' <<<"$dependencias" | sed 's/^ *//; s/ .*//')
 necesarias=(libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 libxcb1
-    libcurl4 libsodium23 libpulse0 libsdl2-2.0-0 libx11-6 qt6-translations-l10n fonts-liberation2 fonts-comic-neue
+    libcurl4 libsodium23 libsdl2-2.0-0 libx11-6 qt6-translations-l10n fonts-liberation2 fonts-comic-neue
     fonts-dejavu-core)
 for d in "${necesarias[@]}"; do
     grep -qx -- "$d" <<<"$nombres" || Fallo "Depends lacks $d"

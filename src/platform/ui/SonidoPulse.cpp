@@ -59,9 +59,12 @@ std::array<std::uint8_t, LargoCabecera> Cabecera(std::uint32_t largo, std::uint3
 class Peticion {
 public:
     Peticion(std::uint32_t orden, std::uint32_t etiqueta) {
+        b_.reserve(512);  // the longest request whole: no copy of it is left behind by a growth
         U32(orden);
         U32(etiqueta);
     }
+    // Overwrites the fields (the greeting carries the cookie).
+    void Borrar() { explicit_bzero(b_.data(), b_.size()); }
     Peticion& U32(std::uint32_t v) {
         b_.push_back('L');
         Poner32(b_, v);
@@ -438,14 +441,15 @@ bool SalidaPulse::Conectar(const std::vector<std::vector<std::uint8_t>>& wavs) {
     const std::int64_t limite = AhoraNs() + 3'000'000'000;
     std::vector<std::uint8_t> r;
     {
+        // The cookie is a secret: every copy of it is overwritten once sent.
         auto galleta = LeerGalleta();
-        auto saludo = Peticion(OrdenAutenticar, etiqueta_++)
-                          .U32(VersionProtocolo)
-                          .Bytes(galleta.data(), galleta.size())
-                          .Paquete();
-        std::fill(galleta.begin(), galleta.end(), 0);
-        const bool aceptado = Pedir(saludo, r, limite, true);
-        std::fill(saludo.begin(), saludo.end(), 0);
+        Peticion saludo(OrdenAutenticar, etiqueta_++);
+        saludo.U32(VersionProtocolo).Bytes(galleta.data(), galleta.size());
+        explicit_bzero(galleta.data(), galleta.size());
+        auto paquete = saludo.Paquete();
+        saludo.Borrar();
+        const bool aceptado = Pedir(paquete, r, limite, true);
+        explicit_bzero(paquete.data(), paquete.size());
         if (!aceptado) return false;
     }
     if (!Pedir(Peticion(OrdenNombreCliente, etiqueta_++).Propiedad("application.name", "Tecluma").Paquete(), r, limite))
