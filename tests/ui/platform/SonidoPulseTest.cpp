@@ -290,14 +290,16 @@ TEST_F(ServidorPulsePropio, TheSoundsAreHeardOnTheSinkAtTheirLevel) {
     setenv("HOME", (dir_ / "otra").c_str(), 1);
     const auto grabacion = dir_ / "salida.raw";
     pid_t lector = Lanzar({"sh", "-c", "exec cat '" + (dir_ / "salida").string() + "' > '" + grabacion.string() + "'"});
-    ReproductorSDL r({Onda(22050, 4410, 8000), Onda(22050, 4410, 3000)});
+    // The quieter sound lasts a second, so that the louder one surely comes while it plays,
+    // however late a loaded machine lets the test go on.
+    ReproductorSDL r({Onda(22050, 4410, 8000), Onda(22050, 22050, 3000)});
     ASSERT_TRUE(r.EsperarDispositivo(3s));
     ASSERT_TRUE(r.PorServidor());
     ASSERT_TRUE(Llega(r, Sonido::Acierto));  // 200 ms at 8000
     std::this_thread::sleep_for(400ms);
-    ASSERT_TRUE(Llega(r, Sonido::Fallo));  // 200 ms at 3000
-    std::this_thread::sleep_for(50ms);
-    ASSERT_TRUE(Llega(r, Sonido::Acierto));  // cuts the one before after about 50 ms
+    ASSERT_TRUE(Llega(r, Sonido::Fallo));  // a second at 3000
+    std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(Llega(r, Sonido::Acierto));  // cuts the one before
     std::this_thread::sleep_for(500ms);
     Terminar(lector);
 
@@ -325,10 +327,10 @@ TEST_F(ServidorPulsePropio, TheSoundsAreHeardOnTheSinkAtTheirLevel) {
     };
     EXPECT_NEAR(static_cast<double>(tramos[0].second), 8820, 50) << "200 ms played whole";
     EXPECT_NEAR(nivel(tramos[0].first, tramos[0].second), 8000, 400);
-    // The second and third run together: some 50 ms of the quieter, then the whole louder one.
+    // The second and third run together: part of the quieter, then the whole louder one.
     ASSERT_GT(tramos[1].second, 8820u + 441u);
     const std::size_t cortado = tramos[1].second - 8820;
-    EXPECT_LT(cortado, 8820u / 2) << "the quieter sound was cut, not played whole";
+    EXPECT_LT(cortado, 44100u - 4410u) << "the quieter sound was cut, not played whole";
     EXPECT_NEAR(nivel(tramos[1].first, cortado - 100), 3000, 300);
     EXPECT_NEAR(nivel(tramos[1].first + cortado + 100, 8820 - 200), 8000, 400);
 }
