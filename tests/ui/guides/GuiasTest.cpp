@@ -8,6 +8,7 @@
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
+#include <limits>
 #include <set>
 
 #include "apoyo/ui/Hijos.h"
@@ -379,8 +380,14 @@ TEST(TFTransparencia, RowsOfHiddenWindowsAreLeftOutAndBalloonsFollowTheMainSlide
 // The pictures kept from earlier looks never show through: after many keys, options and
 // accents, each window looks exactly as a new one brought to the same state.
 TEST(Guias, AfterManyLooksTheWindowsLookAsNewOnes) {
+    // The blink is driven by the test alone: the window's own beat, which a slow machine lets
+    // come during the events, would put one window a beat ahead of the other.
+    const auto sinLatidoPropio = [](TFTeclado& k) {
+        k.findChild<QTimer*>(QStringLiteral("Timer1"))->setInterval(std::numeric_limits<int>::max());
+    };
     TFTeclado t;
     TfManos m;
+    sinLatidoPropio(t);
     t.show();
     m.show();
     const Texto muchas = "aé@Ñ1 ü^zq\rÁ¿7"_w;
@@ -416,6 +423,7 @@ TEST(Guias, AfterManyLooksTheWindowsLookAsNewOnes) {
     for (const auto& f : finales) {
         TFTeclado t2;
         TfManos m2;
+        sinLatidoPropio(t2);
         t2.show();
         m2.show();
         for (TVentanaGuia* v : {static_cast<TVentanaGuia*>(&t), static_cast<TVentanaGuia*>(&m),
