@@ -48,10 +48,10 @@ std::uint32_t Tomar32(const std::uint8_t* p) {
 }
 
 std::array<std::uint8_t, LargoCabecera> Cabecera(std::uint32_t largo, std::uint32_t canal, std::uint32_t banderas) {
-    std::vector<std::uint8_t> b;
-    for (std::uint32_t v : {largo, canal, 0u, 0u, banderas}) Poner32(b, v);
     std::array<std::uint8_t, LargoCabecera> c{};
-    std::copy(b.begin(), b.end(), c.begin());
+    std::size_t i = 0;
+    for (std::uint32_t v : {largo, canal, 0u, 0u, banderas})
+        for (int d = 24; d >= 0; d -= 8) c[i++] = static_cast<std::uint8_t>(v >> d);
     return c;
 }
 
@@ -128,7 +128,8 @@ private:
 // The fields of a reply, read in order; any that is not what was expected stops the reading.
 class Lectura {
 public:
-    explicit Lectura(const std::vector<std::uint8_t>& b) : p_(b.data()), fin_(b.data() + b.size()) {}
+    Lectura(const std::uint8_t* p, std::size_t n) : p_(p), fin_(p + n) {}
+    explicit Lectura(const std::vector<std::uint8_t>& b) : Lectura(b.data(), b.size()) {}
     bool U32(std::uint32_t& v) {
         if (!Tipo('L') || fin_ - p_ < 4) return false;
         v = Tomar32(p_);
@@ -337,31 +338,47 @@ void SalidaPulse::Tocar(Sonido s) {
     if (aviso_ >= 0) eventfd_write(aviso_, 1);
 }
 
-bool SalidaPulse::Enviar(const std::vector<std::uint8_t>& paquete, bool credenciales) {
-    std::size_t hecho = 0;
-    while (hecho < paquete.size()) {
-        iovec v{const_cast<std::uint8_t*>(paquete.data() + hecho), paquete.size() - hecho};
-        msghdr m{};
-        m.msg_iov = &v;
-        m.msg_iovlen = 1;
-        // The process's own credentials, which a server of this user takes instead of a cookie.
-        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(ucred))] = {};
-        if (credenciales && hecho == 0) {
-            m.msg_control = control;
-            m.msg_controllen = sizeof control;
-            cmsghdr* c = CMSG_FIRSTHDR(&m);
-            c->cmsg_level = SOL_SOCKET;
-            c->cmsg_type = SCM_CREDENTIALS;
-            c->cmsg_len = CMSG_LEN(sizeof(ucred));
-            const ucred yo{getpid(), getuid(), getgid()};
-            std::memcpy(CMSG_DATA(c), &yo, sizeof yo);
+// Sends `partes` whole, however the socket splits the writes.
+bool SalidaPulse::Enviar(iovec* partes, std::size_t n, bool credenciales) {
+    msghdr m{};
+    m.msg_iov = partes;
+    m.msg_iovlen = n;
+    // The process's own credentials, which a server of this user takes instead of a cookie.
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(ucred))] = {};
+    if (credenciales) {
+        m.msg_control = control;
+        m.msg_controllen = sizeof control;
+        cmsghdr* c = CMSG_FIRSTHDR(&m);
+        c->cmsg_level = SOL_SOCKET;
+        c->cmsg_type = SCM_CREDENTIALS;
+        c->cmsg_len = CMSG_LEN(sizeof(ucred));
+        const ucred yo{getpid(), getuid(), getgid()};
+        std::memcpy(CMSG_DATA(c), &yo, sizeof yo);
+    }
+    while (m.msg_iovlen > 0) {
+        const ssize_t r = sendmsg(socket_, &m, MSG_NOSIGNAL);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) return false;
+        // The credentials went with the first part; a partial write goes on with the rest.
+        m.msg_control = nullptr;
+        m.msg_controllen = 0;
+        auto hecho = static_cast<std::size_t>(r);
+        while (m.msg_iovlen > 0 && hecho >= m.msg_iov->iov_len) {
+            hecho -= m.msg_iov->iov_len;
+            ++m.msg_iov;
+            --m.msg_iovlen;
         }
-        const ssize_t n = sendmsg(socket_, &m, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        hecho += static_cast<std::size_t>(n);
+        if (m.msg_iovlen > 0) {
+            m.msg_iov->iov_base = static_cast<std::uint8_t*>(m.msg_iov->iov_base) + hecho;
+            m.msg_iov->iov_len -= hecho;
+        }
     }
     return true;
+}
+
+bool SalidaPulse::Enviar(const std::vector<std::uint8_t>& paquete, bool credenciales) {
+    iovec v{const_cast<std::uint8_t*>(paquete.data()), paquete.size()};
+    return Enviar(&v, 1, credenciales);
 }
 
 // Waits up to `esperaMs` (-1: no limit) for the server or a wake-up, and takes in every whole
@@ -388,13 +405,12 @@ bool SalidaPulse::Leer(int esperaMs) {
         if (recibido_.size() - i - LargoCabecera < largo) break;
         const auto* datos = &recibido_[i + LargoCabecera];
         if (canal == CanalOrdenes) {
-            std::vector<std::uint8_t> campos(datos, datos + largo);
-            Lectura l(campos);
+            Lectura l(datos, largo);
             std::uint32_t orden = 0, etiqueta = 0;
             if (!l.U32(orden) || !l.U32(etiqueta)) return false;
             if ((orden == OrdenRespuesta || orden == OrdenError) && etiqueta == esperada_ && !respondida_) {
                 respondida_ = true;
-                respuesta_ = std::move(campos);
+                respuesta_.assign(datos, datos + largo);
             }
             // The server's requests for more data, and its news of the stream, are not needed:
             // each sound is written whole when it is asked for.
@@ -501,27 +517,7 @@ bool SalidaPulse::Escribir(int sonido) {
     const std::size_t bytes = pcm.size() * sizeof(std::int16_t);
     auto cabecera = Cabecera(static_cast<std::uint32_t>(bytes), canal_, EscribirDondeLee);
     iovec partes[2] = {{cabecera.data(), cabecera.size()}, {const_cast<std::int16_t*>(pcm.data()), bytes}};
-    std::size_t falta = cabecera.size() + bytes;
-    msghdr m{};
-    m.msg_iov = partes;
-    m.msg_iovlen = 2;
-    while (falta > 0) {
-        const ssize_t n = sendmsg(socket_, &m, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        falta -= static_cast<std::size_t>(n);
-        // A partial write: the rest of the two parts.
-        std::size_t hecho = static_cast<std::size_t>(n);
-        while (m.msg_iovlen > 0 && hecho >= m.msg_iov->iov_len) {
-            hecho -= m.msg_iov->iov_len;
-            ++m.msg_iov;
-            --m.msg_iovlen;
-        }
-        if (m.msg_iovlen > 0) {
-            m.msg_iov->iov_base = static_cast<std::uint8_t*>(m.msg_iov->iov_base) + hecho;
-            m.msg_iov->iov_len -= hecho;
-        }
-    }
+    if (!Enviar(partes, 2)) return false;
     return !pausado_ || Pausar(false);
 }
 

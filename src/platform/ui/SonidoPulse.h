@@ -22,6 +22,8 @@ std::vector<std::int16_t> DecodificarWav(const std::vector<std::uint8_t>& wav, i
 std::string SocketPulse();
 inline bool HayServidorPulse() { return !SocketPulse().empty(); }
 
+struct iovec;
+
 // One playback stream; all its calls but Tocar and Parar run on one thread (the keeper).
 class SalidaPulse {
 public:
@@ -44,6 +46,7 @@ public:
     std::int64_t UltimaLatenciaNs() const { return latencia_.load(std::memory_order_acquire); }
 
 private:
+    bool Enviar(iovec* partes, std::size_t n, bool credenciales = false);
     bool Enviar(const std::vector<std::uint8_t>& paquete, bool credenciales = false);
     bool Pedir(const std::vector<std::uint8_t>& orden, std::vector<std::uint8_t>& respuesta, std::int64_t limiteNs,
                bool credenciales = false);

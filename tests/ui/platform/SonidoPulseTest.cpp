@@ -79,7 +79,7 @@ protected:
                 antes_.emplace_back(n, v);
             else
                 antes_.emplace_back(n, std::nullopt);
-        dir_ = std::filesystem::temp_directory_path() / ("pulse-" + std::to_string(getpid()));
+        dir_ = Carpeta();
         std::filesystem::create_directories(dir_ / "casa");
         setenv("XDG_RUNTIME_DIR", dir_.c_str(), 1);
         setenv("HOME", (dir_ / "casa").c_str(), 1);
@@ -103,6 +103,10 @@ protected:
         if (!dir_.empty()) std::filesystem::remove_all(dir_);
     }
 
+    // The server's runtime folder.
+    static std::filesystem::path Carpeta() {
+        return std::filesystem::temp_directory_path() / ("pulse-" + std::to_string(getpid()));
+    }
     std::filesystem::path dir_;
     bool anonimo_ = true;   // the server lets any client in
     std::string sumidero_;  // the server's sink module, when not a null sink
@@ -117,8 +121,7 @@ class ServidorPulsePropio : public ServidorPulse {
 protected:
     void SetUp() override {
         anonimo_ = false;
-        const auto dir = std::filesystem::temp_directory_path() / ("pulse-" + std::to_string(getpid()));
-        sumidero_ = "module-pipe-sink file=" + (dir / "salida").string() +
+        sumidero_ = "module-pipe-sink file=" + (Carpeta() / "salida").string() +
                     " format=s16le rate=44100 channels=1 use_system_clock_for_timing=yes";
         ServidorPulse::SetUp();
     }
